@@ -1,0 +1,43 @@
+#!/bin/sh
+# Installs the Debian packages that building, running and testing Kindrest
+# need, when any is missing. Needs root for the install itself; otherwise it
+# prints the command to run and stops.
+set -eu
+
+PACKAGES="
+  cmake
+  g++
+  make
+  ninja-build
+  pkg-config
+  qt6-base-dev
+  libtinyxml-dev
+  libbenchmark-dev
+"
+
+missing=""
+for p in $PACKAGES; do
+  status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
+  case "$status" in
+    *"install ok installed"*) ;;
+    *) missing="$missing $p" ;;
+  esac
+done
+
+[ -z "$missing" ] && exit 0
+
+install_cmd="apt-get install -y --no-install-recommends$missing"
+if [ "$(id -u)" -ne 0 ]; then
+  echo "Kindrest needs these Debian packages:$missing" >&2
+  echo "Install them as root, then run make again:" >&2
+  echo "  sudo apt-get update && sudo $install_cmd" >&2
+  exit 1
+fi
+
+export DEBIAN_FRONTEND=noninteractive
+# A fresh machine has no package lists yet.
+if ! ls /var/lib/apt/lists/*_Packages* >/dev/null 2>&1; then
+  apt-get update
+fi
+# Lists that are too old name files the mirror no longer has: refresh once.
+$install_cmd || { apt-get update && $install_cmd; }

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+namespace platform
+{
+
+// Where the desktop looks for programs to start at log-in: the XDG autostart
+// folder on Linux, the current user's Run key on Windows. Failures are
+// reported only through the result.
+class AutoStartStore final
+{
+public:
+    AutoStartStore() = delete;
+
+    // Registers the executable (a full path) under the given name, replacing
+    // an older registration of that name.
+    static bool Add(const std::string& name, const std::string& executablePath);
+    static bool Remove(const std::string& name);
+
+#if !defined(_WIN32)
+    // $XDG_CONFIG_HOME/autostart/<name>.desktop, ~/.config when the variable
+    // is unset or not absolute; empty when neither can be found.
+    static std::string EntryPath(const std::string& name);
+    // The Exec value that starts exactly this path, quoted and escaped as the
+    // Desktop Entry format requires.
+    static std::string ExecValue(const std::string& executablePath);
+#endif
+};
+
+} // namespace platform

@@ -1,0 +1,25 @@
+#include "settings/AutoStartup.h"
+
+#include "platform/AutoStartStore.h"
+#include "support/Helpers.h"
+
+void ApplyAutoStartup(int enable)
+{
+    if (enable != 0)
+        AddRunEntry(kRunEntryName);
+    else
+        RemoveRunEntry(kRunEntryName);
+}
+
+bool AddRunEntry(const char* valueName)
+{
+    const std::string executable = GetExecutablePath();
+    if (executable.empty())
+        return false;
+    return platform::AutoStartStore::Add(valueName, executable);
+}
+
+bool RemoveRunEntry(const char* valueName)
+{
+    return platform::AutoStartStore::Remove(valueName);
+}

@@ -1,0 +1,40 @@
+#include "support/FileWrite.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <tinyxml.h>
+
+bool WriteFileAtomically(const std::string& path, const std::string& bytes)
+{
+    QSaveFile file(QFile::decodeName(path.c_str()));
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
+        static_cast<qint64>(bytes.size()))
+    {
+        file.cancelWriting();
+        file.commit();
+        return false;
+    }
+    return file.commit();
+}
+
+bool SaveXmlDocument(const TiXmlDocument& document, const std::string& path)
+{
+    TiXmlPrinter printer;
+    if (!document.Accept(&printer))
+        return false;
+    return WriteFileAtomically(path, std::string(printer.CStr(), printer.Size()));
+}
+
+bool CopyFileReplacing(const std::string& from, const std::string& to)
+{
+    QFile source(QFile::decodeName(from.c_str()));
+    if (!source.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = source.readAll();
+    if (source.error() != QFileDevice::NoError)
+        return false;
+    return WriteFileAtomically(to, bytes.toStdString());
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+class TiXmlDocument;
+
+// Writes bytes through a temporary file in the same directory that replaces
+// the target only once everything is on disk, so a crash or a full disk never
+// leaves a half-written file behind. False on any failure; the old file stays.
+bool WriteFileAtomically(const std::string& path, const std::string& bytes);
+
+// Prints the document with TinyXML's printer and writes it atomically.
+bool SaveXmlDocument(const TiXmlDocument& document, const std::string& path);
+
+// Copies a file's bytes to another path, replacing what stood there.
+bool CopyFileReplacing(const std::string& from, const std::string& to);

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+class QString;
+
+// Full path of the running executable, or empty when the system cannot tell.
+std::string GetExecutablePath();
+
+// Directory of the running executable, ending with the platform's separator;
+// empty when the path has no separator.
+std::string GetProgramDirectory();
+
+// True for an existing file-system entry that is not a directory. Paths at or
+// beyond the platform's path limit are refused.
+bool FileExists(const std::string& path);
+bool FileExists(const QString& path);
+bool FileExists(const char* path);
+
+// Decodes narrow text (the system's multibyte encoding) into one process-wide
+// wide buffer, valid until the next call. Null when the text has
+// kAnsiToWideBufferSize bytes or more.
+constexpr int kAnsiToWideBufferSize = 2024;
+const wchar_t* AnsiToWide(const std::string& str);

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdarg>
+#include <fstream>
+#include <memory>
+
+// The process-wide event log "Restwatch.log" in the current working directory.
+// Opened by the first line of a run (which empties it), flushed after every line.
+class LogFile final
+{
+public:
+    enum LogState
+    {
+        NotOpened = 0,
+        Opened = 1,
+        OpenFailed = 2,
+    };
+
+    LogFile() = default;
+    LogFile(const LogFile&) = delete;
+    LogFile& operator=(const LogFile&) = delete;
+
+    void WriteV(const char* format, va_list args);
+
+    LogState State = NotOpened;
+    std::unique_ptr<std::ofstream> Stream;
+
+    static constexpr const char* kFileName = "Restwatch.log";
+    // A message needs fewer bytes than this, or it is dropped whole.
+    static constexpr int kMessageBufferSize = 990;
+};
+
+// Defined with the other process-wide objects, after the settings owner.
+extern LogFile theLogFile;
+
+// Appends one time-stamped line to the process-wide log.
+void WriteLog(const char* format, ...)
+#if defined(__GNUC__)
+    __attribute__((format(printf, 1, 2)))
+#endif
+    ;
+
+// Current UTC time as "yyyymmdd hh:mm:ss" in one shared buffer, or null when
+// the clock cannot be read. Overwritten by every call.
+const char* GetTimeStamp();

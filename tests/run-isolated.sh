@@ -1,0 +1,29 @@
+#!/bin/sh
+# Usage: run-isolated.sh RUNS_DIR EXECUTABLE [ARGS...]
+# Runs a copy of EXECUTABLE in a fresh program directory below RUNS_DIR, with
+# HOME and XDG_CONFIG_HOME pointing inside it and the working directory set to
+# its own folder. The directory is removed when the test passes and kept for a
+# look when it fails.
+set -eu
+runs=$1
+exe=$2
+shift 2
+
+mkdir -p "$runs"
+dir=$(mktemp -d "$runs/$(basename "$exe").XXXXXX")
+mkdir -p "$dir/program" "$dir/home" "$dir/config" "$dir/cwd"
+cp "$exe" "$dir/program/"
+
+status=0
+(
+  cd "$dir/cwd"
+  HOME="$dir/home" XDG_CONFIG_HOME="$dir/config" QT_QPA_PLATFORM=offscreen \
+    exec "$dir/program/$(basename "$exe")" "$@"
+) || status=$?
+
+if [ "$status" -eq 0 ]; then
+  rm -rf "$dir"
+else
+  echo "run-isolated: kept $dir for inspection" >&2
+fi
+exit "$status"

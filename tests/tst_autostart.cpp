@@ -1,0 +1,197 @@
+#include "platform/AutoStartStore.h"
+#include "settings/AutoStartup.h"
+
+#include "TestFiles.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace
+{
+using platform::AutoStartStore;
+
+// Set for a child copy of this test that only constructs the process's static
+// objects and ends, as a start of the program would up to that point.
+const char* const kChildVariable = "KINDREST_TEST_STATIC_START_ONLY";
+
+QByteArray EntryFor(const QByteArray& execValue)
+{
+    return "[Desktop Entry]\nType=Application\nName=Kindrest\nExec=" + execValue + "\n";
+}
+
+QByteArray QuotedSelf()
+{
+    return "\"" + QCoreApplication::applicationFilePath().toLocal8Bit() + "\"";
+}
+} // namespace
+
+// Every case works below a temporary XDG_CONFIG_HOME of its own.
+class TestAutoStart : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void execValue_data();
+    void execValue();
+    void addWritesAnEntryAndCreatesItsFolder();
+    void removeReportsWhetherAnEntryWent();
+    void entryPath_data();
+    void entryPath();
+    void runEntryRegistersThisExecutable();
+    void everyStartRegistersThePresentPath();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_config;
+    QByteArray m_savedConfigHome;
+    QByteArray m_savedHome;
+};
+
+void TestAutoStart::init()
+{
+    m_savedConfigHome = qgetenv("XDG_CONFIG_HOME");
+    m_savedHome = qgetenv("HOME");
+    m_config = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_config->isValid());
+    qputenv("XDG_CONFIG_HOME", m_config->path().toLocal8Bit());
+}
+
+void TestAutoStart::cleanup()
+{
+    qputenv("XDG_CONFIG_HOME", m_savedConfigHome);
+    qputenv("HOME", m_savedHome);
+    m_config.reset();
+}
+
+void TestAutoStart::execValue_data()
+{
+    QTest::addColumn<QByteArray>("path");
+    QTest::addColumn<QByteArray>("exec");
+
+    QTest::newRow("plain") << QByteArray("/opt/kindrest/kindrest")
+                           << QByteArray(R"("/opt/kindrest/kindrest")");
+    QTest::newRow("spaces") << QByteArray("/home/me/My Programs/kindrest")
+                            << QByteArray(R"("/home/me/My Programs/kindrest")");
+    QTest::newRow("quote, dollar, backtick") << QByteArray(R"(/a/"$x`/k)")
+                                             << QByteArray(R"("/a/\\"\\$x\\`/k")");
+    // Quoting doubles it, the file format doubles it again.
+    QTest::newRow("backslash") << QByteArray(R"(/a\b/k)") << QByteArray(R"("/a\\\\b/k")");
+    QTest::newRow("percent") << QByteArray("/a%f/k") << QByteArray(R"("/a%%f/k")");
+    QTest::newRow("UTF-8") << QString::fromUtf8("/home/李/kindrest").toUtf8()
+                           << QString::fromUtf8("\"/home/李/kindrest\"").toUtf8();
+}
+
+void TestAutoStart::execValue()
+{
+    QFETCH(QByteArray, path);
+    QFETCH(QByteArray, exec);
+    QCOMPARE(QByteArray::fromStdString(AutoStartStore::ExecValue(path.toStdString())), exec);
+}
+
+void TestAutoStart::addWritesAnEntryAndCreatesItsFolder()
+{
+    // A new account has no autostart folder, nor even a config folder.
+    const QString configHome = m_config->filePath(QStringLiteral("new/config"));
+    qputenv("XDG_CONFIG_HOME", configHome.toLocal8Bit());
+    const QString entry = configHome + QStringLiteral("/autostart/Kindrest.desktop");
+
+    QVERIFY(AutoStartStore::Add("Kindrest", "/opt/My Apps/kindrest"));
+    QCOMPARE(testfiles::Read(entry), EntryFor(R"("/opt/My Apps/kindrest")"));
+
+    // A second add replaces the path, as after moving the program.
+    QVERIFY(AutoStartStore::Add("Kindrest", "/usr/local/kindrest"));
+    QCOMPARE(testfiles::Read(entry), EntryFor(R"("/usr/local/kindrest")"));
+}
+
+void TestAutoStart::removeReportsWhetherAnEntryWent()
+{
+    const QString entry = m_config->filePath(QStringLiteral("autostart/Kindrest.desktop"));
+    QVERIFY(AutoStartStore::Add("Kindrest", "/opt/kindrest"));
+    QVERIFY(QFile::exists(entry));
+
+    QVERIFY(AutoStartStore::Remove("Kindrest"));
+    QVERIFY(!QFile::exists(entry));
+    QVERIFY(!AutoStartStore::Remove("Kindrest"));
+    QVERIFY(QDir(m_config->filePath(QStringLiteral("autostart"))).exists());
+}
+
+void TestAutoStart::entryPath_data()
+{
+    QTest::addColumn<QByteArray>("configHome");
+    QTest::addColumn<bool>("configHomeSet");
+    QTest::addColumn<QByteArray>("expected");
+
+    QTest::newRow("set") << QByteArray("/tmp/conf") << true
+                         << QByteArray("/tmp/conf/autostart/Kindrest.desktop");
+    QTest::newRow("unset") << QByteArray() << false
+                           << QByteArray("/home/ann/.config/autostart/Kindrest.desktop");
+    QTest::newRow("empty") << QByteArray() << true
+                           << QByteArray("/home/ann/.config/autostart/Kindrest.desktop");
+    QTest::newRow("relative") << QByteArray("conf") << true
+                              << QByteArray("/home/ann/.config/autostart/Kindrest.desktop");
+}
+
+void TestAutoStart::entryPath()
+{
+    QFETCH(QByteArray, configHome);
+    QFETCH(bool, configHomeSet);
+    QFETCH(QByteArray, expected);
+
+    qputenv("HOME", "/home/ann");
+    if (configHomeSet)
+        qputenv("XDG_CONFIG_HOME", configHome);
+    else
+        qunsetenv("XDG_CONFIG_HOME");
+    QCOMPARE(QByteArray::fromStdString(AutoStartStore::EntryPath("Kindrest")), expected);
+}
+
+void TestAutoStart::runEntryRegistersThisExecutable()
+{
+    const QString entry = m_config->filePath(QStringLiteral("autostart/Kindrest.desktop"));
+    ApplyAutoStartup(1);
+    QCOMPARE(testfiles::Read(entry), EntryFor(QuotedSelf()));
+    ApplyAutoStartup(0);
+    QVERIFY(!QFile::exists(entry));
+
+    QVERIFY(AddRunEntry(kRunEntryName));
+    QVERIFY(RemoveRunEntry(kRunEntryName));
+    QVERIFY(!RemoveRunEntry(kRunEntryName));
+}
+
+void TestAutoStart::everyStartRegistersThePresentPath()
+{
+    // An entry left by a copy that has since moved, and a settings file
+    // beside the executable that turns the option off: static construction
+    // registers the present path all the same, before any file is read.
+    const QString entry = m_config->filePath(QStringLiteral("autostart/Kindrest.desktop"));
+    QVERIFY(QDir().mkpath(QFileInfo(entry).absolutePath()));
+    QVERIFY(testfiles::Write(entry, EntryFor(R"("/old/place/kindrest")")));
+
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(kChildVariable), QStringLiteral("1"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config->path());
+    child.setProcessEnvironment(env);
+    child.setWorkingDirectory(m_config->path());
+    child.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(child.waitForFinished(30000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+
+    QCOMPARE(testfiles::Read(entry), EntryFor(QuotedSelf()));
+}
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsSet(kChildVariable))
+        return 0;
+    QCoreApplication app(argc, argv);
+    TestAutoStart test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_autostart.moc"

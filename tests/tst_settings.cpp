@@ -1,0 +1,393 @@
+#include "platform/AutoStartStore.h"
+#include "settings/AutoStartup.h"
+#include "settings/ConfigManager.h"
+#include "support/LogFile.h"
+
+#include "TestFiles.h"
+
+#include <QDir>
+#include <QtTest>
+
+#include <functional>
+
+namespace
+{
+std::string EntryPath()
+{
+    return platform::AutoStartStore::EntryPath(kRunEntryName);
+}
+
+bool EntryExists()
+{
+    return QFile::exists(QString::fromStdString(EntryPath()));
+}
+
+// The log is opened in the working directory by the first line of the run.
+QByteArray LogText()
+{
+    return testfiles::Read(QString::fromLatin1(LogFile::kFileName));
+}
+
+QString Field(HealthSetting& s, const QString& name)
+{
+    const std::map<QString, std::function<QString()>> fields = {
+        {"interval", [&] { return QString::number(s.GetReminderInterval()); }},
+        {"life", [&] { return QString::number(s.GetReminderWindowLife()); }},
+        {"red", [&] { return QString::number(s.GetRed()); }},
+        {"green", [&] { return QString::number(s.GetGreen()); }},
+        {"usePhoto", [&] { return QString::number(s.IsUsePhoto()); }},
+        {"position", [&] { return QString::number(s.GetPositionType()); }},
+        {"photo",
+         [&] {
+             std::string photo;
+             s.GetPhoto(photo);
+             return QString::fromStdString(photo);
+         }},
+        {"poemFile", [&] { return QString::fromStdString(s.PoemFile); }},
+        {"version", [&] { return QString::fromStdString(s.Version); }},
+        {"author", [&] { return QString::fromStdString(s.Author); }},
+        {"info", [&] { return QString::fromStdString(s.Info); }},
+    };
+    const auto it = fields.find(name);
+    return it == fields.end() ? QStringLiteral("<no such field>") : it->second();
+}
+} // namespace
+
+class TestSettings : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Runs first: the process's own settings owner, on a program directory
+    // without a settings file.
+    void firstInstanceWritesTheDefaultFile();
+
+    void init();
+
+    void rangeSetters_data();
+    void rangeSetters();
+    void colourCapsAndPacking_data();
+    void colourCapsAndPacking();
+    void autoStartupAppliesOnlyChanges();
+
+    void reading_data();
+    void reading();
+    void negativeColourIsWrittenBack();
+    void emptyFileElementBecomesDefaultPoemAtNextSave();
+    void autoStartupZeroRemovesTheEntry();
+    void declarationOnlyFileIsLeftAlone();
+    void damagedFileIsKeptBeforeDefaultsReplaceIt_data();
+    void damagedFileIsKeptBeforeDefaultsReplaceIt();
+    void saveReportsFailure();
+
+private:
+    std::string m_path;
+};
+
+void TestSettings::firstInstanceWritesTheDefaultFile()
+{
+    // Static construction registered start-up before any settings were read.
+    QVERIFY(EntryExists());
+
+    ConfigManager* config = ConfigManager::Instance();
+    m_path = config->GetConfigFilePath();
+    QCOMPARE(QString::fromStdString(m_path),
+             QCoreApplication::applicationDirPath() + QStringLiteral("/HealthSetting.xml"));
+    QCOMPARE(testfiles::Read(m_path), testfiles::Fixture("default_HealthSetting.xml"));
+
+    HealthSetting* s = config->GetHealthSetting();
+    QCOMPARE(s->PoemFile, std::string("default_poem.xml"));
+    QCOMPARE(s->GetReminderInterval(), 40);
+    QCOMPARE(s->GetReminderWindowLife(), 3);
+    QCOMPARE(s->GetBackgroundColor(), 0xFFFFFFFFu);
+    QCOMPARE(s->IsAutoStartup(), 1);
+    QVERIFY(LogText().contains(
+        "Default Config File not found, generate New Config File HealthSetting.xml\n"));
+
+    // Later calls return the same owner without reading the file again.
+    QVERIFY(QFile::remove(QString::fromStdString(m_path)));
+    QCOMPARE(ConfigManager::Instance(), config);
+    QVERIFY(!QFile::exists(QString::fromStdString(m_path)));
+}
+
+void TestSettings::init()
+{
+    QFile::remove(QString::fromStdString(m_path));
+    QFile::remove(QString::fromStdString(m_path + ".bak"));
+}
+
+void TestSettings::rangeSetters_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<bool>("accepted");
+
+    QTest::newRow("interval 4") << "interval" << 4 << false;
+    QTest::newRow("interval 5") << "interval" << 5 << true;
+    QTest::newRow("interval 200") << "interval" << 200 << true;
+    QTest::newRow("interval 201") << "interval" << 201 << false;
+    QTest::newRow("life 1") << "life" << 1 << false;
+    QTest::newRow("life 2") << "life" << 2 << true;
+    QTest::newRow("life 20") << "life" << 20 << true;
+    QTest::newRow("life 21") << "life" << 21 << false;
+    QTest::newRow("position -1") << "position" << -1 << false;
+    QTest::newRow("position 0") << "position" << 0 << true;
+    QTest::newRow("position 2") << "position" << 2 << true;
+    QTest::newRow("position 3") << "position" << 3 << false;
+}
+
+void TestSettings::rangeSetters()
+{
+    QFETCH(QString, field);
+    QFETCH(int, value);
+    QFETCH(bool, accepted);
+
+    HealthSetting s;
+    QVERIFY(s.SetReminderInterval(40));
+    QVERIFY(s.SetReminderWindowLife(3));
+    s.SetPositionType(1);
+    const QString before = Field(s, field);
+
+    if (field == "interval")
+        QCOMPARE(s.SetReminderInterval(value), accepted);
+    else if (field == "life")
+        QCOMPARE(s.SetReminderWindowLife(value), accepted);
+    else
+        s.SetPositionType(value);
+
+    QCOMPARE(Field(s, field), accepted ? QString::number(value) : before);
+}
+
+void TestSettings::colourCapsAndPacking_data()
+{
+    QTest::addColumn<int>("red");
+    QTest::addColumn<int>("green");
+    QTest::addColumn<int>("blue");
+    QTest::addColumn<int>("storedRed");
+    QTest::addColumn<uint>("argb");
+
+    QTest::newRow("white") << 255 << 255 << 255 << 255 << 0xFFFFFFFFu;
+    QTest::newRow("black") << 0 << 0 << 0 << 0 << 0xFF000000u;
+    QTest::newRow("mixed") << 0x12 << 0x34 << 0x56 << 0x12 << 0xFF123456u;
+    QTest::newRow("red capped") << 300 << 0 << 0 << 255 << 0xFFFF0000u;
+    // A negative component is stored as it is; packing ORs it in whole.
+    QTest::newRow("red -1") << -1 << 0x34 << 0x56 << -1 << 0xFFFF3456u;
+    QTest::newRow("green -20") << 0x12 << -20 << 0x56 << 0x12 << 0xFFFFEC56u;
+}
+
+void TestSettings::colourCapsAndPacking()
+{
+    QFETCH(int, red);
+    QFETCH(int, green);
+    QFETCH(int, blue);
+    QFETCH(int, storedRed);
+    QFETCH(uint, argb);
+
+    HealthSetting s;
+    s.SetRed(red);
+    s.SetGreen(green);
+    s.SetBlue(blue);
+    QCOMPARE(s.GetRed(), storedRed);
+    QCOMPARE(s.GetBackgroundColor(), argb);
+}
+
+void TestSettings::autoStartupAppliesOnlyChanges()
+{
+    HealthSetting s;
+    s.SetAutoStartup(1);
+    QVERIFY(EntryExists());
+
+    // The same raw value again leaves the registration alone...
+    QVERIFY(QFile::remove(QString::fromStdString(EntryPath())));
+    s.SetAutoStartup(1);
+    QVERIFY(!EntryExists());
+
+    // ...a different one, even with the same 0/1 reading, applies it.
+    s.SetAutoStartup(5);
+    QVERIFY(EntryExists());
+    QCOMPARE(s.IsAutoStartup(), 1);
+    QVERIFY(QFile::remove(QString::fromStdString(EntryPath())));
+    s.SetAutoStartup(5);
+    QVERIFY(!EntryExists());
+
+    s.SetAutoStartup(1);
+    s.SetAutoStartup(0);
+    QVERIFY(!EntryExists());
+    QCOMPARE(s.IsAutoStartup(), 0);
+    s.SetAutoStartup(1); // leave it registered, as at start
+}
+
+void TestSettings::reading_data()
+{
+    QTest::addColumn<QByteArray>("xml");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("expected");
+
+    const auto interval = [](const char* v) {
+        return QByteArray("<HealthSetting><ReminderInterval value=\"") + v +
+               "\" /></HealthSetting>";
+    };
+    const auto background = [](const char* inner) {
+        return QByteArray("<HealthSetting><Background>") + inner +
+               "</Background></HealthSetting>";
+    };
+
+    QTest::newRow("other root name")
+        << QByteArray("<Settings><ReminderInterval value=\"60\" /></Settings>") << "interval"
+        << "60";
+    QTest::newRow("interval 250 refused") << interval("250") << "interval" << "40";
+    QTest::newRow("interval 007") << interval("007") << "interval" << "7";
+    QTest::newRow("interval 4 refused") << interval("4") << "interval" << "40";
+    QTest::newRow("interval x refused") << interval("x") << "interval" << "40";
+    QTest::newRow("interval read like atoi") << interval("  +12 minutes") << "interval" << "12";
+    QTest::newRow("interval huge") << interval("99999999999") << "interval" << "40";
+    QTest::newRow("life 20")
+        << QByteArray("<HealthSetting><ReminderWindowLife value=\"20\" /></HealthSetting>")
+        << "life" << "20";
+    QTest::newRow("value attribute missing")
+        << QByteArray("<HealthSetting><ReminderInterval minutes=\"60\" /></HealthSetting>")
+        << "interval" << "40";
+    QTest::newRow("red 300 capped") << background("<Red value=\"300\" />") << "red" << "255";
+    QTest::newRow("red -20 kept") << background("<Red value=\"-20\" />") << "red" << "-20";
+    QTest::newRow("green outside Background")
+        << QByteArray("<HealthSetting><Green value=\"7\" /></HealthSetting>") << "green"
+        << "255";
+    QTest::newRow("usePhoto 7") << background("<UsePhoto value=\"7\" />") << "usePhoto" << "1";
+    QTest::newRow("position 0") << background("<PositionType value=\"0\" />") << "position"
+                                << "0";
+    QTest::newRow("position 3 refused") << background("<PositionType value=\"3\" />")
+                                        << "position" << "1";
+    QTest::newRow("photo empty element") << background("<Photo />") << "photo" << "";
+    QTest::newRow("photo empty pair") << background("<Photo></Photo>") << "photo" << "";
+    QTest::newRow("photo text") << background("<Photo>/home/me/a b.jpg</Photo>") << "photo"
+                                << "/home/me/a b.jpg";
+    QTest::newRow("photo element missing") << background("") << "photo" << "earlier.jpg";
+    QTest::newRow("poem file")
+        << QByteArray("<HealthSetting><ReminderMode><File>spring.xml</File></ReminderMode>"
+                      "</HealthSetting>")
+        << "poemFile" << "spring.xml";
+    QTest::newRow("file element empty")
+        << QByteArray("<HealthSetting><ReminderMode><File></File></ReminderMode>"
+                      "</HealthSetting>")
+        << "poemFile" << "";
+    QTest::newRow("version never read")
+        << QByteArray("<HealthSetting Version=\"9.9\" />") << "version" << "1.0.1";
+    QTest::newRow("author read") << QByteArray("<HealthSetting Author=\"Ann &amp; Bo\" />")
+                                 << "author" << "Ann & Bo";
+    QTest::newRow("info read")
+        << QByteArray("<HealthSetting><MainSetting_Info>Rest  your   eyes</MainSetting_Info>"
+                      "</HealthSetting>")
+        << "info" << "Rest your eyes";
+    QTest::newRow("UTF-8 text")
+        << QString::fromUtf8("<HealthSetting><Background><Photo>/home/李/照片.jpg</Photo>"
+                             "</Background></HealthSetting>")
+               .toUtf8()
+        << "photo" << QString::fromUtf8("/home/李/照片.jpg");
+}
+
+void TestSettings::reading()
+{
+    QFETCH(QByteArray, xml);
+    QFETCH(QString, field);
+    QFETCH(QString, expected);
+
+    ConfigManager config;
+    config.GetHealthSetting()->SetPhoto("earlier.jpg");
+    QVERIFY(testfiles::Write(m_path, xml));
+    QVERIFY(config.Load());
+    QCOMPARE(Field(*config.GetHealthSetting(), field), expected);
+    // Reading never writes the file.
+    QCOMPARE(testfiles::Read(m_path), xml);
+}
+
+void TestSettings::negativeColourIsWrittenBack()
+{
+    ConfigManager config;
+    QVERIFY(testfiles::Write(
+        m_path, "<HealthSetting><Background><Red value=\"-20\" /></Background></HealthSetting>"));
+    QVERIFY(config.Load());
+    QVERIFY(config.Save());
+    QVERIFY(testfiles::Read(m_path).contains("\n        <Red value=\"-20\" />\n"));
+}
+
+void TestSettings::emptyFileElementBecomesDefaultPoemAtNextSave()
+{
+    ConfigManager config;
+    QVERIFY(testfiles::Write(
+        m_path, "<HealthSetting><ReminderMode><File></File></ReminderMode></HealthSetting>"));
+    QVERIFY(config.Load());
+    QCOMPARE(config.GetHealthSetting()->PoemFile, std::string());
+    QVERIFY(config.Save());
+    QCOMPARE(config.GetHealthSetting()->PoemFile, std::string("default_poem.xml"));
+    QVERIFY(testfiles::Read(m_path).contains("<File>default_poem.xml</File>"));
+}
+
+void TestSettings::autoStartupZeroRemovesTheEntry()
+{
+    ConfigManager config; // its defaults register start-up, as at every start
+    QVERIFY(EntryExists());
+    QVERIFY(testfiles::Write(m_path, "<HealthSetting><AutoStartup value=\"0\" /></HealthSetting>"));
+    QVERIFY(config.Load());
+    QVERIFY(!EntryExists());
+    QCOMPARE(config.GetHealthSetting()->IsAutoStartup(), 0);
+    config.GetHealthSetting()->SetAutoStartup(1);
+    QVERIFY(EntryExists());
+}
+
+void TestSettings::declarationOnlyFileIsLeftAlone()
+{
+    const QByteArray declaration = testfiles::Fixture("declaration_only.xml");
+    QVERIFY(!declaration.isEmpty());
+    QVERIFY(testfiles::Write(m_path, declaration));
+
+    ConfigManager config;
+    QVERIFY(!config.Load());
+    QCOMPARE(testfiles::Read(m_path), declaration);
+    QVERIFY(LogText().endsWith("Load Config HealthSetting.xml Successfully\n"));
+    QCOMPARE(config.GetHealthSetting()->GetReminderInterval(), 40);
+}
+
+void TestSettings::damagedFileIsKeptBeforeDefaultsReplaceIt_data()
+{
+    QTest::addColumn<QByteArray>("damaged");
+    QTest::addColumn<bool>("backedUp");
+
+    QTest::newRow("malformed") << testfiles::Fixture("malformed_HealthSetting.xml") << true;
+    // Nothing to keep, and an older copy must not be lost to it.
+    QTest::newRow("empty") << QByteArray() << false;
+}
+
+void TestSettings::damagedFileIsKeptBeforeDefaultsReplaceIt()
+{
+    QFETCH(QByteArray, damaged);
+    QFETCH(bool, backedUp);
+
+    const std::string backup = m_path + ".bak";
+    QVERIFY(testfiles::Write(backup, "an older copy"));
+    QVERIFY(testfiles::Write(m_path, damaged));
+    const qsizetype logBefore = LogText().size();
+
+    ConfigManager config;
+    QVERIFY(config.Load());
+    QCOMPARE(testfiles::Read(m_path), testfiles::Fixture("default_HealthSetting.xml"));
+    QCOMPARE(testfiles::Read(backup), backedUp ? damaged : QByteArray("an older copy"));
+
+    const QByteArray logged = LogText().mid(logBefore);
+    QCOMPARE(logged.contains(
+                 ":Config File HealthSetting.xml is damaged, kept a copy as HealthSetting.xml.bak\n"),
+             backedUp);
+    QVERIFY(logged.contains(
+        ":Default Config File not found, generate New Config File HealthSetting.xml\n"));
+}
+
+void TestSettings::saveReportsFailure()
+{
+    // A folder where the file should be cannot be replaced, even by root.
+    QVERIFY(QDir().mkpath(QString::fromStdString(m_path)));
+    ConfigManager config;
+    QVERIFY(!config.Save());
+    QVERIFY(QDir().rmdir(QString::fromStdString(m_path)));
+}
+
+QTEST_GUILESS_MAIN(TestSettings)
+#include "tst_settings.moc"
