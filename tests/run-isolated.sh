@@ -10,6 +10,7 @@ exe=$2
 shift 2
 
 mkdir -p "$runs"
+runs=$(cd "$runs" && pwd)
 dir=$(mktemp -d "$runs/$(basename "$exe").XXXXXX")
 mkdir -p "$dir/program" "$dir/home" "$dir/config" "$dir/cwd"
 cp "$exe" "$dir/program/"

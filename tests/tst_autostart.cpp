@@ -76,8 +76,8 @@ void TestAutoStart::execValue_data()
                            << QByteArray(R"("/opt/kindrest/kindrest")");
     QTest::newRow("spaces") << QByteArray("/home/me/My Programs/kindrest")
                             << QByteArray(R"("/home/me/My Programs/kindrest")");
-    QTest::newRow("quote, dollar, backtick") << QByteArray(R"(/a/"$x`/k)")
-                                             << QByteArray(R"("/a/\\"\\$x\\`/k")");
+    QTest::newRow("quote, dollar, backtick")
+        << QByteArray(R"(/a/"$x`/k)") << QByteArray(R"("/a/\\"\\$x\\`/k")");
     // Quoting doubles it, the file format doubles it again.
     QTest::newRow("backslash") << QByteArray(R"(/a\b/k)") << QByteArray(R"("/a\\\\b/k")");
     QTest::newRow("percent") << QByteArray("/a%f/k") << QByteArray(R"("/a%%f/k")");

@@ -3,9 +3,9 @@
 #include "TestFiles.h"
 
 #include <QDateTime>
-#include <QTimeZone>
 #include <QDir>
 #include <QRegularExpression>
+#include <QTimeZone>
 #include <QtTest>
 
 #include <cstdlib>
@@ -71,7 +71,8 @@ void TestLog::firstLineEmptiesTheOldLog()
     Write(log, "second");
     const QStringList lines = Lines();
     QCOMPARE(lines.size(), 2);
-    QCOMPARE(kLine.match(lines[0]).captured(2), QStringLiteral("Load Config HealthSetting.xml Successfully"));
+    QCOMPARE(kLine.match(lines[0]).captured(2),
+             QStringLiteral("Load Config HealthSetting.xml Successfully"));
     QCOMPARE(kLine.match(lines[1]).captured(2), QStringLiteral("second"));
 }
 
@@ -124,7 +125,8 @@ void TestLog::failureFormatLeavesAnEmptyLine()
     Write(log, "next");
     const QStringList lines = Lines();
     QCOMPARE(lines.size(), 3);
-    QCOMPARE(kLine.match(lines[0]).captured(2), QStringLiteral("INFO: Failed to load Poem \"autumn.xml\""));
+    QCOMPARE(kLine.match(lines[0]).captured(2),
+             QStringLiteral("INFO: Failed to load Poem \"autumn.xml\""));
     QCOMPARE(lines[1], QString());
     QCOMPARE(kLine.match(lines[2]).captured(2), QStringLiteral("next"));
 }

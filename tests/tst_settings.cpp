@@ -38,7 +38,8 @@ QString Field(HealthSetting& s, const QString& name)
         {"usePhoto", [&] { return QString::number(s.IsUsePhoto()); }},
         {"position", [&] { return QString::number(s.GetPositionType()); }},
         {"photo",
-         [&] {
+         [&]
+         {
              std::string photo;
              s.GetPhoto(photo);
              return QString::fromStdString(photo);
@@ -227,62 +228,79 @@ void TestSettings::reading_data()
         return QByteArray("<HealthSetting><ReminderInterval value=\"") + v +
                "\" /></HealthSetting>";
     };
-    const auto background = [](const char* inner) {
-        return QByteArray("<HealthSetting><Background>") + inner +
-               "</Background></HealthSetting>";
-    };
+    const auto background = [](const char* inner)
+    { return QByteArray("<HealthSetting><Background>") + inner + "</Background></HealthSetting>"; };
 
     QTest::newRow("other root name")
         << QByteArray("<Settings><ReminderInterval value=\"60\" /></Settings>") << "interval"
         << "60";
-    QTest::newRow("interval 250 refused") << interval("250") << "interval" << "40";
-    QTest::newRow("interval 007") << interval("007") << "interval" << "7";
-    QTest::newRow("interval 4 refused") << interval("4") << "interval" << "40";
-    QTest::newRow("interval x refused") << interval("x") << "interval" << "40";
-    QTest::newRow("interval read like atoi") << interval("  +12 minutes") << "interval" << "12";
-    QTest::newRow("interval huge") << interval("99999999999") << "interval" << "40";
+    QTest::newRow("interval 250 refused") << interval("250") << "interval"
+                                          << "40";
+    QTest::newRow("interval 007") << interval("007") << "interval"
+                                  << "7";
+    QTest::newRow("interval 4 refused") << interval("4") << "interval"
+                                        << "40";
+    QTest::newRow("interval x refused") << interval("x") << "interval"
+                                        << "40";
+    QTest::newRow("interval read like atoi") << interval("  +12 minutes") << "interval"
+                                             << "12";
+    QTest::newRow("interval huge") << interval("99999999999") << "interval"
+                                   << "40";
     QTest::newRow("life 20")
         << QByteArray("<HealthSetting><ReminderWindowLife value=\"20\" /></HealthSetting>")
-        << "life" << "20";
+        << "life"
+        << "20";
     QTest::newRow("value attribute missing")
         << QByteArray("<HealthSetting><ReminderInterval minutes=\"60\" /></HealthSetting>")
-        << "interval" << "40";
-    QTest::newRow("red 300 capped") << background("<Red value=\"300\" />") << "red" << "255";
-    QTest::newRow("red -20 kept") << background("<Red value=\"-20\" />") << "red" << "-20";
+        << "interval"
+        << "40";
+    QTest::newRow("red 300 capped") << background("<Red value=\"300\" />") << "red"
+                                    << "255";
+    QTest::newRow("red -20 kept") << background("<Red value=\"-20\" />") << "red"
+                                  << "-20";
     QTest::newRow("green outside Background")
         << QByteArray("<HealthSetting><Green value=\"7\" /></HealthSetting>") << "green"
         << "255";
-    QTest::newRow("usePhoto 7") << background("<UsePhoto value=\"7\" />") << "usePhoto" << "1";
+    QTest::newRow("usePhoto 7") << background("<UsePhoto value=\"7\" />") << "usePhoto"
+                                << "1";
     QTest::newRow("position 0") << background("<PositionType value=\"0\" />") << "position"
                                 << "0";
-    QTest::newRow("position 3 refused") << background("<PositionType value=\"3\" />")
-                                        << "position" << "1";
-    QTest::newRow("photo empty element") << background("<Photo />") << "photo" << "";
-    QTest::newRow("photo empty pair") << background("<Photo></Photo>") << "photo" << "";
+    QTest::newRow("position 3 refused") << background("<PositionType value=\"3\" />") << "position"
+                                        << "1";
+    QTest::newRow("photo empty element") << background("<Photo />") << "photo"
+                                         << "";
+    QTest::newRow("photo empty pair") << background("<Photo></Photo>") << "photo"
+                                      << "";
     QTest::newRow("photo text") << background("<Photo>/home/me/a b.jpg</Photo>") << "photo"
                                 << "/home/me/a b.jpg";
-    QTest::newRow("photo element missing") << background("") << "photo" << "earlier.jpg";
+    QTest::newRow("photo element missing") << background("") << "photo"
+                                           << "earlier.jpg";
     QTest::newRow("poem file")
         << QByteArray("<HealthSetting><ReminderMode><File>spring.xml</File></ReminderMode>"
                       "</HealthSetting>")
-        << "poemFile" << "spring.xml";
+        << "poemFile"
+        << "spring.xml";
     QTest::newRow("file element empty")
         << QByteArray("<HealthSetting><ReminderMode><File></File></ReminderMode>"
                       "</HealthSetting>")
-        << "poemFile" << "";
+        << "poemFile"
+        << "";
     QTest::newRow("version never read")
-        << QByteArray("<HealthSetting Version=\"9.9\" />") << "version" << "1.0.1";
+        << QByteArray("<HealthSetting Version=\"9.9\" />") << "version"
+        << "1.0.1";
     QTest::newRow("author read") << QByteArray("<HealthSetting Author=\"Ann &amp; Bo\" />")
-                                 << "author" << "Ann & Bo";
+                                 << "author"
+                                 << "Ann & Bo";
     QTest::newRow("info read")
         << QByteArray("<HealthSetting><MainSetting_Info>Rest  your   eyes</MainSetting_Info>"
                       "</HealthSetting>")
-        << "info" << "Rest your eyes";
-    QTest::newRow("UTF-8 text")
-        << QString::fromUtf8("<HealthSetting><Background><Photo>/home/李/照片.jpg</Photo>"
-                             "</Background></HealthSetting>")
-               .toUtf8()
-        << "photo" << QString::fromUtf8("/home/李/照片.jpg");
+        << "info"
+        << "Rest your eyes";
+    QTest::newRow("UTF-8 text") << QString::fromUtf8(
+                                       "<HealthSetting><Background><Photo>/home/李/照片.jpg</Photo>"
+                                       "</Background></HealthSetting>")
+                                       .toUtf8()
+                                << "photo" << QString::fromUtf8("/home/李/照片.jpg");
 }
 
 void TestSettings::reading()
@@ -373,9 +391,10 @@ void TestSettings::damagedFileIsKeptBeforeDefaultsReplaceIt()
     QCOMPARE(testfiles::Read(backup), backedUp ? damaged : QByteArray("an older copy"));
 
     const QByteArray logged = LogText().mid(logBefore);
-    QCOMPARE(logged.contains(
-                 ":Config File HealthSetting.xml is damaged, kept a copy as HealthSetting.xml.bak\n"),
-             backedUp);
+    QCOMPARE(
+        logged.contains(
+            ":Config File HealthSetting.xml is damaged, kept a copy as HealthSetting.xml.bak\n"),
+        backedUp);
     QVERIFY(logged.contains(
         ":Default Config File not found, generate New Config File HealthSetting.xml\n"));
 }

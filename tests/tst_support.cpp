@@ -83,8 +83,7 @@ void TestSupport::ansiToWide_data()
     QTest::newRow("ASCII") << QByteArray("/home/me/photo.jpg") << true;
     QTest::newRow("UTF-8 path") << QString::fromUtf8("/home/me/Grüße/照片.jpg").toUtf8() << true;
     QTest::newRow("empty") << QByteArray() << true;
-    QTest::newRow("largest that fits")
-        << QByteArray(kAnsiToWideBufferSize - 1, 'a') << true;
+    QTest::newRow("largest that fits") << QByteArray(kAnsiToWideBufferSize - 1, 'a') << true;
     QTest::newRow("too long") << QByteArray(kAnsiToWideBufferSize, 'a') << false;
 }
 

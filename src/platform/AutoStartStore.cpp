@@ -17,9 +17,9 @@ bool AutoStartStore::Add(const std::string& name, const std::string& executableP
     if (RegOpenKeyA(HKEY_CURRENT_USER, kRunKey, &key) != ERROR_SUCCESS)
         return false;
     const std::string data = "\"" + executablePath + "\"";
-    const LONG result = RegSetValueExA(key, name.c_str(), 0, REG_SZ,
-                                       reinterpret_cast<const BYTE*>(data.c_str()),
-                                       static_cast<DWORD>(data.size() + 1));
+    const LONG result =
+        RegSetValueExA(key, name.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(data.c_str()),
+                       static_cast<DWORD>(data.size() + 1));
     RegCloseKey(key);
     return result == ERROR_SUCCESS;
 }
@@ -114,8 +114,11 @@ bool AutoStartStore::Add(const std::string& name, const std::string& executableP
 
     const std::string entry = "[Desktop Entry]\n"
                               "Type=Application\n"
-                              "Name=" + name + "\n"
-                              "Exec=" + ExecValue(executablePath) + "\n";
+                              "Name=" +
+                              name +
+                              "\n"
+                              "Exec=" +
+                              ExecValue(executablePath) + "\n";
     QSaveFile file(entryPath);
     if (!file.open(QIODevice::WriteOnly))
         return false;

@@ -35,8 +35,7 @@ const TiXmlElement* ChildElement(const TiXmlNode* parent, const char* name)
     return node != nullptr ? node->ToElement() : nullptr;
 }
 
-template <typename Setter>
-void ReadValue(const TiXmlElement* element, Setter set)
+template <typename Setter> void ReadValue(const TiXmlElement* element, Setter set)
 {
     if (element == nullptr)
         return;
@@ -72,8 +71,7 @@ bool IsNonEmptyFile(const std::string& path)
     struct stat info
     {
     };
-    return stat(path.c_str(), &info) == 0 && (info.st_mode & S_IFMT) == S_IFREG &&
-           info.st_size > 0;
+    return stat(path.c_str(), &info) == 0 && (info.st_mode & S_IFMT) == S_IFREG && info.st_size > 0;
 }
 } // namespace
 
@@ -181,8 +179,7 @@ bool ConfigManager::Load()
     ReadValue(ChildElement(background, "Green"), [&](int v) { setting.SetGreen(v); });
     ReadValue(ChildElement(background, "Blue"), [&](int v) { setting.SetBlue(v); });
     ReadValue(ChildElement(background, "UsePhoto"), [&](int v) { setting.SetUsePhoto(v); });
-    ReadValue(ChildElement(background, "PositionType"),
-              [&](int v) { setting.SetPositionType(v); });
+    ReadValue(ChildElement(background, "PositionType"), [&](int v) { setting.SetPositionType(v); });
     if (const TiXmlElement* photo = ChildElement(background, "Photo"))
     {
         const char* text = FirstText(photo);
