@@ -6,25 +6,10 @@
 
 #include <tinyxml.h>
 
-#include <climits>
-#include <cstdlib>
-#include <sys/stat.h>
 
 namespace
 {
 bool g_bConfigLoaded = false;
-
-// Reads a number the way atoi does (white space, sign, digits up to the first
-// other character, none giving 0), without atoi's undefined overflow.
-int ParseNumber(const char* text)
-{
-    const long value = std::strtol(text, nullptr, 10);
-    if (value > INT_MAX)
-        return INT_MAX;
-    if (value < INT_MIN)
-        return INT_MIN;
-    return static_cast<int>(value);
-}
 
 // The first child node of that name, when it is an element.
 const TiXmlElement* ChildElement(const TiXmlNode* parent, const char* name)
@@ -40,7 +25,7 @@ template <typename Setter> void ReadValue(const TiXmlElement* element, Setter se
     if (element == nullptr)
         return;
     if (const char* value = element->Attribute("value"))
-        set(ParseNumber(value));
+        set(ParseLeadingInt(value));
 }
 
 const char* FirstText(const TiXmlElement* element)
@@ -66,13 +51,6 @@ void AddTextElement(TiXmlElement* parent, const char* name, const std::string& t
     parent->LinkEndChild(element);
 }
 
-bool IsNonEmptyFile(const std::string& path)
-{
-    struct stat info
-    {
-    };
-    return stat(path.c_str(), &info) == 0 && (info.st_mode & S_IFMT) == S_IFREG && info.st_size > 0;
-}
 } // namespace
 
 ConfigManager::ConfigManager() : FileName(kFileName)
@@ -137,26 +115,30 @@ bool ConfigManager::Load()
     TiXmlDocument document(path.c_str());
     if (!document.LoadFile())
     {
-        if (IsNonEmptyFile(path))
+        // One typo in a hand edit must not cost every setting: keep the bytes
+        // before the defaults go over them.
+        switch (KeepBackupCopy(path))
         {
-            // One typo in a hand edit must not cost every setting: keep the
-            // bytes before the defaults go over them.
-            const std::string backup = path + kBackupSuffix;
-            if (!CopyFileReplacing(path, backup))
-            {
-                WriteLog("Config File %s is damaged and no copy could be kept; left it as it is",
-                         FileName.c_str());
-                return false;
-            }
+        case BackupResult::NothingToKeep: break;
+        case BackupResult::Kept:
             WriteLog("Config File %s is damaged, kept a copy as %s%s", FileName.c_str(),
                      FileName.c_str(), kBackupSuffix);
+            break;
+        case BackupResult::Failed:
+            WriteLog("Config File %s is damaged and no copy could be kept; left it as it is",
+                     FileName.c_str());
+            return false;
         }
         WriteLog("Default Config File not found, generate New Config File %s", FileName.c_str());
         return Save();
     }
     WriteLog("Load Config %s Successfully", FileName.c_str());
+    return ReadDocument(document);
+}
 
-    const TiXmlElement* root = TiXmlHandle(&document).FirstChildElement().ToElement();
+bool ConfigManager::ReadDocument(const TiXmlDocument& document)
+{
+    const TiXmlElement* root = document.FirstChildElement();
     if (root == nullptr)
         return false;
 

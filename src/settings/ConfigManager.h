@@ -4,6 +4,8 @@
 
 #include <string>
 
+class TiXmlDocument;
+
 // Owner of the one settings record and of the settings file beside the
 // executable.
 class ConfigManager final
@@ -30,6 +32,9 @@ public:
     // Rebuilds the whole file from the record.
     bool Save();
     std::string GetConfigFilePath() const;
+    // Takes the settings from a parsed document into the record; false when
+    // it holds no element.
+    bool ReadDocument(const TiXmlDocument& document);
 
     std::string FileName;
 

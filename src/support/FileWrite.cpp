@@ -1,6 +1,7 @@
 #include "support/FileWrite.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <tinyxml.h>
@@ -37,4 +38,12 @@ bool CopyFileReplacing(const std::string& from, const std::string& to)
     if (source.error() != QFileDevice::NoError)
         return false;
     return WriteFileAtomically(to, bytes.toStdString());
+}
+
+BackupResult KeepBackupCopy(const std::string& path)
+{
+    const QFileInfo info(QFile::decodeName(path.c_str()));
+    if (!info.isFile() || info.size() == 0)
+        return BackupResult::NothingToKeep;
+    return CopyFileReplacing(path, path + ".bak") ? BackupResult::Kept : BackupResult::Failed;
 }

@@ -14,3 +14,14 @@ bool SaveXmlDocument(const TiXmlDocument& document, const std::string& path);
 
 // Copies a file's bytes to another path, replacing what stood there.
 bool CopyFileReplacing(const std::string& from, const std::string& to);
+
+enum class BackupResult
+{
+    NothingToKeep, // missing or empty: an older backup is not replaced by it
+    Kept,
+    Failed,
+};
+
+// Copies a file that is about to be replaced to path + ".bak", replacing an
+// older copy.
+BackupResult KeepBackupCopy(const std::string& path);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <sys/stat.h>
 
 #if defined(_WIN32)
@@ -92,4 +93,14 @@ const wchar_t* AnsiToWide(const std::string& str)
     const QString decoded = QString::fromLocal8Bit(str.data(), static_cast<qsizetype>(str.size()));
     decoded.toWCharArray(g_wideBuffer);
     return g_wideBuffer;
+}
+
+int ParseLeadingInt(const char* text)
+{
+    const long value = std::strtol(text, nullptr, 10);
+    if (value > INT_MAX)
+        return INT_MAX;
+    if (value < INT_MIN)
+        return INT_MIN;
+    return static_cast<int>(value);
 }

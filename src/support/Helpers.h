@@ -22,3 +22,8 @@ bool FileExists(const char* path);
 // kAnsiToWideBufferSize bytes or more.
 constexpr int kAnsiToWideBufferSize = 2024;
 const wchar_t* AnsiToWide(const std::string& str);
+
+// Reads a decimal number the way atoi does (leading white space, an optional
+// sign, digits up to the first other character; no digits gives 0), clamped
+// to int instead of atoi's undefined overflow.
+int ParseLeadingInt(const char* text);
