@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The poem files of the program directory and the current poem. Holds no
+// state of its own: the directory and the settings are the whole of it.
+class PoemLibrary final
+{
+public:
+    enum AddPoemResult
+    {
+        NoName,
+        AlreadyExists,
+        Added,
+        InvalidName, // the name holds a path separator
+        WriteFailed,
+    };
+
+    PoemLibrary() = delete;
+
+    // Names of the poem files, in the directory's own order.
+    static std::vector<std::string> ListPoemFiles();
+    // True when the file of that name parses and its first element is "poem".
+    static bool IsPoemFile(const std::string& fileName);
+    // Writes a new poem from the editor's text; never overwrites anything.
+    static AddPoemResult AddPoem(const std::string& name, const std::string& text);
+    // Throws PoemFileError when the file cannot be removed.
+    static void RemovePoemFile(const std::string& fileName);
+
+    static std::string GetCurrentPoemFile();
+    // Makes the poem current and writes the settings file at once; returns
+    // whether that write succeeded.
+    static bool SetCurrentPoemFile(const std::string& fileName);
+};
