@@ -1,0 +1,199 @@
+#include "poems/Poem.h"
+#include "poems/PoemFile.h"
+#include "poems/PoemFileError.h"
+#include "poems/PoemLibrary.h"
+#include "settings/ConfigManager.h"
+#include "support/Helpers.h"
+
+#include "TestFiles.h"
+
+#include <QDir>
+#include <QtTest>
+
+#include <cerrno>
+#include <dirent.h>
+
+namespace
+{
+QString ProgramFile(const QString& name)
+{
+    return QString::fromStdString(GetProgramDirectory()) + name;
+}
+
+QByteArray PoemBytes(const char* root = "poem")
+{
+    return QByteArray("<?xml version=\"1.0\" ?>\n<") + root + ">\n    <line angle=\"90\">A line</line>\n</" +
+           root + ">\n";
+}
+
+QStringList Listed()
+{
+    QStringList names;
+    for (const std::string& name : PoemLibrary::ListPoemFiles())
+        names << QString::fromStdString(name);
+    return names;
+}
+
+// The order in which the file system yields these names.
+QStringList DirectoryOrder(const QStringList& names)
+{
+    QStringList ordered;
+    DIR* dir = opendir(GetProgramDirectory().c_str());
+    while (dirent* entry = readdir(dir))
+    {
+        if (names.contains(QString::fromLocal8Bit(entry->d_name)))
+            ordered << QString::fromLocal8Bit(entry->d_name);
+    }
+    closedir(dir);
+    return ordered;
+}
+} // namespace
+
+// Runs with its working directory apart from the program directory, so every
+// case also shows that poems are found and written beside the executable only.
+class TestPoemLibrary : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void listsPoemFilesOnly();
+    void addPoem_data();
+    void addPoem();
+    void addedDefaultPoemIsWhatRemindersShow();
+    void removePoemFile();
+    void currentPoemIsKeptInTheSettings();
+    void nothingLandsInTheWorkingDirectory();
+};
+
+void TestPoemLibrary::init()
+{
+    QDir program(QString::fromStdString(GetProgramDirectory()));
+    for (const QString& name : program.entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
+    {
+        if (name.endsWith(".xml", Qt::CaseInsensitive))
+            QVERIFY(QFileInfo(program.filePath(name)).isDir() ? QDir(program.filePath(name)).removeRecursively()
+                                                           : program.remove(name));
+    }
+}
+
+void TestPoemLibrary::listsPoemFilesOnly()
+{
+    ConfigManager::Instance(); // writes HealthSetting.xml beside the poems
+    QVERIFY(QFile::exists(ProgramFile("HealthSetting.xml")));
+    QVERIFY(testfiles::Write(ProgramFile("default_poem.xml"), PoemBytes()));
+    QVERIFY(testfiles::Write(ProgramFile("Winter.XML"), PoemBytes()));
+    QVERIFY(testfiles::Write(ProgramFile("quiet.xml"), testfiles::Fixture("poems/no_lines.xml")));
+    QVERIFY(testfiles::Write(ProgramFile("root_case.xml"), testfiles::Fixture("poems/root_case.xml")));
+    QVERIFY(testfiles::Write(ProgramFile("broken.xml"), testfiles::Fixture("poems/malformed.xml")));
+    QVERIFY(testfiles::Write(ProgramFile("notes.txt"), PoemBytes()));
+    QVERIFY(QDir().mkpath(ProgramFile("folder.xml")));
+
+    const QStringList listed = Listed();
+    QCOMPARE(listed, DirectoryOrder({"default_poem.xml", "Winter.XML", "quiet.xml"}));
+    QCOMPARE(listed.size(), 3);
+}
+
+void TestPoemLibrary::addPoem_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("existing"); // "file", "folder" or nothing
+    QTest::addColumn<int>("result");
+    QTest::addColumn<bool>("written");
+
+    QTest::newRow("new") << "spring" << "" << int(PoemLibrary::Added) << true;
+    QTest::newRow("no name") << "" << "" << int(PoemLibrary::NoName) << false;
+    QTest::newRow("file exists") << "spring" << "file" << int(PoemLibrary::AlreadyExists)
+                                 << false;
+    QTest::newRow("folder exists") << "spring" << "folder" << int(PoemLibrary::AlreadyExists)
+                                   << false;
+    QTest::newRow("slash") << "../spring" << "" << int(PoemLibrary::InvalidName) << false;
+    QTest::newRow("backslash") << "a\\spring" << "" << int(PoemLibrary::InvalidName) << false;
+    // Longer than any file name the file system takes.
+    QTest::newRow("write fails") << QString(300, 'n') << "" << int(PoemLibrary::WriteFailed)
+                                 << false;
+}
+
+void TestPoemLibrary::addPoem()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, existing);
+    QFETCH(int, result);
+    QFETCH(bool, written);
+
+    const QString path = ProgramFile(name + ".xml");
+    const QByteArray before = "not to be touched";
+    if (existing == "file")
+        QVERIFY(testfiles::Write(path, before));
+    else if (existing == "folder")
+        QVERIFY(QDir().mkpath(path));
+
+    QCOMPARE(int(PoemLibrary::AddPoem(name.toStdString(), "First line\r\nSecond line")), result);
+
+    if (written)
+    {
+        Poem poem;
+        QVERIFY(LoadPoem(&poem, (name + ".xml").toStdString()));
+        QCOMPARE(poem.GetLineCount(), 2);
+        QVERIFY(Listed().contains(name + ".xml"));
+        // A new poem does not become the current one.
+        QCOMPARE(PoemLibrary::GetCurrentPoemFile(), std::string("default_poem.xml"));
+    }
+    else if (existing == "file")
+        QCOMPARE(testfiles::Read(path), before);
+    else if (existing == "folder")
+        QVERIFY(QFileInfo(path).isDir());
+    else
+        QVERIFY(Listed().isEmpty());
+    // Nothing ever lands outside the program directory.
+    QVERIFY(!QFile::exists(QString::fromStdString(GetProgramDirectory()) + "../spring.xml"));
+}
+
+void TestPoemLibrary::addedDefaultPoemIsWhatRemindersShow()
+{
+    QCOMPARE(PoemLibrary::AddPoem("default_poem", "Mine\r\n"), PoemLibrary::Added);
+    Poem poem;
+    QVERIFY(LoadPoem(&poem, "default_poem.xml"));
+    QCOMPARE(poem.GetLineCount(), 1);
+    QCOMPARE(poem.GetLine(0)->GetText(), std::string("Mine"));
+
+    QCOMPARE(PoemLibrary::AddPoem("empty", ""), PoemLibrary::Added);
+    QVERIFY(Listed().contains("empty.xml"));
+}
+
+void TestPoemLibrary::removePoemFile()
+{
+    QCOMPARE(PoemLibrary::AddPoem("autumn", "Leaves"), PoemLibrary::Added);
+    PoemLibrary::RemovePoemFile("autumn.xml");
+    QVERIFY(!QFile::exists(ProgramFile("autumn.xml")));
+
+    try
+    {
+        PoemLibrary::RemovePoemFile("autumn.xml");
+        QFAIL("removing a missing file must raise");
+    }
+    catch (const PoemFileError& error)
+    {
+        QCOMPARE(error.GetOsError(), ENOENT);
+        QCOMPARE(error.GetFileName(), std::string("autumn.xml"));
+        QVERIFY(QByteArray(error.what()).contains("autumn.xml"));
+    }
+}
+
+void TestPoemLibrary::currentPoemIsKeptInTheSettings()
+{
+    QVERIFY(PoemLibrary::SetCurrentPoemFile("autumn.xml"));
+    QCOMPARE(PoemLibrary::GetCurrentPoemFile(), std::string("autumn.xml"));
+    QVERIFY(testfiles::Read(ProgramFile("HealthSetting.xml")).contains("<File>autumn.xml</File>"));
+    QVERIFY(PoemLibrary::SetCurrentPoemFile("default_poem.xml"));
+}
+
+void TestPoemLibrary::nothingLandsInTheWorkingDirectory()
+{
+    QCOMPARE(PoemLibrary::AddPoem("here", "x"), PoemLibrary::Added);
+    const QStringList entries = QDir::current().entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    QCOMPARE(entries, QStringList{"Restwatch.log"});
+}
+
+QTEST_GUILESS_MAIN(TestPoemLibrary)
+#include "tst_poemlibrary.moc"
