@@ -2,7 +2,7 @@
 BUILD_DIR ?= build
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKINDREST_WERROR=ON
 
-.PHONY: run test build bootstrap bench clean
+.PHONY: run test build bootstrap bench fuzz clean
 
 run: build
 	./$(BUILD_DIR)/kindrest
@@ -20,7 +20,18 @@ bootstrap:
 # Benchmarks run in a scratch folder of the build tree, so the program's
 # start-up registration never lands in the real autostart folder.
 bench: build
-	sh tests/run-isolated.sh $(BUILD_DIR)/bench-runs $(BUILD_DIR)/bench/bench_settings
+	for b in $(BUILD_DIR)/bench/bench_*; do \
+	  [ -x "$$b" ] && sh tests/run-isolated.sh $(BUILD_DIR)/bench-runs "$$b" || exit 1; \
+	done
+
+# Fuzzes the poem-file and settings-file readers, FUZZ_SECONDS each.
+FUZZ_SECONDS ?= 60
+fuzz:
+	@sh scripts/bootstrap.sh fuzz
+	CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DKINDREST_FUZZ=ON -DKINDREST_BUILD_TESTS=OFF -DKINDREST_BUILD_BENCH=OFF
+	cmake --build build-fuzz
+	sh fuzz/run.sh build-fuzz $(FUZZ_SECONDS)
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) build-fuzz

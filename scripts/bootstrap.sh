@@ -2,6 +2,7 @@
 # Installs the Debian packages that building, running and testing Kindrest
 # need, when any is missing. Needs root for the install itself; otherwise it
 # prints the command to run and stops.
+# Usage: bootstrap.sh [fuzz]   (fuzz adds clang and its fuzzing runtime)
 set -eu
 
 PACKAGES="
@@ -14,6 +15,9 @@ PACKAGES="
   libtinyxml-dev
   libbenchmark-dev
 "
+if [ "${1:-}" = fuzz ]; then
+  PACKAGES="$PACKAGES clang libclang-rt-14-dev"
+fi
 
 missing=""
 for p in $PACKAGES; do

@@ -20,12 +20,24 @@
 #include <unistd.h>
 #endif
 
+namespace
+{
+bool HasPoemRoot(const std::string& path)
+{
+    TiXmlDocument document(path.c_str());
+    if (!document.LoadFile())
+        return false;
+    const TiXmlElement* root = document.FirstChildElement();
+    return root != nullptr && root->ValueStr() == "poem";
+}
+} // namespace
+
 std::vector<std::string> PoemLibrary::ListPoemFiles()
 {
     std::vector<std::string> names;
+    const std::string directory = GetProgramDirectory();
     // QDirIterator keeps the order the file system yields, like a wildcard search.
-    QDirIterator it(QFile::decodeName(GetProgramDirectory().c_str()),
-                    QDir::Files | QDir::NoDotAndDotDot);
+    QDirIterator it(QFile::decodeName(directory.c_str()), QDir::Files | QDir::NoDotAndDotDot);
     while (it.hasNext())
     {
         it.next();
@@ -33,7 +45,7 @@ std::vector<std::string> PoemLibrary::ListPoemFiles()
         if (!name.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive))
             continue;
         const std::string fileName = QFile::encodeName(name).toStdString();
-        if (IsPoemFile(fileName))
+        if (HasPoemRoot(directory + fileName))
             names.push_back(fileName);
     }
     return names;
@@ -41,12 +53,7 @@ std::vector<std::string> PoemLibrary::ListPoemFiles()
 
 bool PoemLibrary::IsPoemFile(const std::string& fileName)
 {
-    const std::string path = GetProgramDirectory() + fileName;
-    TiXmlDocument document(path.c_str());
-    if (!document.LoadFile())
-        return false;
-    const TiXmlElement* root = document.FirstChildElement();
-    return root != nullptr && root->ValueStr() == "poem";
+    return HasPoemRoot(GetProgramDirectory() + fileName);
 }
 
 PoemLibrary::AddPoemResult PoemLibrary::AddPoem(const std::string& name, const std::string& text)

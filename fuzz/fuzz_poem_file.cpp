@@ -1,0 +1,22 @@
+// Feeds arbitrary bytes to the poem-file reader, through a real file in the
+// program directory, as a reminder loads a poem.
+#include "poems/Poem.h"
+#include "poems/PoemFile.h"
+#include "support/FileWrite.h"
+#include "support/Helpers.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static const std::string path = GetProgramDirectory() + "fuzzed.xml";
+    if (!WriteFileAtomically(path, std::string(reinterpret_cast<const char*>(data), size)))
+        return 0;
+    Poem poem;
+    LoadPoem(&poem, "fuzzed.xml");
+    for (int i = 0; i < poem.GetLineCount(); ++i)
+        poem.GetLine(i)->GetWideText();
+    return 0;
+}
