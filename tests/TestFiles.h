@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QString>
 
+#include "support/Helpers.h"
+
 #include <string>
 
 // Small file helpers shared by the tests; each test process runs in its own
@@ -39,6 +41,12 @@ inline bool Write(const std::string& path, const QByteArray& bytes)
 inline QByteArray Fixture(const char* name)
 {
     return Read(QStringLiteral(KINDREST_TEST_DATA "/") + QLatin1String(name));
+}
+
+// A path in the test's program directory, beside its executable.
+inline QString ProgramFile(const QString& name)
+{
+    return QString::fromStdString(GetProgramDirectory()) + name;
 }
 
 } // namespace testfiles

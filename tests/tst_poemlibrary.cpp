@@ -15,10 +15,7 @@
 
 namespace
 {
-QString ProgramFile(const QString& name)
-{
-    return QString::fromStdString(GetProgramDirectory()) + name;
-}
+using testfiles::ProgramFile;
 
 QByteArray PoemBytes(const char* root = "poem")
 {

@@ -11,10 +11,7 @@
 
 namespace
 {
-QString ProgramFile(const QString& name)
-{
-    return QString::fromStdString(GetProgramDirectory()) + name;
-}
+using testfiles::ProgramFile;
 
 QStringList Texts(const Poem& poem)
 {
