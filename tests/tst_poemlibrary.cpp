@@ -89,6 +89,8 @@ void TestPoemLibrary::listsPoemFilesOnly()
     const QStringList listed = Listed();
     QCOMPARE(listed, DirectoryOrder({"default_poem.xml", "Winter.XML", "quiet.xml"}));
     QCOMPARE(listed.size(), 3);
+    QVERIFY(!PoemLibrary::IsPoemFile("folder.xml"));
+    QVERIFY(PoemLibrary::IsPoemFile("Winter.XML"));
 }
 
 void TestPoemLibrary::addPoem_data()

@@ -71,6 +71,8 @@ private slots:
     void missingDefaultPoemIsWrittenAnew();
     void missingOtherPoemGivesTheNotice_data();
     void missingOtherPoemGivesTheNotice();
+    void foldersAreNoPoems_data();
+    void foldersAreNoPoems();
     void damagedDefaultPoemIsKeptThenReplaced();
     void declarationOnlyFileGivesNoLines();
 };
@@ -318,6 +320,24 @@ void TestPoems::missingOtherPoemGivesTheNotice()
     QVERIFY(QDir(QString::fromStdString(GetProgramDirectory()))
                 .entryList({"*.xml"}, QDir::Files)
                 .isEmpty());
+}
+
+void TestPoems::foldersAreNoPoems_data()
+{
+    QTest::addColumn<QString>("fileName");
+    // An empty current poem names the program directory itself.
+    QTest::newRow("empty name") << "";
+    QTest::newRow("folder named like a poem") << "folder.xml";
+}
+
+void TestPoems::foldersAreNoPoems()
+{
+    QFETCH(QString, fileName);
+    QVERIFY(QDir().mkpath(ProgramFile("folder.xml")));
+    Poem poem;
+    QVERIFY(LoadPoem(&poem, fileName.toStdString()));
+    QCOMPARE(Texts(poem), Texts(MissingPoemLines, kMissingPoemLineCount));
+    QVERIFY(QDir().rmdir(ProgramFile("folder.xml")));
 }
 
 void TestPoems::damagedDefaultPoemIsKeptThenReplaced()

@@ -79,7 +79,7 @@ private slots:
     void declarationOnlyFileIsLeftAlone();
     void damagedFileIsKeptBeforeDefaultsReplaceIt_data();
     void damagedFileIsKeptBeforeDefaultsReplaceIt();
-    void saveReportsFailure();
+    void aFolderInThePlaceOfTheFile();
 
 private:
     std::string m_path;
@@ -399,12 +399,15 @@ void TestSettings::damagedFileIsKeptBeforeDefaultsReplaceIt()
         ":Default Config File not found, generate New Config File HealthSetting.xml\n"));
 }
 
-void TestSettings::saveReportsFailure()
+void TestSettings::aFolderInThePlaceOfTheFile()
 {
-    // A folder where the file should be cannot be replaced, even by root.
+    // Neither read (TinyXML would take the folder's size for a length) nor
+    // replaced, even by root.
     QVERIFY(QDir().mkpath(QString::fromStdString(m_path)));
     ConfigManager config;
+    QVERIFY(!config.Load());
     QVERIFY(!config.Save());
+    QVERIFY(!QFile::exists(QString::fromStdString(m_path + ".bak")));
     QVERIFY(QDir().rmdir(QString::fromStdString(m_path)));
 }
 

@@ -110,8 +110,8 @@ bool ReadPoemDocument(Poem* poem, const TiXmlDocument& document)
 bool LoadPoem(Poem* poem, const std::string& fileName)
 {
     const std::string path = GetProgramDirectory() + fileName;
-    TiXmlDocument document(path.c_str());
-    if (document.LoadFile())
+    TiXmlDocument document;
+    if (LoadXmlDocument(document, path))
     {
         WriteLog("INFO: Load Poem %s Successfully", fileName.c_str());
         poem->SetNameFromFileName(fileName);

@@ -4,6 +4,7 @@
 #include "poems/PoemFile.h"
 #include "poems/PoemFileError.h"
 #include "settings/ConfigManager.h"
+#include "support/FileWrite.h"
 #include "support/Helpers.h"
 
 #include <QDirIterator>
@@ -24,8 +25,8 @@ namespace
 {
 bool HasPoemRoot(const std::string& path)
 {
-    TiXmlDocument document(path.c_str());
-    if (!document.LoadFile())
+    TiXmlDocument document;
+    if (!LoadXmlDocument(document, path))
         return false;
     const TiXmlElement* root = document.FirstChildElement();
     return root != nullptr && root->ValueStr() == "poem";

@@ -112,8 +112,8 @@ bool ConfigManager::Save()
 bool ConfigManager::Load()
 {
     const std::string path = GetConfigFilePath();
-    TiXmlDocument document(path.c_str());
-    if (!document.LoadFile())
+    TiXmlDocument document;
+    if (!LoadXmlDocument(document, path))
     {
         // One typo in a hand edit must not cost every setting: keep the bytes
         // before the defaults go over them.

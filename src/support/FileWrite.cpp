@@ -21,6 +21,13 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes)
     return file.commit();
 }
 
+bool LoadXmlDocument(TiXmlDocument& document, const std::string& path)
+{
+    if (!QFileInfo(QFile::decodeName(path.c_str())).isFile())
+        return false;
+    return document.LoadFile(path.c_str());
+}
+
 bool SaveXmlDocument(const TiXmlDocument& document, const std::string& path)
 {
     TiXmlPrinter printer;

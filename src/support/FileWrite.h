@@ -9,6 +9,10 @@ class TiXmlDocument;
 // leaves a half-written file behind. False on any failure; the old file stays.
 bool WriteFileAtomically(const std::string& path, const std::string& bytes);
 
+// Parses the file at path into the document. Only regular files are read:
+// TinyXML takes a folder's size for a file length and fails to allocate it.
+bool LoadXmlDocument(TiXmlDocument& document, const std::string& path);
+
 // Prints the document with TinyXML's printer and writes it atomically.
 bool SaveXmlDocument(const TiXmlDocument& document, const std::string& path);
 
