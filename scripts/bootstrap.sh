@@ -12,6 +12,8 @@ PACKAGES="
   ninja-build
   pkg-config
   qt6-base-dev
+  qt6-svg-dev
+  fonts-liberation
   libtinyxml-dev
   libbenchmark-dev
 "

@@ -1,14 +1,6 @@
-#include "settings/ConfigManager.h"
+#include "app/CKindrestApp.h"
 
-#include <cstdio>
-
-int main()
+int main(int argc, char** argv)
 {
-    // The tray application is not built yet: load (or create) the settings so
-    // that what exists can be seen working, and say so plainly.
-    ConfigManager* config = ConfigManager::Instance();
-    std::printf("Kindrest: the tray application is not available in this build yet.\n"
-                "Settings file: %s\n",
-                config->GetConfigFilePath().c_str());
-    return 0;
+    return theApp.Run(argc, argv);
 }

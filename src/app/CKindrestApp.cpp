@@ -1,0 +1,71 @@
+#include "app/CKindrestApp.h"
+
+#include "app/KindrestPropSheet.h"
+
+#include <QApplication>
+#include <QSocketNotifier>
+
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace
+{
+// SIGTERM and SIGINT end the program the way "E&xit" does; the handler only
+// writes a byte that the event loop picks up.
+int g_signalFds[2] = {-1, -1};
+
+void OnTerminationSignal(int)
+{
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = write(g_signalFds[0], &byte, 1);
+}
+
+void WatchTerminationSignals(KindrestPropSheet& sheet, QObject* context)
+{
+    if (g_signalFds[0] < 0 && socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalFds) != 0)
+        return;
+    auto* notifier = new QSocketNotifier(g_signalFds[1], QSocketNotifier::Read, context);
+    QObject::connect(notifier, &QSocketNotifier::activated, context, [&sheet] {
+        char byte = 0;
+        [[maybe_unused]] const ssize_t got = read(g_signalFds[1], &byte, 1);
+        sheet.OnTrayExit();
+    });
+    struct sigaction action
+    {
+    };
+    action.sa_handler = OnTerminationSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+}
+} // namespace
+
+int CKindrestApp::Run(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    InitInstance();
+    return ExitInstance();
+}
+
+bool CKindrestApp::InitInstance()
+{
+    QApplication::setApplicationName(QStringLiteral("Kindrest"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    {
+        KindrestPropSheet sheet;
+        if (sheet.Create())
+        {
+            QObject context;
+            WatchTerminationSignals(sheet, &context);
+            m_nExitCode = QApplication::exec();
+        }
+    }
+    return false;
+}
+
+int CKindrestApp::ExitInstance()
+{
+    return m_nExitCode;
+}

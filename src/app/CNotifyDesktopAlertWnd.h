@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/DesktopAlertWnd.h"
+
+// The program's desktop alert: its link opens the project web page while the
+// start-up greeting lasts and is a plain label otherwise.
+class CNotifyDesktopAlertWnd final : public platform::DesktopAlertWnd
+{
+    Q_OBJECT
+
+public:
+    CNotifyDesktopAlertWnd() = default;
+
+    // "http://" + the project's web host.
+    static QString ProjectWebPage();
+
+protected:
+    bool OnClickLinkButton(unsigned cmdId) override;
+};

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/PropertySheet.h"
+
+#include <QIcon>
+
+class CKindrestAboutDlg;
+class KRMainSettingDlg;
+class KRPoemEditorDlg;
+class QMenu;
+class QSystemTrayIcon;
+
+// The main window: the three pages behind a navigation bar, and the tray
+// icon with its menu. Closing the window only hides it; "E&xit" ends the run.
+class KindrestPropSheet final : public platform::PropertySheet
+{
+    Q_OBJECT
+
+public:
+    static constexpr const char* kTrayTooltip = "Please protected your Cervical Vertebrae and Eye";
+
+    explicit KindrestPropSheet(QWidget* parent = nullptr);
+    ~KindrestPropSheet() override;
+
+    static QIcon ProgramIcon();
+
+    void HideMainWindow();
+    void OnTrayOpen();
+    void OnTrayAbout();
+    // Ends the run: the window goes and the application's loop is told to stop.
+    void OnTrayExit();
+
+    QSystemTrayIcon* GetTrayIcon() const { return m_pTrayIcon; }
+    QMenu* GetTrayMenu() const { return m_pTrayMenu; }
+    KRMainSettingDlg* GetMainSettingPage() const { return m_pMainSettingPage; }
+
+protected:
+    bool OnInitDialog() override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QIcon m_hIcon;
+    KRMainSettingDlg* m_pMainSettingPage;
+    KRPoemEditorDlg* m_pPoemEditorPage;
+    CKindrestAboutDlg* m_pAboutPage;
+    QSystemTrayIcon* m_pTrayIcon = nullptr;
+    QMenu* m_pTrayMenu = nullptr;
+    bool m_bExiting = false;
+};
+
+// The one main window.
+extern KindrestPropSheet* g_pMainSheet;

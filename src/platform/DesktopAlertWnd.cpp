@@ -1,0 +1,166 @@
+#include "platform/DesktopAlertWnd.h"
+
+#include "platform/WorkArea.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace platform
+{
+namespace
+{
+constexpr int kWidth = 320;
+constexpr int kAnimationSteps = 10;
+} // namespace
+
+DesktopAlertWnd::DesktopAlertWnd()
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                           Qt::WindowDoesNotAcceptFocus),
+      m_pIcon(new QLabel(this)), m_pText(new QLabel(this)), m_pLink(new QPushButton(this)),
+      m_pClose(new QPushButton(QStringLiteral("\u00D7"), this))
+{
+    setObjectName(QStringLiteral("desktopAlert"));
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFocusPolicy(Qt::NoFocus);
+
+    m_pText->setObjectName(QStringLiteral("alertText"));
+    m_pText->setWordWrap(true);
+    m_pText->setTextFormat(Qt::PlainText);
+    m_pLink->setObjectName(QStringLiteral("alertLink"));
+    m_pLink->setFlat(true);
+    m_pLink->setCursor(Qt::PointingHandCursor);
+    m_pLink->setFocusPolicy(Qt::NoFocus);
+    m_pLink->setStyleSheet(QStringLiteral(
+        "QPushButton { color: #0645ad; text-decoration: underline; border: none; "
+        "text-align: left; padding: 0; }"));
+    m_pClose->setObjectName(QStringLiteral("alertClose"));
+    m_pClose->setFlat(true);
+    m_pClose->setFocusPolicy(Qt::NoFocus);
+    m_pClose->setFixedSize(18, 18);
+    m_pClose->setToolTip(tr("Close"));
+
+    auto* layout = new QGridLayout(this);
+    layout->setContentsMargins(10, 6, 6, 10);
+    layout->setHorizontalSpacing(10);
+    layout->addWidget(m_pClose, 0, 2, Qt::AlignRight | Qt::AlignTop);
+    layout->addWidget(m_pIcon, 1, 0, 2, 1, Qt::AlignTop);
+    layout->addWidget(m_pText, 1, 1, 1, 2);
+    layout->addWidget(m_pLink, 2, 1, 1, 2, Qt::AlignLeft);
+    layout->setColumnStretch(1, 1);
+
+    connect(m_pClose, &QPushButton::clicked, this, &DesktopAlertWnd::CloseByItself);
+    connect(m_pLink, &QPushButton::clicked, this, [this] { OnClickLinkButton(m_nCmdId); });
+    m_autoClose.setSingleShot(true);
+    connect(&m_autoClose, &QTimer::timeout, this, &DesktopAlertWnd::CloseByItself);
+    connect(&m_animationTimer, &QTimer::timeout, this, &DesktopAlertWnd::AnimationStep);
+}
+
+DesktopAlertWnd::~DesktopAlertWnd() = default;
+
+bool DesktopAlertWnd::Create(DesktopAlertOwner* owner, const DesktopAlertInfo& info, QPoint pos)
+{
+    m_pOwner = owner;
+    m_nCmdId = info.m_nURLCmdID;
+    m_ptLastPos = pos;
+    m_pIcon->setPixmap(info.m_hIcon.pixmap(32, 32));
+    m_pText->setText(info.m_strText);
+    m_pLink->setText(info.m_strURL);
+    m_pLink->setVisible(!info.m_strURL.isEmpty());
+    setWindowOpacity(m_nTransparency / 255.0);
+
+    setFixedWidth(kWidth);
+    adjustSize();
+    move(Placement(GetWorkArea(), size(), pos));
+
+    if (m_animation == Slide)
+    {
+        m_nRevealed = 0;
+        setMask(QRegion(0, height(), width(), 0));
+        m_animationTimer.start(m_nAnimationSpeed);
+    }
+    show();
+    if (m_nAutoCloseTime > 0)
+        m_autoClose.start(m_nAutoCloseTime);
+    return true;
+}
+
+QPoint DesktopAlertWnd::Placement(const QRect& workArea, const QSize& size, QPoint requested)
+{
+    const int maxX = workArea.left() + workArea.width() - size.width();
+    const int maxY = workArea.top() + workArea.height() - size.height();
+    if (requested == kDefaultPos)
+        return {maxX, maxY};
+    // Right and bottom first, so an alert larger than the area keeps its top-left visible.
+    return {std::max(std::min(requested.x(), maxX), workArea.left()),
+            std::max(std::min(requested.y(), maxY), workArea.top())};
+}
+
+bool DesktopAlertWnd::OnClickLinkButton(unsigned)
+{
+    return false;
+}
+
+void DesktopAlertWnd::CloseByItself()
+{
+    m_autoClose.stop();
+    m_animationTimer.stop();
+    hide();
+    if (m_pOwner != nullptr)
+        m_pOwner->OnAlertClosed(this);
+}
+
+void DesktopAlertWnd::AnimationStep()
+{
+    // Slides up into place: each step reveals more of the alert from the bottom.
+    m_nRevealed = std::min(height(), m_nRevealed + std::max(1, height() / kAnimationSteps));
+    if (m_nRevealed >= height())
+    {
+        m_animationTimer.stop();
+        clearMask();
+        return;
+    }
+    setMask(QRegion(0, height() - m_nRevealed, width(), m_nRevealed));
+}
+
+void DesktopAlertWnd::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+    {
+        m_bDragging = true;
+        m_ptDragOffset = event->globalPosition().toPoint() - pos();
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void DesktopAlertWnd::mouseMoveEvent(QMouseEvent* event)
+{
+    if (m_bDragging)
+        move(event->globalPosition().toPoint() - m_ptDragOffset);
+    QWidget::mouseMoveEvent(event);
+}
+
+void DesktopAlertWnd::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (m_bDragging && event->button() == Qt::LeftButton)
+    {
+        m_bDragging = false;
+        m_ptLastPos = pos();
+    }
+    QWidget::mouseReleaseEvent(event);
+}
+
+void DesktopAlertWnd::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QColor base = palette().color(QPalette::ToolTipBase);
+    painter.fillRect(rect(), base);
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+} // namespace platform

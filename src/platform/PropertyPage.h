@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+
+namespace platform
+{
+
+class PropertyPage;
+
+// Moves values between a page's members and its controls, one field at a
+// time; on saving, the first field that fails stops the exchange.
+class DataExchange final
+{
+public:
+    DataExchange(PropertyPage* page, bool saveAndValidate);
+
+    bool IsSaving() const { return m_bSaveAndValidate; }
+    bool HasFailed() const { return m_bFailed; }
+
+    void Text(QLineEdit* edit, QString& value);
+    void Text(QLabel* label, QString& value);
+
+private:
+    PropertyPage* m_pPage;
+    bool m_bSaveAndValidate;
+    bool m_bFailed = false;
+};
+
+// A page of a PropertySheet that can also run on its own as a modal dialog.
+// Its controls and its members meet only through DoDataExchange.
+class PropertyPage : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit PropertyPage(QWidget* parent = nullptr);
+
+    // Runs OnInitDialog once, the first time the page is needed.
+    void EnsureInitialized();
+    bool IsInitialized() const { return m_bInitialized; }
+
+    // true: controls -> members (stops at the first failure); false: members -> controls.
+    bool UpdateData(bool saveAndValidate = true);
+
+    virtual bool OnSetActive() { return true; }
+
+    // Shows the page as a modal dialog; returns QDialog::Accepted or Rejected.
+    int DoModal();
+
+protected:
+    virtual bool OnInitDialog();
+    virtual void DoDataExchange(DataExchange& dx);
+
+private:
+    bool m_bInitialized = false;
+};
+
+} // namespace platform

@@ -1,0 +1,108 @@
+#include "platform/PropertySheet.h"
+
+#include "platform/PropertyPage.h"
+#include "platform/WorkArea.h"
+
+#include <QHBoxLayout>
+#include <QButtonGroup>
+#include <QFrame>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QStackedWidget>
+
+namespace platform
+{
+
+PropertySheet::PropertySheet(const QString& caption, QWidget* parent)
+    // Caption, window menu and close button; no minimise or maximise box.
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      m_pNavigation(new QFrame(this)), m_pNavigationLayout(new QVBoxLayout(m_pNavigation)),
+      m_pNavigationButtons(new QButtonGroup(this)), m_pPages(new QStackedWidget(this))
+{
+    setWindowTitle(caption);
+    // An Outlook-style bar: one large button per page, image above caption.
+    m_pNavigation->setObjectName(QStringLiteral("navigationBar"));
+    m_pNavigation->setFixedWidth(kNavigationWidth);
+    m_pNavigation->setFrameShape(QFrame::StyledPanel);
+    m_pNavigation->setBackgroundRole(QPalette::Base);
+    m_pNavigation->setAutoFillBackground(true);
+    m_pNavigationLayout->setContentsMargins(2, 4, 2, 4);
+    m_pNavigationLayout->setSpacing(2);
+    m_pNavigationLayout->addStretch(1);
+    m_pNavigationButtons->setExclusive(true);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addWidget(m_pNavigation);
+    layout->addWidget(m_pPages, 1);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(m_pNavigationButtons, &QButtonGroup::idClicked, this,
+            [this](int index) { SetActivePage(index); });
+}
+
+void PropertySheet::SetIconsList(const QList<QIcon>& icons)
+{
+    m_icons = icons;
+}
+
+void PropertySheet::AddPage(PropertyPage* page)
+{
+    const int index = m_pageList.size();
+    m_pageList.append(page);
+    page->setWindowFlags(Qt::Widget);
+    m_pPages->addWidget(page);
+    auto* button = new QToolButton(m_pNavigation);
+    button->setObjectName(QStringLiteral("navigationPage%1").arg(index));
+    button->setText(page->windowTitle().trimmed());
+    button->setIcon(index < m_icons.size() ? m_icons[index] : QIcon());
+    button->setIconSize(QSize(kNavigationIconSize, kNavigationIconSize));
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    button->setCheckable(true);
+    button->setAutoRaise(true);
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    m_pNavigationButtons->addButton(button, index);
+    m_pNavigationLayout->insertWidget(index, button);
+}
+
+bool PropertySheet::Create()
+{
+    hide();
+    const bool result = OnInitDialog();
+    // Centred on the screen, as a new sheet is.
+    adjustSize();
+    QRect frame(QPoint(), size());
+    frame.moveCenter(GetWorkArea().center());
+    move(frame.topLeft());
+    return result;
+}
+
+bool PropertySheet::OnInitDialog()
+{
+    return SetActivePage(0);
+}
+
+int PropertySheet::GetActiveIndex() const
+{
+    return m_pPages->currentIndex();
+}
+
+PropertyPage* PropertySheet::GetPage(int index) const
+{
+    return index >= 0 && index < m_pageList.size() ? m_pageList[index] : nullptr;
+}
+
+bool PropertySheet::SetActivePage(int index)
+{
+    PropertyPage* page = GetPage(index);
+    if (page == nullptr)
+        return false;
+    page->EnsureInitialized();
+    m_pPages->setCurrentWidget(page);
+    m_pNavigationButtons->button(index)->setChecked(true);
+    page->OnSetActive();
+    return true;
+}
+
+} // namespace platform
