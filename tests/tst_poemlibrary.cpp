@@ -19,8 +19,8 @@ using testfiles::ProgramFile;
 
 QByteArray PoemBytes(const char* root = "poem")
 {
-    return QByteArray("<?xml version=\"1.0\" ?>\n<") + root + ">\n    <line angle=\"90\">A line</line>\n</" +
-           root + ">\n";
+    return QByteArray("<?xml version=\"1.0\" ?>\n<") + root +
+           ">\n    <line angle=\"90\">A line</line>\n</" + root + ">\n";
 }
 
 QStringList Listed()
@@ -69,8 +69,9 @@ void TestPoemLibrary::init()
     for (const QString& name : program.entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
     {
         if (name.endsWith(".xml", Qt::CaseInsensitive))
-            QVERIFY(QFileInfo(program.filePath(name)).isDir() ? QDir(program.filePath(name)).removeRecursively()
-                                                           : program.remove(name));
+            QVERIFY(QFileInfo(program.filePath(name)).isDir()
+                        ? QDir(program.filePath(name)).removeRecursively()
+                        : program.remove(name));
     }
 }
 
@@ -81,7 +82,8 @@ void TestPoemLibrary::listsPoemFilesOnly()
     QVERIFY(testfiles::Write(ProgramFile("default_poem.xml"), PoemBytes()));
     QVERIFY(testfiles::Write(ProgramFile("Winter.XML"), PoemBytes()));
     QVERIFY(testfiles::Write(ProgramFile("quiet.xml"), testfiles::Fixture("poems/no_lines.xml")));
-    QVERIFY(testfiles::Write(ProgramFile("root_case.xml"), testfiles::Fixture("poems/root_case.xml")));
+    QVERIFY(
+        testfiles::Write(ProgramFile("root_case.xml"), testfiles::Fixture("poems/root_case.xml")));
     QVERIFY(testfiles::Write(ProgramFile("broken.xml"), testfiles::Fixture("poems/malformed.xml")));
     QVERIFY(testfiles::Write(ProgramFile("notes.txt"), PoemBytes()));
     QVERIFY(QDir().mkpath(ProgramFile("folder.xml")));
@@ -100,14 +102,18 @@ void TestPoemLibrary::addPoem_data()
     QTest::addColumn<int>("result");
     QTest::addColumn<bool>("written");
 
-    QTest::newRow("new") << "spring" << "" << int(PoemLibrary::Added) << true;
-    QTest::newRow("no name") << "" << "" << int(PoemLibrary::NoName) << false;
-    QTest::newRow("file exists") << "spring" << "file" << int(PoemLibrary::AlreadyExists)
-                                 << false;
-    QTest::newRow("folder exists") << "spring" << "folder" << int(PoemLibrary::AlreadyExists)
-                                   << false;
-    QTest::newRow("slash") << "../spring" << "" << int(PoemLibrary::InvalidName) << false;
-    QTest::newRow("backslash") << "a\\spring" << "" << int(PoemLibrary::InvalidName) << false;
+    QTest::newRow("new") << "spring"
+                         << "" << int(PoemLibrary::Added) << true;
+    QTest::newRow("no name") << ""
+                             << "" << int(PoemLibrary::NoName) << false;
+    QTest::newRow("file exists") << "spring"
+                                 << "file" << int(PoemLibrary::AlreadyExists) << false;
+    QTest::newRow("folder exists") << "spring"
+                                   << "folder" << int(PoemLibrary::AlreadyExists) << false;
+    QTest::newRow("slash") << "../spring"
+                           << "" << int(PoemLibrary::InvalidName) << false;
+    QTest::newRow("backslash") << "a\\spring"
+                               << "" << int(PoemLibrary::InvalidName) << false;
     // Longer than any file name the file system takes.
     QTest::newRow("write fails") << QString(300, 'n') << "" << int(PoemLibrary::WriteFailed)
                                  << false;

@@ -90,22 +90,21 @@ void TestPoems::fillFromText_data()
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<QList<int>>("angles");
 
-    QTest::newRow("blank line between") << QByteArray("one\r\n\r\ntwo") << QStringList{"one", "two"}
-                                        << QList<int>{90, -90};
-    QTest::newRow("trailing CR LF") << QByteArray("one\r\ntwo\r\n") << QStringList{"one", "two"}
-                                    << QList<int>{90, -90};
-    QTest::newRow("leading blank lines")
-        << QByteArray("\r\n\r\na\r\nb\r\nc") << QStringList{"a", "b", "c"}
-        << QList<int>{90, -90, 90};
-    QTest::newRow("only CR LF pairs") << QByteArray("\r\n\r\n\r\n") << QStringList{}
-                                      << QList<int>{};
+    QTest::newRow("blank line between")
+        << QByteArray("one\r\n\r\ntwo") << QStringList{"one", "two"} << QList<int>{90, -90};
+    QTest::newRow("trailing CR LF")
+        << QByteArray("one\r\ntwo\r\n") << QStringList{"one", "two"} << QList<int>{90, -90};
+    QTest::newRow("leading blank lines") << QByteArray("\r\n\r\na\r\nb\r\nc")
+                                         << QStringList{"a", "b", "c"} << QList<int>{90, -90, 90};
+    QTest::newRow("only CR LF pairs")
+        << QByteArray("\r\n\r\n\r\n") << QStringList{} << QList<int>{};
     QTest::newRow("empty") << QByteArray() << QStringList{} << QList<int>{};
-    QTest::newRow("lone CR and LF stay") << QByteArray("a\rb\nc") << QStringList{"a\rb\nc"}
-                                         << QList<int>{90};
-    QTest::newRow("LF CR is no break") << QByteArray("a\n\rb") << QStringList{"a\n\rb"}
-                                       << QList<int>{90};
-    QTest::newRow("nothing trimmed") << QByteArray("  x  \r\n   ") << QStringList{"  x  ", "   "}
-                                     << QList<int>{90, -90};
+    QTest::newRow("lone CR and LF stay")
+        << QByteArray("a\rb\nc") << QStringList{"a\rb\nc"} << QList<int>{90};
+    QTest::newRow("LF CR is no break")
+        << QByteArray("a\n\rb") << QStringList{"a\n\rb"} << QList<int>{90};
+    QTest::newRow("nothing trimmed")
+        << QByteArray("  x  \r\n   ") << QStringList{"  x  ", "   "} << QList<int>{90, -90};
 }
 
 void TestPoems::fillFromText()
@@ -146,10 +145,14 @@ void TestPoems::nameFromFileName_data()
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QString>("name");
 
-    QTest::newRow("default") << "default_poem.xml" << "default_poem";
-    QTest::newRow("two dots") << "spring.day.xml" << "spring.day";
-    QTest::newRow("no dot") << "spring" << "spring";
-    QTest::newRow("only extension") << ".xml" << "";
+    QTest::newRow("default") << "default_poem.xml"
+                             << "default_poem";
+    QTest::newRow("two dots") << "spring.day.xml"
+                              << "spring.day";
+    QTest::newRow("no dot") << "spring"
+                            << "spring";
+    QTest::newRow("only extension") << ".xml"
+                                    << "";
 }
 
 void TestPoems::nameFromFileName()
@@ -197,10 +200,10 @@ void TestPoems::wideText_data()
     QTest::newRow("cut at 1023 units") << QByteArray(2000, 'a') << QString(1023, 'a');
     // A character outside the BMP needs two units; half of one is no text.
     const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
-    QTest::newRow("pair not split") << (QByteArray(1022, 'a') + emoji.toUtf8())
-                                    << QString(1022, 'a');
-    QTest::newRow("pair that fits") << (QByteArray(1021, 'a') + emoji.toUtf8())
-                                    << QString(1021, 'a') + emoji;
+    QTest::newRow("pair not split")
+        << (QByteArray(1022, 'a') + emoji.toUtf8()) << QString(1022, 'a');
+    QTest::newRow("pair that fits")
+        << (QByteArray(1021, 'a') + emoji.toUtf8()) << QString(1021, 'a') + emoji;
 }
 
 void TestPoems::wideText()
@@ -294,8 +297,8 @@ void TestPoems::missingDefaultPoemIsWrittenAnew()
     QCOMPARE(Texts(poem), Texts(DefaultPoemLines, kDefaultPoemLineCount));
     QCOMPARE(Angles(poem), QList<int>(kDefaultPoemLineCount, -90));
     QVERIFY(QFile::exists(ProgramFile("default_poem.xml")));
-    QVERIFY(LogText().mid(logBefore).endsWith(
-        ":INFO: Failed to load Poem \"default_poem.xml\"\n\n"));
+    QVERIFY(
+        LogText().mid(logBefore).endsWith(":INFO: Failed to load Poem \"default_poem.xml\"\n\n"));
 
     Poem again;
     QVERIFY(LoadPoem(&again, "default_poem.xml"));

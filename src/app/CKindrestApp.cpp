@@ -5,12 +5,15 @@
 #include <QApplication>
 #include <QSocketNotifier>
 
+#if !defined(_WIN32)
 #include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
+#endif
 
 namespace
 {
+#if !defined(_WIN32)
 // SIGTERM and SIGINT end the program the way "E&xit" does; the handler only
 // writes a byte that the event loop picks up.
 int g_signalFds[2] = {-1, -1};
@@ -21,16 +24,21 @@ void OnTerminationSignal(int)
     [[maybe_unused]] const ssize_t written = write(g_signalFds[0], &byte, 1);
 }
 
-void WatchTerminationSignals(KindrestPropSheet& sheet, QObject* context)
+// Installed before the main window exists, so that a signal arriving during
+// start-up is not lost: it is acted on once the event loop runs.
+void WatchTerminationSignals(QObject* context)
 {
     if (g_signalFds[0] < 0 && socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalFds) != 0)
         return;
     auto* notifier = new QSocketNotifier(g_signalFds[1], QSocketNotifier::Read, context);
-    QObject::connect(notifier, &QSocketNotifier::activated, context, [&sheet] {
-        char byte = 0;
-        [[maybe_unused]] const ssize_t got = read(g_signalFds[1], &byte, 1);
-        sheet.OnTrayExit();
-    });
+    QObject::connect(notifier, &QSocketNotifier::activated, context,
+                     []
+                     {
+                         char byte = 0;
+                         [[maybe_unused]] const ssize_t got = read(g_signalFds[1], &byte, 1);
+                         if (g_pMainSheet != nullptr)
+                             g_pMainSheet->OnTrayExit();
+                     });
     struct sigaction action
     {
     };
@@ -40,6 +48,9 @@ void WatchTerminationSignals(KindrestPropSheet& sheet, QObject* context)
     sigaction(SIGTERM, &action, nullptr);
     sigaction(SIGINT, &action, nullptr);
 }
+#else
+void WatchTerminationSignals(QObject*) {}
+#endif
 } // namespace
 
 int CKindrestApp::Run(int argc, char** argv)
@@ -53,14 +64,12 @@ bool CKindrestApp::InitInstance()
 {
     QApplication::setApplicationName(QStringLiteral("Kindrest"));
     QApplication::setQuitOnLastWindowClosed(false);
+    QObject signalContext;
+    WatchTerminationSignals(&signalContext);
     {
         KindrestPropSheet sheet;
         if (sheet.Create())
-        {
-            QObject context;
-            WatchTerminationSignals(sheet, &context);
             m_nExitCode = QApplication::exec();
-        }
     }
     return false;
 }

@@ -35,6 +35,7 @@ KindrestPropSheet::~KindrestPropSheet()
     delete m_pAboutPage;
     delete m_pPoemEditorPage;
     delete m_pMainSettingPage;
+    g_pMainSheet = nullptr;
 }
 
 QIcon KindrestPropSheet::ProgramIcon()
@@ -54,14 +55,15 @@ bool KindrestPropSheet::OnInitDialog()
     m_pTrayMenu->addAction(QIcon(QStringLiteral(":/icons/menu-about.svg")),
                            QStringLiteral("&About...."), this, &KindrestPropSheet::OnTrayAbout);
     m_pTrayMenu->addSeparator();
-    m_pTrayMenu->addAction(QIcon(QStringLiteral(":/icons/menu-exit.svg")),
-                           QStringLiteral("E&xit"), this, &KindrestPropSheet::OnTrayExit);
+    m_pTrayMenu->addAction(QIcon(QStringLiteral(":/icons/menu-exit.svg")), QStringLiteral("E&xit"),
+                           this, &KindrestPropSheet::OnTrayExit);
 
     m_pTrayIcon = new QSystemTrayIcon(m_hIcon, this);
     m_pTrayIcon->setToolTip(QString::fromLatin1(kTrayTooltip));
     m_pTrayIcon->setContextMenu(m_pTrayMenu);
     connect(m_pTrayIcon, &QSystemTrayIcon::activated, this,
-            [this](QSystemTrayIcon::ActivationReason reason) {
+            [this](QSystemTrayIcon::ActivationReason reason)
+            {
                 // A single click does nothing; the menu comes with the right button.
                 if (reason == QSystemTrayIcon::DoubleClick)
                     OnTrayOpen();

@@ -35,9 +35,9 @@ DesktopAlertWnd::DesktopAlertWnd()
     m_pLink->setFlat(true);
     m_pLink->setCursor(Qt::PointingHandCursor);
     m_pLink->setFocusPolicy(Qt::NoFocus);
-    m_pLink->setStyleSheet(QStringLiteral(
-        "QPushButton { color: #0645ad; text-decoration: underline; border: none; "
-        "text-align: left; padding: 0; }"));
+    m_pLink->setStyleSheet(
+        QStringLiteral("QPushButton { color: #0645ad; text-decoration: underline; border: none; "
+                       "text-align: left; padding: 0; }"));
     m_pClose->setObjectName(QStringLiteral("alertClose"));
     m_pClose->setFlat(true);
     m_pClose->setFocusPolicy(Qt::NoFocus);

@@ -31,9 +31,7 @@ void DataExchange::Text(QLabel* label, QString& value)
         label->setText(value);
 }
 
-PropertyPage::PropertyPage(QWidget* parent) : QDialog(parent)
-{
-}
+PropertyPage::PropertyPage(QWidget* parent) : QDialog(parent) {}
 
 void PropertyPage::EnsureInitialized()
 {
@@ -48,9 +46,7 @@ bool PropertyPage::OnInitDialog()
     return UpdateData(false);
 }
 
-void PropertyPage::DoDataExchange(DataExchange&)
-{
-}
+void PropertyPage::DoDataExchange(DataExchange&) {}
 
 bool PropertyPage::UpdateData(bool saveAndValidate)
 {

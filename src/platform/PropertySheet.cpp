@@ -3,12 +3,12 @@
 #include "platform/PropertyPage.h"
 #include "platform/WorkArea.h"
 
-#include <QHBoxLayout>
 #include <QButtonGroup>
 #include <QFrame>
+#include <QHBoxLayout>
+#include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QStackedWidget>
 
 namespace platform
 {

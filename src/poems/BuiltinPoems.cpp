@@ -31,19 +31,7 @@ const char* const DefaultPoemLines[kDefaultPoemLineCount] = {
 };
 
 const char* const MissingPoemLines[kMissingPoemLineCount] = {
-    "Current poem not found or corrupted!",
-    " ",
-    " ",
-    " ",
-    " ",
-    "Please create new poem in the poem editor!",
-    " ",
-    " ",
-    " ",
-    " ",
-    "Wish you have a nice body and health! ",
-    " ",
-    " ",
-    " ",
-    " ",
+    "Current poem not found or corrupted!",       " ", " ", " ", " ",
+    "Please create new poem in the poem editor!", " ", " ", " ", " ",
+    "Wish you have a nice body and health! ",     " ", " ", " ", " ",
 };

@@ -34,7 +34,8 @@ PoemWindowLayout ComputePoemLayout(const WorkAreaEdges& area, float fontSize, in
     }
 
     // Each line takes 2.5 font sizes of width for every two lines (30 n at 24 px).
-    const int columns = static_cast<int>(static_cast<float>(lineCount) * 0.5f * 2.5f * fontSize) + 100;
+    const int columns =
+        static_cast<int>(static_cast<float>(lineCount) * 0.5f * 2.5f * fontSize) + 100;
     if (columns < workWidth)
     {
         layout.width = columns;

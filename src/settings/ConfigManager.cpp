@@ -6,7 +6,6 @@
 
 #include <tinyxml.h>
 
-
 namespace
 {
 bool g_bConfigLoaded = false;

@@ -18,7 +18,8 @@ namespace
 const char* const kAlertText = "Take Care of your health!\nPress ESC to close the poem window.";
 const char* const kRemainingLink = "Current Remaining Minutes";
 const char* const kPreviewLink = "This is Preview Mode!";
-const char* const kStartupText = "Thanks for using Kindrest!\n The first reminder will start after ";
+const char* const kStartupText =
+    "Thanks for using Kindrest!\n The first reminder will start after ";
 const char* const kStartupTextEnd = " Minutes.";
 const char* const kStartupLink = "Please Donate for better software!";
 

@@ -1,0 +1,431 @@
+#include "app/CKindrestApp.h"
+#include "app/CNotifyDesktopAlertWnd.h"
+#include "app/KindrestPropSheet.h"
+#include "poems/Poem.h"
+#include "poemwindow/CPoemDisplayDlg.h"
+#include "settings/ConfigManager.h"
+#include "settings/KRMainSettingDlg.h"
+
+#include <QDesktopServices>
+#include <QLabel>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QSystemTrayIcon>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+namespace
+{
+HealthSetting* Settings()
+{
+    return ConfigManager::Instance()->GetHealthSetting();
+}
+
+QString AlertText(const platform::DesktopAlertWnd* alert)
+{
+    return alert->findChild<QLabel*>(QStringLiteral("alertText"))->text();
+}
+
+QString AlertLink(const platform::DesktopAlertWnd* alert)
+{
+    return alert->findChild<QPushButton*>(QStringLiteral("alertLink"))->text();
+}
+
+QString RemainingLink(int minutes)
+{
+    return QStringLiteral("Current Remaining Minutes:%1").arg(minutes);
+}
+
+// Runs the deletions that Escape and self-closing alerts leave for later.
+void SettleDeletions()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Captures what the desktop would be asked to open.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
+} // namespace
+
+// The reminder cycle driven tick by tick through OnTimer, with the main
+// window, its pages, the poem window and the alerts all real (offscreen).
+class TestCycle : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void startupGreeting();
+    void mainWindowFromTheTray();
+    void defaultCycle_data();
+    void defaultCycle();
+    void otherTimerIdsChangeNothing();
+    void escapeDuringReminder();
+    void previewClosedWithEscape();
+    void previewLeftOpenBecomesTheReminder();
+    void previewWhileReminding();
+    void shorterIntervalBringsTheReminderAtOnce();
+    void longerIntervalMovesTheReminder();
+    void onlyTheGreetingLinkOpensTheWebPage();
+
+    void alertPlacement_data();
+    void alertPlacement();
+    void alertPositionMemory();
+
+    void exitWithReminderOpen();
+
+private:
+    KRMainSettingDlg* Page() const { return m_sheet->GetMainSettingPage(); }
+    void Tick(int times = 1);
+
+    std::unique_ptr<KindrestPropSheet> m_sheet;
+};
+
+void TestCycle::initTestCase()
+{
+    QCOMPARE(Settings()->GetReminderInterval(), 40);
+    QCOMPARE(Settings()->GetReminderWindowLife(), 3);
+}
+
+void TestCycle::init()
+{
+    Settings()->SetReminderInterval(40);
+    Settings()->SetReminderWindowLife(3);
+    m_sheet = std::make_unique<KindrestPropSheet>();
+    QVERIFY(m_sheet->Create());
+    QCOMPARE(g_pMainSettingDlg, Page());
+}
+
+void TestCycle::cleanup()
+{
+    m_sheet.reset();
+    SettleDeletions();
+    QVERIFY(g_pMainSettingDlg == nullptr);
+}
+
+void TestCycle::Tick(int times)
+{
+    for (int i = 0; i < times; ++i)
+        Page()->OnTimer(KRMainSettingDlg::kReminderTimerId);
+}
+
+void TestCycle::startupGreeting()
+{
+    QVERIFY(!m_sheet->isVisible());
+    QCOMPARE(Page()->GetAlertMode(), int(AlertMode_Startup));
+    CNotifyDesktopAlertWnd* alert = Page()->GetAlertWindow();
+    QVERIFY(alert != nullptr);
+    QCOMPARE(AlertText(alert),
+             QStringLiteral(
+                 "Thanks for using Kindrest!\n The first reminder will start after 40 Minutes."));
+    QCOMPARE(AlertLink(alert), QStringLiteral("Please Donate for better software!"));
+    QCOMPARE(Page()->GetInfo(), QStringLiteral("Remaining 40 Minutes"));
+    QVERIFY(m_sheet->GetTrayIcon() != nullptr);
+    QCOMPARE(m_sheet->GetTrayIcon()->toolTip(),
+             QStringLiteral("Please protected your Cervical Vertebrae and Eye"));
+}
+
+void TestCycle::mainWindowFromTheTray()
+{
+    QSystemTrayIcon* tray = m_sheet->GetTrayIcon();
+    emit tray->activated(QSystemTrayIcon::Trigger); // a single click does nothing
+    QVERIFY(!m_sheet->isVisible());
+
+    emit tray->activated(QSystemTrayIcon::DoubleClick);
+    QVERIFY(m_sheet->isVisible());
+    QVERIFY(m_sheet->SetActivePage(2));
+    QCOMPARE(m_sheet->windowTitle(), QStringLiteral("Kindrest for YOU"));
+
+    // The close button only hides it; the cycle goes on.
+    QVERIFY(!m_sheet->close());
+    QVERIFY(!m_sheet->isVisible());
+    QCOMPARE(g_pMainSettingDlg, Page());
+
+    emit tray->activated(QSystemTrayIcon::DoubleClick);
+    QVERIFY(m_sheet->isVisible());
+    QCOMPARE(m_sheet->GetActiveIndex(), 2); // on the page it showed last
+}
+
+void TestCycle::defaultCycle_data()
+{
+    QTest::addColumn<int>("ticks");
+    QTest::addColumn<QString>("info");
+    QTest::addColumn<bool>("window");
+    QTest::addColumn<QString>("link"); // of the alert on screen, empty for none
+
+    QTest::newRow("1") << 1 << "Remaining 39 Minutes" << false
+                       << "Please Donate for better software!";
+    QTest::newRow("39") << 39 << "Remaining 1 Minutes" << false
+                        << "Please Donate for better software!";
+    QTest::newRow("40") << 40 << "Remaining 0 Minutes" << true << RemainingLink(3);
+    QTest::newRow("41") << 41 << "Remaining 0 Minutes" << true << RemainingLink(2);
+    QTest::newRow("42") << 42 << "Remaining 0 Minutes" << true << RemainingLink(1);
+    QTest::newRow("43") << 43 << "Remaining 40 Minutes" << false << QString();
+    QTest::newRow("83") << 83 << "Remaining 0 Minutes" << true << RemainingLink(3);
+}
+
+void TestCycle::defaultCycle()
+{
+    QFETCH(int, ticks);
+    QFETCH(QString, info);
+    QFETCH(bool, window);
+    QFETCH(QString, link);
+
+    m_sheet->OnTrayOpen();
+    Tick(ticks);
+    QCOMPARE(Page()->GetInfo(), info);
+    QCOMPARE(Page()->GetPoemWindow() != nullptr, window);
+    if (window)
+        QVERIFY(Page()->GetPoemWindow()->isVisible());
+    if (link.isEmpty())
+        QVERIFY(Page()->GetAlertWindow() == nullptr);
+    else
+        QCOMPARE(AlertLink(Page()->GetAlertWindow()), link);
+    // The end of a reminder hides the main window.
+    QCOMPARE(m_sheet->isVisible(), ticks < 43);
+}
+
+void TestCycle::otherTimerIdsChangeNothing()
+{
+    Tick(5);
+    CNotifyDesktopAlertWnd* alert = Page()->GetAlertWindow();
+    Page()->OnTimer(1001);
+    Page()->OnTimer(0);
+    QCOMPARE(Page()->GetCount(), 5);
+    QCOMPARE(Page()->GetInfo(), QStringLiteral("Remaining 35 Minutes"));
+    QCOMPARE(Page()->GetAlertWindow(), alert);
+}
+
+void TestCycle::escapeDuringReminder()
+{
+    Tick(41);
+    QPointer<CPoemDisplayDlg> window = Page()->GetPoemWindow();
+    QVERIFY(window);
+    m_sheet->OnTrayOpen();
+
+    QTest::keyClick(window.data(), Qt::Key_Escape);
+    QVERIFY(!window->isVisible()); // gone from the screen at once
+    SettleDeletions();
+    QVERIFY(window.isNull());
+    QVERIFY(Page()->GetPoemWindow() == nullptr);
+    QVERIFY(Page()->GetAlertWindow() == nullptr);
+    QCOMPARE(Page()->GetCount(), 0);
+    QCOMPARE(Page()->GetInfo(), QStringLiteral("Remaining 40 Minutes"));
+    QVERIFY(!m_sheet->isVisible());
+
+    Tick(39);
+    QVERIFY(Page()->GetPoemWindow() == nullptr);
+    Tick();
+    QVERIFY(Page()->GetPoemWindow() != nullptr);
+}
+
+void TestCycle::previewClosedWithEscape()
+{
+    Tick(10);
+    PreviewCurrentPoem();
+    QPointer<CPoemDisplayDlg> window = Page()->GetPoemWindow();
+    QVERIFY(window);
+    QCOMPARE(AlertLink(Page()->GetAlertWindow()), QStringLiteral("This is Preview Mode!"));
+    QCOMPARE(AlertText(Page()->GetAlertWindow()),
+             QStringLiteral("Take Care of your health!\nPress ESC to close the poem window."));
+
+    QTest::keyClick(window.data(), Qt::Key_Escape);
+    SettleDeletions();
+    QVERIFY(window.isNull());
+    QCOMPARE(Page()->GetCount(), 10); // a preview leaves the count alone
+    Tick(29);
+    QVERIFY(Page()->GetPoemWindow() == nullptr);
+    Tick();
+    QVERIFY(Page()->GetPoemWindow() != nullptr);
+    QCOMPARE(AlertLink(Page()->GetAlertWindow()), RemainingLink(3));
+}
+
+void TestCycle::previewLeftOpenBecomesTheReminder()
+{
+    Tick(10);
+    PreviewCurrentPoem();
+    CPoemDisplayDlg* window = Page()->GetPoemWindow();
+    Tick(30);
+    QCOMPARE(Page()->GetPoemWindow(), window); // the same window stays
+    QCOMPARE(AlertLink(Page()->GetAlertWindow()), RemainingLink(3));
+    Tick();
+    QCOMPARE(AlertLink(Page()->GetAlertWindow()), RemainingLink(2));
+    Tick();
+    QCOMPARE(AlertLink(Page()->GetAlertWindow()), RemainingLink(1));
+    Tick();
+    QVERIFY(Page()->GetPoemWindow() == nullptr);
+    QCOMPARE(Page()->GetCount(), 0);
+}
+
+void TestCycle::previewWhileReminding()
+{
+    Tick(40);
+    CPoemDisplayDlg* window = Page()->GetPoemWindow();
+    PreviewCurrentPoem();
+    QCOMPARE(Page()->GetPoemWindow(), window); // no second window
+    QCOMPARE(AlertLink(Page()->GetAlertWindow()), QStringLiteral("This is Preview Mode!"));
+
+    QTest::keyClick(window, Qt::Key_Escape);
+    SettleDeletions();
+    QVERIFY(Page()->GetPoemWindow() == nullptr);
+    QCOMPARE(Page()->GetCount(), 40); // not reset: the window closed as a preview
+
+    Tick();
+    QVERIFY(Page()->GetPoemWindow() == nullptr);
+    QCOMPARE(AlertLink(Page()->GetAlertWindow()), QStringLiteral("This is Preview Mode!"));
+    Tick();
+    QCOMPARE(AlertLink(Page()->GetAlertWindow()), QStringLiteral("This is Preview Mode!"));
+    Tick();
+    QCOMPARE(Page()->GetCount(), 0);
+    QCOMPARE(Page()->GetInfo(), QStringLiteral("Remaining 40 Minutes"));
+}
+
+void TestCycle::shorterIntervalBringsTheReminderAtOnce()
+{
+    Tick(30);
+    // What saving an interval of 10 does after storing it.
+    QVERIFY(Settings()->SetReminderInterval(10));
+    Page()->UpdateRemainingText();
+    Page()->ShowPoemWindow(false);
+    Page()->ShowReminderAlert();
+    QCOMPARE(Page()->GetInfo(), QStringLiteral("Remaining 0 Minutes"));
+    QVERIFY(Page()->GetPoemWindow() != nullptr);
+    QCOMPARE(AlertLink(Page()->GetAlertWindow()), RemainingLink(0)); // never below 0
+
+    Tick();
+    QVERIFY(Page()->GetPoemWindow() == nullptr);
+    QCOMPARE(Page()->GetCount(), 0);
+    QCOMPARE(Page()->GetInfo(), QStringLiteral("Remaining 10 Minutes"));
+}
+
+void TestCycle::longerIntervalMovesTheReminder()
+{
+    QVERIFY(Settings()->SetReminderInterval(50));
+    Tick(45);
+    QVERIFY(Settings()->SetReminderInterval(60));
+    Page()->UpdateRemainingText();
+    QCOMPARE(Page()->GetInfo(), QStringLiteral("Remaining 15 Minutes"));
+    Tick(14);
+    QVERIFY(Page()->GetPoemWindow() == nullptr);
+    Tick();
+    QVERIFY(Page()->GetPoemWindow() != nullptr);
+}
+
+void TestCycle::onlyTheGreetingLinkOpensTheWebPage()
+{
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), &catcher, "open");
+    QPushButton* link =
+        Page()->GetAlertWindow()->findChild<QPushButton*>(QStringLiteral("alertLink"));
+    QTest::mouseClick(link, Qt::LeftButton);
+    QCOMPARE(catcher.opened, QList<QUrl>{QUrl(CNotifyDesktopAlertWnd::ProjectWebPage())});
+    QVERIFY(Page()->GetAlertWindow() != nullptr); // the alert stays
+
+    PreviewCurrentPoem();
+    link = Page()->GetAlertWindow()->findChild<QPushButton*>(QStringLiteral("alertLink"));
+    QTest::mouseClick(link, Qt::LeftButton);
+    QCOMPARE(catcher.opened.size(), 1);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+}
+
+void TestCycle::alertPlacement_data()
+{
+    QTest::addColumn<QPoint>("requested");
+    QTest::addColumn<QPoint>("placed");
+
+    // Work area (0, 0)-(1280, 776), alert 320 x 100.
+    QTest::newRow("default corner") << QPoint(-1, -1) << QPoint(960, 676);
+    QTest::newRow("inside") << QPoint(400, 300) << QPoint(400, 300);
+    QTest::newRow("past the right edge") << QPoint(1100, 300) << QPoint(960, 300);
+    QTest::newRow("past the bottom-right") << QPoint(1200, 760) << QPoint(960, 676);
+    QTest::newRow("above and left") << QPoint(-50, -20) << QPoint(0, 0);
+    QTest::newRow("on the corner") << QPoint(960, 676) << QPoint(960, 676);
+}
+
+void TestCycle::alertPlacement()
+{
+    QFETCH(QPoint, requested);
+    QFETCH(QPoint, placed);
+    QCOMPARE(
+        platform::DesktopAlertWnd::Placement(QRect(0, 0, 1280, 776), QSize(320, 100), requested),
+        placed);
+}
+
+void TestCycle::alertPositionMemory()
+{
+    const auto drag = [](platform::DesktopAlertWnd* alert, QPoint by)
+    {
+        QTest::mousePress(alert, Qt::LeftButton, {}, QPoint(10, 10));
+        QTest::mouseMove(alert, QPoint(10, 10) + by);
+        QTest::mouseRelease(alert, Qt::LeftButton, {}, QPoint(10, 10) + by);
+    };
+    const QPoint corner = Page()->GetAlertWindow()->pos();
+
+    // Dragged, then replaced before closing by itself: nothing is remembered.
+    drag(Page()->GetAlertWindow(), QPoint(-300, -200));
+    QVERIFY(Page()->GetAlertWindow()->pos() != corner);
+    Page()->ShowReminderAlert();
+    QCOMPARE(Page()->GetAlertWindow()->pos(), corner);
+
+    // Dragged, then closed by itself: later alerts come up where it ended.
+    QPointer<CNotifyDesktopAlertWnd> alert = Page()->GetAlertWindow();
+    drag(alert, QPoint(-300, -200));
+    const QPoint dragged = alert->pos();
+    QTest::mouseClick(alert->findChild<QPushButton*>(QStringLiteral("alertClose")), Qt::LeftButton);
+    QVERIFY(Page()->GetAlertWindow() == nullptr);
+    QCOMPARE(Page()->GetAlertPos(), dragged);
+    SettleDeletions();
+    QVERIFY(alert.isNull()); // released after its closing, by the page
+
+    Page()->ShowReminderAlert();
+    QCOMPARE(Page()->GetAlertWindow()->pos(), dragged);
+}
+
+void TestCycle::exitWithReminderOpen()
+{
+    m_sheet.reset(); // the application builds its own main window
+
+    QPointer<CPoemDisplayDlg> window;
+    QPointer<CNotifyDesktopAlertWnd> alert;
+    QTimer::singleShot(0,
+                       [&]
+                       {
+                           QVERIFY(g_pMainSettingDlg != nullptr);
+                           for (int i = 0; i < 40; ++i)
+                               g_pMainSettingDlg->OnTimer(KRMainSettingDlg::kReminderTimerId);
+                           window = g_pMainSettingDlg->GetPoemWindow();
+                           alert = g_pMainSettingDlg->GetAlertWindow();
+                           QVERIFY(window && alert);
+                           const QList<QAction*> actions = g_pMainSheet->GetTrayMenu()->actions();
+                           QCOMPARE(actions.size(), 4);
+                           QCOMPARE(actions[0]->text(), QStringLiteral("&Open...."));
+                           QCOMPARE(actions[1]->text(), QStringLiteral("&About...."));
+                           QVERIFY(actions[2]->isSeparator());
+                           QCOMPARE(actions[3]->text(), QStringLiteral("E&xit"));
+                           actions[3]->trigger();
+                       });
+    QCOMPARE(theApp.InitInstance(), false);
+    QCOMPARE(theApp.ExitInstance(), 0);
+    SettleDeletions();
+    QVERIFY(window.isNull());
+    QVERIFY(alert.isNull());
+    QVERIFY(g_pMainSettingDlg == nullptr);
+    QVERIFY(g_pMainSheet == nullptr);
+}
+
+QTEST_MAIN(TestCycle)
+#include "tst_cycle.moc"
