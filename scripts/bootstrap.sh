@@ -16,6 +16,7 @@ PACKAGES="
   fonts-liberation
   libtinyxml-dev
   libbenchmark-dev
+  qt6-image-formats-plugins
 "
 if [ "${1:-}" = fuzz ]; then
   PACKAGES="$PACKAGES clang libclang-rt-14-dev"

@@ -13,6 +13,12 @@ private slots:
     void layout_data();
     void layout();
     void widestLine();
+    void fitImage_data();
+    void fitImage();
+    void textMargins_data();
+    void textMargins();
+    void columns_data();
+    void columns();
 };
 
 void TestPoemLayout::layout_data()
@@ -75,6 +81,85 @@ void TestPoemLayout::widestLine()
     QCOMPARE(widths.widest.Width, 200.4f);
 
     QCOMPARE(PickWidestLine({}).widest.Width, 0.0f);
+}
+
+void TestPoemLayout::fitImage_data()
+{
+    QTest::addColumn<QRect>("box"); // left, top, right, bottom as x, y, width, height
+    QTest::addColumn<QSize>("image");
+    QTest::addColumn<QRect>("fitted");
+
+    // A 220 x 248 window draws into the box (0, 0)-(219, 247).
+    QTest::newRow("wider photo") << QRect(0, 0, 219, 247) << QSize(1024, 768)
+                                 << QRect(0, 41, 219, 205);
+    QTest::newRow("taller photo") << QRect(0, 0, 219, 247) << QSize(300, 1000)
+                                  << QRect(72, 0, 146, 247);
+    QTest::newRow("same proportions") << QRect(0, 0, 200, 100) << QSize(400, 200)
+                                      << QRect(0, 0, 200, 100);
+    QTest::newRow("a little wider") << QRect(0, 0, 200, 100) << QSize(402, 200)
+                                    << QRect(0, 0, 200, 99);
+    QTest::newRow("a little taller") << QRect(0, 0, 200, 100) << QSize(398, 200)
+                                     << QRect(0, 0, 199, 100);
+}
+
+void TestPoemLayout::fitImage()
+{
+    QFETCH(QRect, box);
+    QFETCH(QSize, image);
+    QFETCH(QRect, fitted);
+
+    PixelBox edges{box.x(), box.y(), box.width(), box.height()};
+    FitImageRect(edges, image.width(), image.height());
+    QCOMPARE(QRect(edges.left, edges.top, edges.right, edges.bottom), fitted);
+}
+
+void TestPoemLayout::textMargins_data()
+{
+    QTest::addColumn<bool>("side");
+    QTest::addColumn<bool>("end");
+    QTest::addColumn<QRectF>("area"); // left, top, right, bottom
+
+    QTest::newRow("both") << true << true << QRectF(50, 24, 170, 224);
+    QTest::newRow("side only") << true << false << QRectF(50, 0, 170, 247);
+    QTest::newRow("end only") << false << true << QRectF(0, 24, 219, 224);
+    QTest::newRow("none") << false << false << QRectF(0, 0, 219, 247);
+}
+
+void TestPoemLayout::textMargins()
+{
+    QFETCH(bool, side);
+    QFETCH(bool, end);
+    QFETCH(QRectF, area);
+
+    const TextArea text = GetTextMargins(220, 248, side, end);
+    QCOMPARE(QRectF(text.left, text.top, text.right, text.bottom), area);
+}
+
+void TestPoemLayout::columns_data()
+{
+    QTest::addColumn<float>("right");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<QList<float>>("xs");
+
+    QTest::newRow("six lines") << 1000.0f << 6 << QList<float>{50, 110, 110, 170, 170, 230};
+    // Line 3 starts at 146, beyond 145: drawing stops there.
+    QTest::newRow("stops past right") << 145.0f << 6 << QList<float>{50, 110, 110};
+    // An odd line is tested before its own step, so it may stand f beyond right.
+    QTest::newRow("odd line past right") << 100.0f << 6 << QList<float>{50, 110};
+    QTest::newRow("no lines") << 1000.0f << 0 << QList<float>{};
+}
+
+void TestPoemLayout::columns()
+{
+    QFETCH(float, right);
+    QFETCH(int, lines);
+    QFETCH(QList<float>, xs);
+
+    TextArea area;
+    area.left = 50.0f;
+    area.right = right;
+    const std::vector<float> positions = ColumnPositions(area, 24.0f, lines);
+    QCOMPARE(QList<float>(positions.begin(), positions.end()), xs);
 }
 
 QTEST_GUILESS_MAIN(TestPoemLayout)

@@ -5,9 +5,11 @@
 #include "poems/PoemFile.h"
 #include "settings/ConfigManager.h"
 #include "settings/KRMainSettingDlg.h"
+#include "support/Helpers.h"
 #include "support/LogFile.h"
 
 #include <QFontMetricsF>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -20,6 +22,9 @@ CPoemDisplayDlg::CPoemDisplayDlg(KRMainSettingDlg* owner, const std::string& poe
       m_strPoemFile(poemFile), m_pPoem(std::make_unique<Poem>())
 {
     setObjectName(QStringLiteral("poemWindow"));
+    // The picture covers every pixel: nothing is erased or drawn beneath it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
     setWindowTitle(QStringLiteral("Kindrest"));
     m_font.setFamily(QString::fromLatin1(kFontFace));
     m_font.setPixelSize(static_cast<int>(m_fFontSize));
@@ -38,6 +43,7 @@ void CPoemDisplayDlg::CreateAndShow()
     WriteLog("INFO:CreatePoem Windows at:%d,%d,width=%d,height=%d", m_nX, m_nY, m_nWidth,
              m_nHeight);
     setGeometry(m_nX, m_nY, m_nWidth, m_nHeight);
+    UpdateLayeredImage();
     show();
     raise();
     activateWindow();
@@ -122,8 +128,130 @@ void CPoemDisplayDlg::mouseReleaseEvent(QMouseEvent* event)
     QWidget::mouseReleaseEvent(event);
 }
 
+void CPoemDisplayDlg::UpdateLayeredImage()
+{
+    const int width = m_nWidth;
+    const int height = m_nHeight;
+    QImage picture(width, height, QImage::Format_ARGB32);
+    if (picture.isNull())
+        return; // the window then shows nothing of its own
+    auto* pixels = reinterpret_cast<std::uint32_t*>(picture.bits());
+    FillPixels(0xFFFFFFFFu, pixels, width, height);
+    {
+        QPainter painter(&picture);
+        if (!DrawBackgroundPhoto(painter, width, height))
+            FillPixels(m_crBackground, pixels, width, height);
+        // Shapes unsmoothed; text keeps its antialiasing, images their filtering.
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        DrawPoemText(painter);
+    }
+    for (std::uint32_t* p = pixels; p != pixels + static_cast<std::size_t>(width) * height; ++p)
+    {
+        if (*p != m_crBackground)
+            *p |= 0xFF000000u;
+    }
+    m_picture = picture;
+    update();
+}
+
+bool CPoemDisplayDlg::DrawBackgroundPhoto(QPainter& painter, int width, int height)
+{
+    HealthSetting* setting = ConfigManager::Instance()->GetHealthSetting();
+    if (setting->IsUsePhoto() == 0)
+        return false;
+    std::string path;
+    setting->GetPhoto(path);
+    if (!FileExists(path))
+        return false;
+    const wchar_t* widePath = AnsiToWide(path);
+    if (widePath == nullptr)
+        return false;
+
+    QImageReader reader(QString::fromWCharArray(widePath));
+    if (!reader.canRead())
+        return false;
+    QImage photo;
+    QSize imageSize = reader.size();
+    if (!imageSize.isValid())
+    {
+        // A format that tells no size up front is decoded whole.
+        photo = reader.read();
+        imageSize = photo.size();
+    }
+    if (imageSize.isEmpty())
+        return false;
+
+    PixelBox box{0, 0, width - 1, height - 1};
+    if (setting->GetPositionType() == 0)
+        FitImageRect(box, imageSize.width(), imageSize.height());
+    const QRect target(box.left, box.top, box.right - box.left, box.bottom - box.top);
+    if (target.isEmpty())
+        return false;
+    if (photo.isNull())
+    {
+        // Decoded at the drawn size: a camera photo decodes several times
+        // faster this way than whole and scaled afterwards.
+        reader.setScaledSize(target.size());
+        photo = reader.read();
+        if (photo.isNull())
+            return false;
+    }
+    painter.drawImage(target, photo);
+    return true;
+}
+
+void CPoemDisplayDlg::GetTextMargins(float& left, float& top, float& right, float& bottom) const
+{
+    const TextArea area = ::GetTextMargins(m_nWidth, m_nHeight, m_bSideMargins, m_bEndMargins);
+    left = area.left;
+    top = area.top;
+    right = area.right;
+    bottom = area.bottom;
+}
+
+void CPoemDisplayDlg::DrawPoemText(QPainter& painter)
+{
+    float left = 0.0f;
+    float top = 0.0f;
+    float right = 0.0f;
+    float bottom = 0.0f;
+    GetTextMargins(left, top, right, bottom);
+    const float avail = bottom - top;
+    const std::vector<float> columns =
+        ColumnPositions(TextArea{left, top, right, bottom}, m_fFontSize, m_pPoem->GetLineCount());
+
+    painter.setFont(m_font);
+    painter.setPen(m_textColor);
+    const qreal ascent = QFontMetricsF(m_font).ascent();
+    for (std::size_t i = 0; i < columns.size(); ++i)
+    {
+        const PoemLine* line = m_pPoem->GetLine(static_cast<int>(i));
+        if (line == nullptr)
+            break;
+        const float d = (avail - static_cast<float>(line->GetLayoutLength())) * 0.5f;
+        QTransform transform;
+        if (i % 2 == 0)
+        {
+            // Reads from the bottom upward; the text's top on the column's left edge.
+            transform.translate(columns[i], bottom);
+            transform.rotate(-90.0);
+        }
+        else
+        {
+            // Reads from the top downward; the text's top on the column's right edge.
+            transform.translate(columns[i], top);
+            transform.rotate(90.0);
+        }
+        painter.setTransform(transform);
+        painter.drawText(QPointF(d, ascent), QString::fromUtf16(line->GetWideText()));
+        painter.resetTransform();
+    }
+}
+
 void CPoemDisplayDlg::paintEvent(QPaintEvent*)
 {
+    // The picture was composed once; painting only shows it again.
     QPainter painter(this);
-    painter.fillRect(rect(), QColor::fromRgba(m_crBackground));
+    painter.drawImage(0, 0, m_picture);
 }

@@ -2,7 +2,9 @@
 
 #include "poemwindow/PoemLayout.h"
 
+#include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QWidget>
 
 #include <cstdint>
@@ -11,6 +13,7 @@
 
 class KRMainSettingDlg;
 class Poem;
+class QPainter;
 
 // The reminder window: borderless, topmost, centred, showing one poem. It
 // tells its owner page when it dies, whoever deletes it.
@@ -30,6 +33,8 @@ public:
     void CreateAndShow();
 
     const Poem* GetPoem() const { return m_pPoem.get(); }
+    // The picture the window shows, composed once when it was created.
+    const QImage& GetPicture() const { return m_picture; }
     bool HasSideMargins() const { return m_bSideMargins; }
     bool HasEndMargins() const { return m_bEndMargins; }
 
@@ -44,6 +49,14 @@ private:
     void ComputeLayout();
     void MeasureLines();
 
+    // Composes the picture: white, then the photo or the background colour,
+    // then the lines, then every pixel made opaque.
+    void UpdateLayeredImage();
+    // True only when the settings' photo was drawn.
+    bool DrawBackgroundPhoto(QPainter& painter, int width, int height);
+    void DrawPoemText(QPainter& painter);
+    void GetTextMargins(float& left, float& top, float& right, float& bottom) const;
+
     int m_nX = 0;
     int m_nY = 0;
     int m_nWidth = 0;
@@ -52,6 +65,7 @@ private:
     KRMainSettingDlg* m_pOwner;
     std::uint32_t m_crBackground;
     float m_fFontSize = kFontSize;
+    QColor m_textColor{0, 0, 0, 255};
     QFont m_font;
     std::string m_strPoemFile;
     std::unique_ptr<Poem> m_pPoem;
@@ -59,6 +73,7 @@ private:
     bool m_bSideMargins = false;
     bool m_bEndMargins = false;
 
+    QImage m_picture;
     bool m_bDragging = false;
     QPoint m_ptDragOffset;
 };

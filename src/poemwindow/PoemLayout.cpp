@@ -1,5 +1,7 @@
 #include "poemwindow/PoemLayout.h"
 
+#include <algorithm>
+
 LineWidths PickWidestLine(const std::vector<MeasuredBox>& boxes)
 {
     LineWidths result;
@@ -46,4 +48,61 @@ PoemWindowLayout ComputePoemLayout(const WorkAreaEdges& area, float fontSize, in
     layout.x = (area.right - layout.width - area.left) / 2;
     layout.y = (area.bottom - area.top - layout.height) / 2;
     return layout;
+}
+
+void FitImageRect(PixelBox& box, int imageWidth, int imageHeight)
+{
+    const float w = static_cast<float>(box.right - box.left);
+    const float h = static_cast<float>(box.bottom - box.top);
+    const float r = static_cast<float>(imageWidth) / static_cast<float>(imageHeight);
+    const int wi = box.right - box.left;
+    const int hi = box.bottom - box.top;
+    if (w / h < r)
+    {
+        const int f = static_cast<int>(w / r);
+        box.top = (hi - f) / 2;
+        box.bottom = (hi + f) / 2;
+    }
+    else
+    {
+        const int f = static_cast<int>(r * h);
+        box.left = (wi - f) / 2;
+        box.right = (wi + f) / 2;
+    }
+}
+
+void FillPixels(std::uint32_t value, std::uint32_t* pixels, int width, int height)
+{
+    const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    std::fill(pixels, pixels + count, value);
+}
+
+TextArea GetTextMargins(int width, int height, bool sideMargins, bool endMargins)
+{
+    TextArea area;
+    area.left = sideMargins ? 50.0f : 0.0f;
+    area.right = static_cast<float>(sideMargins ? width - 50 : width - 1);
+    area.top = endMargins ? 24.0f : 0.0f;
+    area.bottom = static_cast<float>(endMargins ? height - 24 : height - 1);
+    return area;
+}
+
+std::vector<float> ColumnPositions(const TextArea& area, float fontSize, int lineCount)
+{
+    std::vector<float> positions;
+    float x = area.left;
+    for (int i = 0; i < lineCount && x <= area.right; ++i)
+    {
+        if (i % 2 == 0)
+        {
+            positions.push_back(x);
+            x += 1.5f * fontSize;
+        }
+        else
+        {
+            x += fontSize;
+            positions.push_back(x);
+        }
+    }
+    return positions;
 }

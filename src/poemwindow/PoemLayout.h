@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 // Size and place of the reminder window, from the work area and the measured
@@ -43,3 +44,37 @@ LineWidths PickWidestLine(const std::vector<MeasuredBox>& boxes);
 
 PoemWindowLayout ComputePoemLayout(const WorkAreaEdges& area, float fontSize, int lineCount,
                                    const MeasuredBox& widest);
+
+// An integer box given by its edges, as the photo is placed with them.
+struct PixelBox
+{
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
+// Shrinks the box (which starts at 0, 0) to the image's proportions, centred:
+// by height when the image is relatively wider, else (also when equal) by width.
+void FitImageRect(PixelBox& box, int imageWidth, int imageHeight);
+
+// Sets every one of width x height 32-bit pixels to value.
+void FillPixels(std::uint32_t value, std::uint32_t* pixels, int width, int height);
+
+// The area the poem lines are drawn in: 50 px side margins and 24 px end
+// margins when the window was made narrower or lower than the work area.
+struct TextArea
+{
+    float left = 0.0f;
+    float top = 0.0f;
+    float right = 0.0f;
+    float bottom = 0.0f;
+};
+
+TextArea GetTextMargins(int width, int height, bool sideMargins, bool endMargins);
+
+// The x of each line that gets drawn: even lines stand on their column's left
+// edge and advance x by 1.5 f after drawing, odd lines advance x by f first
+// and hang from their column's right edge. Drawing stops at the first line
+// that starts right of `right`.
+std::vector<float> ColumnPositions(const TextArea& area, float fontSize, int lineCount);

@@ -1,0 +1,232 @@
+#include "poems/Poem.h"
+#include "poems/PoemFile.h"
+#include "poemwindow/CPoemDisplayDlg.h"
+#include "settings/ConfigManager.h"
+
+#include "TestFiles.h"
+
+#include <QImage>
+#include <QtTest>
+
+#include <memory>
+
+namespace
+{
+using testfiles::ProgramFile;
+
+HealthSetting* Settings()
+{
+    return ConfigManager::Instance()->GetHealthSetting();
+}
+
+// A poem file in the program directory, from lines typed as in the editor.
+void WritePoem(const char* name, const char* text)
+{
+    Poem poem;
+    QVERIFY(FillPoemByCString(&poem, text, name));
+    QVERIFY(SavePoem(poem));
+}
+
+QString WritePhoto(const QString& name, const QImage& image)
+{
+    const QString path = ProgramFile(name);
+    if (!image.save(path))
+        return {};
+    return path;
+}
+
+QImage Solid(QSize size, QColor colour)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(colour);
+    return image;
+}
+
+// Bounding box of the pixels that differ from the background within a band.
+QRect InkBox(const QImage& picture, QRgb background, const QRect& band)
+{
+    QRect box;
+    for (int y = band.top(); y <= band.bottom(); ++y)
+        for (int x = band.left(); x <= band.right(); ++x)
+            if (picture.pixel(x, y) != background)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+} // namespace
+
+// The reminder window's picture, composed offscreen from real settings and
+// poem files.
+class TestPoemPicture : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void backgroundColourWithoutPhoto_data();
+    void backgroundColourWithoutPhoto();
+    void stretchedPhotoLeavesLastColumnAndRowWhite();
+    void centredPhotoKeepsItsProportions();
+    void transparentPhotoShowsWhiteAndStaysOpaque();
+    void firstLineReadsUpwardInItsColumn();
+
+private:
+    std::unique_ptr<CPoemDisplayDlg> Show(const char* poemFile);
+};
+
+void TestPoemPicture::init()
+{
+    HealthSetting* s = Settings();
+    s->SetUsePhoto(0);
+    s->SetPhoto("");
+    s->SetPositionType(1);
+    s->SetRed(30);
+    s->SetGreen(120);
+    s->SetBlue(200);
+    WritePoem("quiet", "");
+}
+
+void TestPoemPicture::cleanup()
+{
+    Settings()->SetUsePhoto(0);
+}
+
+std::unique_ptr<CPoemDisplayDlg> TestPoemPicture::Show(const char* poemFile)
+{
+    auto window = std::make_unique<CPoemDisplayDlg>(nullptr, poemFile);
+    window->CreateAndShow();
+    return window;
+}
+
+void TestPoemPicture::backgroundColourWithoutPhoto_data()
+{
+    QTest::addColumn<int>("usePhoto");
+    QTest::addColumn<QByteArray>("photoFile"); // written into the program directory
+
+    QTest::newRow("photo off") << 0 << QByteArray();
+    QTest::newRow("photo on, path empty") << 1 << QByteArray();
+    QTest::newRow("photo missing") << 1 << QByteArray("missing");
+    QTest::newRow("not an image") << 1 << QByteArray("text");
+    QTest::newRow("a folder") << 1 << QByteArray("folder");
+}
+
+void TestPoemPicture::backgroundColourWithoutPhoto()
+{
+    QFETCH(int, usePhoto);
+    QFETCH(QByteArray, photoFile);
+
+    Settings()->SetUsePhoto(usePhoto);
+    if (photoFile == "missing")
+        Settings()->SetPhoto(ProgramFile("none.jpg").toStdString());
+    else if (photoFile == "text")
+    {
+        QVERIFY(testfiles::Write(ProgramFile("notes.jpg"), "these are no pixels"));
+        Settings()->SetPhoto(ProgramFile("notes.jpg").toStdString());
+    }
+    else if (photoFile == "folder")
+        Settings()->SetPhoto(ProgramFile("").toStdString());
+
+    const auto window = Show("quiet.xml");
+    const QImage& picture = window->GetPicture();
+    QCOMPARE(picture.size(), window->size());
+    const QRgb background = qRgb(30, 120, 200);
+    QCOMPARE(InkBox(picture, background, picture.rect()), QRect());
+}
+
+void TestPoemPicture::stretchedPhotoLeavesLastColumnAndRowWhite()
+{
+    const QString photo = WritePhoto("red.png", Solid(QSize(40, 30), Qt::red));
+    QVERIFY(!photo.isEmpty());
+    Settings()->SetUsePhoto(1);
+    Settings()->SetPhoto(photo.toStdString());
+    Settings()->SetPositionType(1);
+
+    const auto window = Show("quiet.xml");
+    const QImage& picture = window->GetPicture();
+    const int w = picture.width();
+    const int h = picture.height();
+    const QRgb white = qRgb(255, 255, 255);
+    QCOMPARE(InkBox(picture, qRgb(255, 0, 0), QRect(0, 0, w - 1, h - 1)), QRect());
+    QCOMPARE(InkBox(picture, white, QRect(w - 1, 0, 1, h)), QRect());
+    QCOMPARE(InkBox(picture, white, QRect(0, h - 1, w, 1)), QRect());
+
+    // Any position other than "Center" stretches too.
+    Settings()->SetPositionType(2);
+    const auto other = Show("quiet.xml");
+    QCOMPARE(other->GetPicture(), picture);
+}
+
+void TestPoemPicture::centredPhotoKeepsItsProportions()
+{
+    const QString photo = WritePhoto("red.png", Solid(QSize(1024, 768), Qt::red));
+    QVERIFY(!photo.isEmpty());
+    Settings()->SetUsePhoto(1);
+    Settings()->SetPhoto(photo.toStdString());
+    Settings()->SetPositionType(0);
+
+    const auto window = Show("quiet.xml");
+    const QImage& picture = window->GetPicture();
+    // A poem without lines gets a narrow, full-height window: the photo is
+    // fitted by width, with white bands above and below.
+    PixelBox box{0, 0, picture.width() - 1, picture.height() - 1};
+    FitImageRect(box, 1024, 768);
+    QVERIFY(box.top > 0);
+    const QRect drawn(box.left, box.top, box.right - box.left, box.bottom - box.top);
+    QCOMPARE(InkBox(picture, qRgb(255, 0, 0), drawn), QRect());
+    QCOMPARE(InkBox(picture, qRgb(255, 255, 255), QRect(0, 0, picture.width(), box.top)),
+             QRect());
+    QCOMPARE(InkBox(picture, qRgb(255, 255, 255),
+                    QRect(0, box.bottom, picture.width(), picture.height() - box.bottom)),
+             QRect());
+}
+
+void TestPoemPicture::transparentPhotoShowsWhiteAndStaysOpaque()
+{
+    QImage glass = Solid(QSize(64, 64), QColor(0, 0, 255, 0));
+    for (int x = 0; x < 32; ++x)
+        for (int y = 0; y < 64; ++y)
+            glass.setPixelColor(x, y, QColor(0, 0, 255, 128));
+    const QString photo = WritePhoto("glass.png", glass);
+    QVERIFY(!photo.isEmpty());
+    Settings()->SetUsePhoto(1);
+    Settings()->SetPhoto(photo.toStdString());
+    WritePoem("two", "Swing\r\nyour head");
+
+    const auto window = Show("two.xml");
+    const QImage& picture = window->GetPicture();
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            QCOMPARE(qAlpha(picture.pixel(x, y)), 255);
+    // Where the photo is clear the white beneath shows.
+    QCOMPARE(picture.pixel(picture.width() - 5, 5), qRgb(255, 255, 255));
+}
+
+void TestPoemPicture::firstLineReadsUpwardInItsColumn()
+{
+    // A tall letter first, then only dots: where the line starts, its ink is
+    // wide across the column; where it ends, narrow.
+    WritePoem("one", "M...............");
+    const auto window = Show("one.xml");
+    QVERIFY(window->HasSideMargins());
+    QVERIFY(window->HasEndMargins());
+    const QImage& picture = window->GetPicture();
+    const QRgb background = qRgb(30, 120, 200);
+
+    const QRect ink = InkBox(picture, background, picture.rect());
+    QVERIFY(ink.isValid());
+    QVERIFY2(ink.left() >= 50 && ink.right() < 50 + 24,
+             qPrintable(QStringLiteral("ink at x %1..%2").arg(ink.left()).arg(ink.right())));
+    // Along the column the line fills the text area, give or take a pixel of rounding.
+    QVERIFY2(ink.top() >= 24 - 1 && ink.bottom() <= picture.height() - 24 + 1,
+             qPrintable(QStringLiteral("ink at y %1..%2 of %3").arg(ink.top()).arg(ink.bottom()).arg(picture.height())));
+
+    const int middle = ink.center().y();
+    const QRect lower = InkBox(picture, background, QRect(0, middle, picture.width(), ink.bottom() - middle + 1));
+    const QRect upper = InkBox(picture, background, QRect(0, ink.top(), picture.width(), middle - ink.top()));
+    QVERIFY2(lower.width() > 2 * upper.width(),
+             qPrintable(QStringLiteral("lower %1 px wide, upper %2").arg(lower.width()).arg(upper.width())));
+}
+
+QTEST_MAIN(TestPoemPicture)
+#include "tst_poempicture.moc"
