@@ -94,12 +94,12 @@ void TestPoemLayout::fitImage_data()
                                  << QRect(0, 41, 219, 205);
     QTest::newRow("taller photo") << QRect(0, 0, 219, 247) << QSize(300, 1000)
                                   << QRect(72, 0, 146, 247);
-    QTest::newRow("same proportions") << QRect(0, 0, 200, 100) << QSize(400, 200)
-                                      << QRect(0, 0, 200, 100);
-    QTest::newRow("a little wider") << QRect(0, 0, 200, 100) << QSize(402, 200)
-                                    << QRect(0, 0, 200, 99);
-    QTest::newRow("a little taller") << QRect(0, 0, 200, 100) << QSize(398, 200)
-                                     << QRect(0, 0, 199, 100);
+    QTest::newRow("same proportions")
+        << QRect(0, 0, 200, 100) << QSize(400, 200) << QRect(0, 0, 200, 100);
+    QTest::newRow("a little wider")
+        << QRect(0, 0, 200, 100) << QSize(402, 200) << QRect(0, 0, 200, 99);
+    QTest::newRow("a little taller")
+        << QRect(0, 0, 200, 100) << QSize(398, 200) << QRect(0, 0, 199, 100);
 }
 
 void TestPoemLayout::fitImage()

@@ -174,8 +174,7 @@ void TestPoemPicture::centredPhotoKeepsItsProportions()
     QVERIFY(box.top > 0);
     const QRect drawn(box.left, box.top, box.right - box.left, box.bottom - box.top);
     QCOMPARE(InkBox(picture, qRgb(255, 0, 0), drawn), QRect());
-    QCOMPARE(InkBox(picture, qRgb(255, 255, 255), QRect(0, 0, picture.width(), box.top)),
-             QRect());
+    QCOMPARE(InkBox(picture, qRgb(255, 255, 255), QRect(0, 0, picture.width(), box.top)), QRect());
     QCOMPARE(InkBox(picture, qRgb(255, 255, 255),
                     QRect(0, box.bottom, picture.width(), picture.height() - box.bottom)),
              QRect());
@@ -219,13 +218,20 @@ void TestPoemPicture::firstLineReadsUpwardInItsColumn()
              qPrintable(QStringLiteral("ink at x %1..%2").arg(ink.left()).arg(ink.right())));
     // Along the column the line fills the text area, give or take a pixel of rounding.
     QVERIFY2(ink.top() >= 24 - 1 && ink.bottom() <= picture.height() - 24 + 1,
-             qPrintable(QStringLiteral("ink at y %1..%2 of %3").arg(ink.top()).arg(ink.bottom()).arg(picture.height())));
+             qPrintable(QStringLiteral("ink at y %1..%2 of %3")
+                            .arg(ink.top())
+                            .arg(ink.bottom())
+                            .arg(picture.height())));
 
     const int middle = ink.center().y();
-    const QRect lower = InkBox(picture, background, QRect(0, middle, picture.width(), ink.bottom() - middle + 1));
-    const QRect upper = InkBox(picture, background, QRect(0, ink.top(), picture.width(), middle - ink.top()));
-    QVERIFY2(lower.width() > 2 * upper.width(),
-             qPrintable(QStringLiteral("lower %1 px wide, upper %2").arg(lower.width()).arg(upper.width())));
+    const QRect lower =
+        InkBox(picture, background, QRect(0, middle, picture.width(), ink.bottom() - middle + 1));
+    const QRect upper =
+        InkBox(picture, background, QRect(0, ink.top(), picture.width(), middle - ink.top()));
+    QVERIFY2(
+        lower.width() > 2 * upper.width(),
+        qPrintable(
+            QStringLiteral("lower %1 px wide, upper %2").arg(lower.width()).arg(upper.width())));
 }
 
 QTEST_MAIN(TestPoemPicture)
