@@ -133,7 +133,11 @@ void TestPoemLibrary::addPoem()
     else if (existing == "folder")
         QVERIFY(QDir().mkpath(path));
 
-    QCOMPARE(int(PoemLibrary::AddPoem(name.toStdString(), "First line\r\nSecond line")), result);
+    std::string error;
+    QCOMPARE(int(PoemLibrary::AddPoem(name.toStdString(), "First line\r\nSecond line", &error)),
+             result);
+    // A failed write tells why.
+    QCOMPARE(!error.empty(), result == PoemLibrary::WriteFailed);
 
     if (written)
     {

@@ -3,8 +3,11 @@
 #include <QDialog>
 #include <QString>
 
+class QAbstractButton;
+class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 
 namespace platform
 {
@@ -23,9 +26,23 @@ public:
 
     void Text(QLineEdit* edit, QString& value);
     void Text(QLabel* label, QString& value);
+    // Multi-line text; lines are separated by CR LF on the member's side.
+    void Text(QPlainTextEdit* edit, QString& value);
+    // A decimal integer; on saving, text that is not one warns "Enter an integer.".
+    void Int(QLineEdit* edit, int& value);
+    // Range check of the number just read; warns "Enter an integer between %1 and %2.".
+    void MinMax(int value, int min, int max);
+    void Check(QAbstractButton* box, int& value);
+    // Index of the selected item, -1 for none.
+    void ComboIndex(QComboBox* combo, int& index);
 
 private:
+    // Warns, puts the focus back into the box with its text selected, and
+    // stops the exchange.
+    void Fail(const QString& message);
+
     PropertyPage* m_pPage;
+    QLineEdit* m_pLastEdit = nullptr;
     bool m_bSaveAndValidate;
     bool m_bFailed = false;
 };

@@ -68,7 +68,7 @@ bool FillMissingPoem(Poem* poem)
     return FillPoemByStrings(poem, MissingPoemLines, kMissingPoemLineCount);
 }
 
-bool SavePoem(const Poem& poem)
+bool SavePoem(const Poem& poem, std::string* error)
 {
     TiXmlDocument document;
     document.LinkEndChild(new TiXmlDeclaration("1.0", "", ""));
@@ -82,7 +82,7 @@ bool SavePoem(const Poem& poem)
         root->LinkEndChild(element);
     }
     document.LinkEndChild(root);
-    return SaveXmlDocument(document, poem.GetFilePath());
+    return SaveXmlDocument(document, poem.GetFilePath(), error);
 }
 
 bool ReadPoemDocument(Poem* poem, const TiXmlDocument& document)

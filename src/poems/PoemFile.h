@@ -21,8 +21,9 @@ bool FillDefaultPoem(Poem* poem);
 // The notice shown for a poem file that cannot be read; nothing is written.
 bool FillMissingPoem(Poem* poem);
 
-// Writes the poem to its file; false when the file could not be written.
-bool SavePoem(const Poem& poem);
+// Writes the poem to its file; false when the file could not be written, with
+// the system's reason in error when given.
+bool SavePoem(const Poem& poem, std::string* error = nullptr);
 // Loads the poem file of that name from the program directory. A file that
 // cannot be read gives a built-in poem (and, for the default poem, a new
 // file). False only when the file parses but holds no element.

@@ -57,7 +57,8 @@ bool PoemLibrary::IsPoemFile(const std::string& fileName)
     return HasPoemRoot(GetProgramDirectory() + fileName);
 }
 
-PoemLibrary::AddPoemResult PoemLibrary::AddPoem(const std::string& name, const std::string& text)
+PoemLibrary::AddPoemResult PoemLibrary::AddPoem(const std::string& name, const std::string& text,
+                                               std::string* error)
 {
     if (name.empty())
         return NoName;
@@ -75,7 +76,7 @@ PoemLibrary::AddPoemResult PoemLibrary::AddPoem(const std::string& name, const s
         return AlreadyExists; // a file or a folder: never overwritten
 
     FillPoemByCString(&poem, text, name);
-    return SavePoem(poem) ? Added : WriteFailed;
+    return SavePoem(poem, error) ? Added : WriteFailed;
 }
 
 void PoemLibrary::RemovePoemFile(const std::string& fileName)

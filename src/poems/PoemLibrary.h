@@ -24,7 +24,9 @@ public:
     // True when the file of that name parses and its first element is "poem".
     static bool IsPoemFile(const std::string& fileName);
     // Writes a new poem from the editor's text; never overwrites anything.
-    static AddPoemResult AddPoem(const std::string& name, const std::string& text);
+    // On WriteFailed, error (when given) holds the system's reason.
+    static AddPoemResult AddPoem(const std::string& name, const std::string& text,
+                                 std::string* error = nullptr);
     // Throws PoemFileError when the file cannot be removed.
     static void RemovePoemFile(const std::string& fileName);
 

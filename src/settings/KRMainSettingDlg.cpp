@@ -5,9 +5,15 @@
 #include "poemwindow/CPoemDisplayDlg.h"
 #include "settings/ConfigManager.h"
 
-#include <QGroupBox>
-#include <QLineEdit>
-#include <QVBoxLayout>
+#include "platform/Dialogs.h"
+#include "settings/CPhotoBrowseCtrl.h"
+#include "support/Helpers.h"
+#include "ui_MainSettingDlg.h"
+
+#include <QEvent>
+
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 
 #include <algorithm>
 
@@ -30,19 +36,25 @@ HealthSetting* Settings()
 } // namespace
 
 KRMainSettingDlg::KRMainSettingDlg(QWidget* parent)
-    : platform::PropertyPage(parent), m_pInfoEdit(new QLineEdit(this))
+    : platform::PropertyPage(parent), m_ui(std::make_unique<Ui::MainSettingDlg>())
 {
-    setWindowTitle(QStringLiteral(" Main Settings"));
+    m_ui->setupUi(this);
     g_pMainSettingDlg = this;
 
-    m_pInfoEdit->setObjectName(QStringLiteral("editInfo"));
-    m_pInfoEdit->setReadOnly(true);
-    auto* status = new QGroupBox(QStringLiteral("Info"), this);
-    auto* statusLayout = new QVBoxLayout(status);
-    statusLayout->addWidget(m_pInfoEdit);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(status);
-    layout->addStretch(1);
+    // Number boxes take digits only.
+    const QRegularExpression digits(QStringLiteral("[0-9]*"));
+    m_ui->editInterval->setValidator(new QRegularExpressionValidator(digits, this));
+    m_ui->editLifeTime->setValidator(new QRegularExpressionValidator(digits, this));
+    m_ui->editInterval->installEventFilter(this);
+    m_ui->editLifeTime->installEventFilter(this);
+    m_ui->editPhotoPath->SetOwnerPage(this);
+    m_ui->spinInterval->SetDeltaPosHandler(
+        [this](int iPos, int iDelta) { return OnIntervalDeltaPos(iPos, iDelta); });
+    m_ui->spinLifeTime->SetDeltaPosHandler(
+        [this](int iPos, int iDelta) { return OnLifeTimeDeltaPos(iPos, iDelta); });
+    connect(m_ui->buttonSave, &QPushButton::clicked, this, &KRMainSettingDlg::OnSave);
+    connect(m_ui->buttonColor, &platform::ColorButton::colorSelected, this,
+            &KRMainSettingDlg::OnColorSelected);
 
     m_timer.setSingleShot(false);
     connect(&m_timer, &QTimer::timeout, this, [this] { OnTimer(kReminderTimerId); });
@@ -70,15 +82,145 @@ bool KRMainSettingDlg::OnInitDialog()
 
 void KRMainSettingDlg::DoDataExchange(platform::DataExchange& dx)
 {
-    dx.Text(m_pInfoEdit, m_strInfo);
+    dx.Check(m_ui->checkAutoStartup, m_bAutoStartup);
+    dx.Int(m_ui->editInterval, m_nInterval);
+    dx.MinMax(m_nInterval, HealthSetting::kMinInterval, HealthSetting::kMaxInterval);
+    dx.Int(m_ui->editLifeTime, m_nLifeTime);
+    dx.MinMax(m_nLifeTime, HealthSetting::kMinWindowLife, HealthSetting::kMaxWindowLife);
+    dx.Text(m_ui->editInfo, m_strInfo);
+    dx.Check(m_ui->checkUsePhoto, m_bUsePhoto);
+    dx.Text(m_ui->editPhotoPath, m_strPhotoPath);
+    dx.ComboIndex(m_ui->comboPosition, m_nPositionType);
 }
 
 void KRMainSettingDlg::FillFromSettings()
 {
     HealthSetting* setting = Settings();
+    m_bAutoStartup = setting->IsAutoStartup();
     m_nInterval = setting->GetReminderInterval();
+    m_ui->spinInterval->SetRange(HealthSetting::kMinInterval, HealthSetting::kMaxInterval);
+    m_ui->spinInterval->SetPos(m_nInterval);
     m_nLifeTime = setting->GetReminderWindowLife();
+    m_ui->spinLifeTime->SetRange(HealthSetting::kMinWindowLife, HealthSetting::kMaxWindowLife);
+    m_ui->spinLifeTime->SetPos(m_nLifeTime);
+
+    m_nRed = setting->GetRed();
+    m_nGreen = setting->GetGreen();
+    m_nBlue = setting->GetBlue();
+    const QColor saved(m_nRed & 0xFF, m_nGreen & 0xFF, m_nBlue & 0xFF);
+    m_ui->buttonColor->EnableAutomaticButton(QStringLiteral("Automatic"), saved);
+    m_ui->buttonColor->EnableOtherButton(QStringLiteral("Other..."));
+    m_ui->buttonColor->SetColor(saved);
+    m_ui->buttonColor->SetColumnsNumber(10);
+
     UpdateRemainingText();
+    std::string photo;
+    setting->GetPhoto(photo);
+    OnPhotoPathChanged(QString::fromLocal8Bit(photo.c_str()), false);
+    m_nPositionType = setting->GetPositionType();
+    UpdateData(false);
+}
+
+void KRMainSettingDlg::OnPhotoPathChanged(const QString& path, bool refresh)
+{
+    if (FileExists(path))
+    {
+        m_ui->checkUsePhoto->setEnabled(true);
+        m_bUsePhoto = Settings()->IsUsePhoto();
+        m_strPhotoPath = path;
+    }
+    else
+    {
+        m_ui->checkUsePhoto->setEnabled(false);
+    }
+    if (refresh)
+        UpdateData(false);
+}
+
+void KRMainSettingDlg::OnColorSelected()
+{
+    const QColor color = m_ui->buttonColor->GetColor();
+    m_nRed = color.red();
+    m_nGreen = color.green();
+    m_nBlue = color.blue();
+    UpdateData(false);
+}
+
+bool KRMainSettingDlg::OnIntervalDeltaPos(int iPos, int iDelta)
+{
+    m_nInterval = std::clamp(iPos + iDelta, HealthSetting::kMinInterval, HealthSetting::kMaxInterval);
+    UpdateData(false);
+    return true;
+}
+
+bool KRMainSettingDlg::OnLifeTimeDeltaPos(int iPos, int iDelta)
+{
+    m_nLifeTime =
+        std::clamp(iPos + iDelta, HealthSetting::kMinWindowLife, HealthSetting::kMaxWindowLife);
+    UpdateData(false);
+    return true;
+}
+
+void KRMainSettingDlg::OnIntervalKillFocus()
+{
+    UpdateData(true);
+    m_nInterval = std::clamp(m_nInterval, HealthSetting::kMinInterval, HealthSetting::kMaxInterval);
+    m_ui->spinInterval->SetPos(m_nInterval);
+    UpdateData(false);
+}
+
+void KRMainSettingDlg::OnLifeTimeKillFocus()
+{
+    UpdateData(true);
+    m_nLifeTime =
+        std::clamp(m_nLifeTime, HealthSetting::kMinWindowLife, HealthSetting::kMaxWindowLife);
+    m_ui->spinLifeTime->SetPos(m_nLifeTime);
+    UpdateData(false);
+}
+
+bool KRMainSettingDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut && !m_bInKillFocus)
+    {
+        m_bInKillFocus = true;
+        if (watched == m_ui->editInterval)
+            OnIntervalKillFocus();
+        else if (watched == m_ui->editLifeTime)
+            OnLifeTimeKillFocus();
+        m_bInKillFocus = false;
+    }
+    return platform::PropertyPage::eventFilter(watched, event);
+}
+
+void KRMainSettingDlg::OnSave()
+{
+    HealthSetting* setting = Settings();
+    UpdateData(true);
+    setting->SetReminderInterval(m_nInterval);
+    setting->SetReminderWindowLife(m_nLifeTime);
+    setting->SetRed(m_nRed);
+    setting->SetGreen(m_nGreen);
+    setting->SetBlue(m_nBlue);
+    setting->SetAutoStartup(m_bAutoStartup);
+    setting->SetUsePhoto(m_bUsePhoto);
+    setting->SetPhoto(m_strPhotoPath.toLocal8Bit().toStdString());
+    setting->SetPositionType(m_nPositionType);
+    ConfigManager* config = ConfigManager::Instance();
+    if (!config->Save())
+    {
+        // The record keeps the values; say that they will not outlive the run.
+        platform::MessageBox(
+            this,
+            QStringLiteral("The settings could not be saved to \"%1\".\nThey apply until Kindrest "
+                           "ends, but will not be there at its next start.")
+                .arg(QString::fromLocal8Bit(config->GetConfigFilePath().c_str())));
+    }
+    UpdateRemainingText();
+    if (m_nCount >= m_nInterval)
+    {
+        ShowPoemWindow(false);
+        ShowReminderAlert();
+    }
 }
 
 void KRMainSettingDlg::RestartTimer(bool resetCount)

@@ -7,9 +7,15 @@
 #include <QString>
 #include <QTimer>
 
+#include <memory>
+
+namespace Ui
+{
+class MainSettingDlg;
+}
 class CNotifyDesktopAlertWnd;
 class CPoemDisplayDlg;
-class QLineEdit;
+class CPhotoBrowseCtrl;
 
 enum AlertMode
 {
@@ -34,6 +40,16 @@ public:
 
     // Loads the page's members from the saved settings.
     void FillFromSettings();
+    // A path that names a file is taken and enables the image check box;
+    // any other leaves the last good path and disables it.
+    void OnPhotoPathChanged(const QString& path, bool refresh);
+    void OnColorSelected();
+    bool OnIntervalDeltaPos(int iPos, int iDelta);
+    bool OnLifeTimeDeltaPos(int iPos, int iDelta);
+    void OnIntervalKillFocus();
+    void OnLifeTimeKillFocus();
+    // Stores the page's values in the settings and writes the settings file.
+    void OnSave();
 
     void RestartTimer(bool resetCount);
     void OnTimer(int nIDEvent);
@@ -55,25 +71,37 @@ public:
     CNotifyDesktopAlertWnd* GetAlertWindow() const { return m_pAlertWnd; }
     QPoint GetAlertPos() const { return m_ptAlertPos; }
 
+    Ui::MainSettingDlg* GetUi() const { return m_ui.get(); }
+
 protected:
     bool OnInitDialog() override;
     void DoDataExchange(platform::DataExchange& dx) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    int m_nInterval = 0;
-    int m_nLifeTime = 0;
+    std::unique_ptr<Ui::MainSettingDlg> m_ui;
 
     CPoemDisplayDlg* m_pPoemWnd = nullptr;
+    int m_bAutoStartup = 1;
+    int m_nInterval = 5;
+    int m_nLifeTime = 2;
     QString m_strInfo;
+    int m_bUsePhoto = 0;
+    QString m_strPhotoPath;
     int m_nCount = 0;
     bool m_bPreview = false;
     int m_nAlertMode = AlertMode_Reminder;
+    int m_nPositionType = 0;
     CNotifyDesktopAlertWnd* m_pAlertWnd = nullptr;
     QPoint m_ptAlertPos = platform::DesktopAlertWnd::kDefaultPos;
+    int m_nRed = 0;
+    int m_nGreen = 0;
+    int m_nBlue = 0;
 
     QTimer m_timer;
     bool m_bDestroying = false;
-    QLineEdit* m_pInfoEdit;
+    // A warning box takes the focus too; its own focus change is no edit's.
+    bool m_bInKillFocus = false;
 };
 
 // The one main settings page while it exists.

@@ -6,19 +6,21 @@
 
 #include <tinyxml.h>
 
-bool WriteFileAtomically(const std::string& path, const std::string& bytes)
+bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string* error)
 {
     QSaveFile file(QFile::decodeName(path.c_str()));
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
-        static_cast<qint64>(bytes.size()))
-    {
-        file.cancelWriting();
+    const bool written =
+        file.open(QIODevice::WriteOnly) &&
+        file.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
+            static_cast<qint64>(bytes.size()) &&
         file.commit();
-        return false;
+    if (!written)
+    {
+        if (error != nullptr)
+            *error = file.errorString().toLocal8Bit().toStdString();
+        file.cancelWriting();
     }
-    return file.commit();
+    return written;
 }
 
 bool LoadXmlDocument(TiXmlDocument& document, const std::string& path)
@@ -28,12 +30,11 @@ bool LoadXmlDocument(TiXmlDocument& document, const std::string& path)
     return document.LoadFile(path.c_str());
 }
 
-bool SaveXmlDocument(const TiXmlDocument& document, const std::string& path)
+bool SaveXmlDocument(const TiXmlDocument& document, const std::string& path, std::string* error)
 {
     TiXmlPrinter printer;
-    if (!document.Accept(&printer))
-        return false;
-    return WriteFileAtomically(path, std::string(printer.CStr(), printer.Size()));
+    document.Accept(&printer);
+    return WriteFileAtomically(path, std::string(printer.CStr(), printer.Size()), error);
 }
 
 bool CopyFileReplacing(const std::string& from, const std::string& to)

@@ -7,14 +7,17 @@ class TiXmlDocument;
 // Writes bytes through a temporary file in the same directory that replaces
 // the target only once everything is on disk, so a crash or a full disk never
 // leaves a half-written file behind. False on any failure; the old file stays.
-bool WriteFileAtomically(const std::string& path, const std::string& bytes);
+// When given, error receives the system's reason for a failure.
+bool WriteFileAtomically(const std::string& path, const std::string& bytes,
+                         std::string* error = nullptr);
 
 // Parses the file at path into the document. Only regular files are read:
 // TinyXML takes a folder's size for a file length and fails to allocate it.
 bool LoadXmlDocument(TiXmlDocument& document, const std::string& path);
 
 // Prints the document with TinyXML's printer and writes it atomically.
-bool SaveXmlDocument(const TiXmlDocument& document, const std::string& path);
+bool SaveXmlDocument(const TiXmlDocument& document, const std::string& path,
+                     std::string* error = nullptr);
 
 // Copies a file's bytes to another path, replacing what stood there.
 bool CopyFileReplacing(const std::string& from, const std::string& to);

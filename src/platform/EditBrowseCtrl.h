@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QLineEdit>
+
+namespace platform
+{
+
+// A line edit with a browse button inside its right edge.
+class EditBrowseCtrl : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    explicit EditBrowseCtrl(QWidget* parent = nullptr);
+
+    // What the browse button does; public so the page's tests can press it.
+    virtual void OnBrowse();
+};
+
+} // namespace platform

@@ -1,0 +1,15 @@
+#include "settings/CPhotoBrowseCtrl.h"
+
+#include "settings/KRMainSettingDlg.h"
+
+CPhotoBrowseCtrl::CPhotoBrowseCtrl(QWidget* parent) : platform::EditBrowseCtrl(parent)
+{
+}
+
+void CPhotoBrowseCtrl::OnBrowse()
+{
+    platform::EditBrowseCtrl::OnBrowse();
+    // Confirmed or not: a text that names no file puts the last good path back.
+    if (m_pOwnerPage != nullptr)
+        m_pOwnerPage->OnPhotoPathChanged(text(), true);
+}
