@@ -109,13 +109,16 @@ void ColorButton::RebuildPalette()
     int row = 0;
     if (!m_strAutomatic.isEmpty())
     {
-        auto* automatic = new QPushButton(Swatch(m_automatic, QSize(12, 12)), m_strAutomatic, panel);
+        auto* automatic =
+            new QPushButton(Swatch(m_automatic, QSize(12, 12)), m_strAutomatic, panel);
         automatic->setObjectName(QStringLiteral("automatic"));
         automatic->setFlat(true);
-        connect(automatic, &QPushButton::clicked, this, [this] {
-            m_pMenu->close();
-            SelectAutomatic();
-        });
+        connect(automatic, &QPushButton::clicked, this,
+                [this]
+                {
+                    m_pMenu->close();
+                    SelectAutomatic();
+                });
         grid->addWidget(automatic, row++, 0, 1, m_nColumns);
     }
     int index = 0;
@@ -126,10 +129,12 @@ void ColorButton::RebuildPalette()
         swatch->setAutoRaise(true);
         swatch->setIcon(Swatch(color, QSize(14, 14)));
         swatch->setToolTip(color.name());
-        connect(swatch, &QToolButton::clicked, this, [this, color] {
-            m_pMenu->close();
-            SelectColor(color);
-        });
+        connect(swatch, &QToolButton::clicked, this,
+                [this, color]
+                {
+                    m_pMenu->close();
+                    SelectColor(color);
+                });
         grid->addWidget(swatch, row + index / m_nColumns, index % m_nColumns);
         ++index;
     }
@@ -139,10 +144,12 @@ void ColorButton::RebuildPalette()
         auto* other = new QPushButton(m_strOther, panel);
         other->setObjectName(QStringLiteral("other"));
         other->setFlat(true);
-        connect(other, &QPushButton::clicked, this, [this] {
-            m_pMenu->close();
-            SelectOther();
-        });
+        connect(other, &QPushButton::clicked, this,
+                [this]
+                {
+                    m_pMenu->close();
+                    SelectOther();
+                });
         grid->addWidget(other, row, 0, 1, m_nColumns);
     }
     auto* action = new QWidgetAction(m_pMenu);

@@ -10,8 +10,8 @@ namespace platform
 
 EditBrowseCtrl::EditBrowseCtrl(QWidget* parent) : QLineEdit(parent)
 {
-    QAction* browse = addAction(style()->standardIcon(QStyle::SP_DirOpenIcon),
-                                QLineEdit::TrailingPosition);
+    QAction* browse =
+        addAction(style()->standardIcon(QStyle::SP_DirOpenIcon), QLineEdit::TrailingPosition);
     browse->setObjectName(QStringLiteral("browse"));
     browse->setToolTip(tr("Browse"));
     connect(browse, &QAction::triggered, this, [this] { OnBrowse(); });

@@ -37,15 +37,19 @@ EditableListBox::EditableListBox(QWidget* parent)
     layout->addWidget(m_pList, 1);
 
     connect(m_pDelete, &QToolButton::clicked, this, &EditableListBox::RemoveSelectedItem);
-    connect(m_pList, &QListWidget::itemSelectionChanged, this, [this] {
-        if (!m_bFilling)
-            OnSelectionChanged();
-    });
-    connect(m_pList, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
-        const int row = m_pList->row(item);
-        if (EditItem(row))
-            m_pList->editItem(item);
-    });
+    connect(m_pList, &QListWidget::itemSelectionChanged, this,
+            [this]
+            {
+                if (!m_bFilling)
+                    OnSelectionChanged();
+            });
+    connect(m_pList, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* item)
+            {
+                const int row = m_pList->row(item);
+                if (EditItem(row))
+                    m_pList->editItem(item);
+            });
 }
 
 void EditableListBox::SetCaption(const QString& caption)

@@ -5,9 +5,7 @@
 #include "poems/PoemFileError.h"
 #include "poems/PoemLibrary.h"
 
-CPoemEditListBox::CPoemEditListBox(QWidget* parent) : platform::EditableListBox(parent)
-{
-}
+CPoemEditListBox::CPoemEditListBox(QWidget* parent) : platform::EditableListBox(parent) {}
 
 bool CPoemEditListBox::EditItem(int)
 {

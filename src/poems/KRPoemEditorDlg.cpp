@@ -99,7 +99,8 @@ void KRPoemEditorDlg::OnInsert()
         return;
     case PoemLibrary::AlreadyExists:
         platform::MessageBox(
-            this, QStringLiteral("Poem with the same name already existed in the program directory."),
+            this,
+            QStringLiteral("Poem with the same name already existed in the program directory."),
             QStringLiteral("Poem already exist"));
         return;
     case PoemLibrary::InvalidName:
@@ -107,16 +108,14 @@ void KRPoemEditorDlg::OnInsert()
                              QStringLiteral("Poem name not allowed"));
         return;
     case PoemLibrary::WriteFailed:
-        platform::MessageBox(this,
-                             QStringLiteral("The poem could not be written to \"%1\": %2")
-                                 .arg(QString::fromLocal8Bit(
-                                     (GetProgramDirectory() + name + ".xml").c_str()))
-                                 .arg(QString::fromLocal8Bit(error.c_str())),
-                             QString::fromLatin1(platform::kDefaultCaption), platform::MessageIcon::Stop);
+        platform::MessageBox(
+            this,
+            QStringLiteral("The poem could not be written to \"%1\": %2")
+                .arg(QString::fromLocal8Bit((GetProgramDirectory() + name + ".xml").c_str()))
+                .arg(QString::fromLocal8Bit(error.c_str())),
+            QString::fromLatin1(platform::kDefaultCaption), platform::MessageIcon::Stop);
         return;
-    case PoemLibrary::Added:
-        RefreshPoemList();
-        return;
+    case PoemLibrary::Added: RefreshPoemList(); return;
     }
 }
 

@@ -58,7 +58,7 @@ bool PoemLibrary::IsPoemFile(const std::string& fileName)
 }
 
 PoemLibrary::AddPoemResult PoemLibrary::AddPoem(const std::string& name, const std::string& text,
-                                               std::string* error)
+                                                std::string* error)
 {
     if (name.empty())
         return NoName;

@@ -2,9 +2,7 @@
 
 #include "settings/KRMainSettingDlg.h"
 
-CPhotoBrowseCtrl::CPhotoBrowseCtrl(QWidget* parent) : platform::EditBrowseCtrl(parent)
-{
-}
+CPhotoBrowseCtrl::CPhotoBrowseCtrl(QWidget* parent) : platform::EditBrowseCtrl(parent) {}
 
 void CPhotoBrowseCtrl::OnBrowse()
 {

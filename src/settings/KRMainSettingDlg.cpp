@@ -48,10 +48,10 @@ KRMainSettingDlg::KRMainSettingDlg(QWidget* parent)
     m_ui->editInterval->installEventFilter(this);
     m_ui->editLifeTime->installEventFilter(this);
     m_ui->editPhotoPath->SetOwnerPage(this);
-    m_ui->spinInterval->SetDeltaPosHandler(
-        [this](int iPos, int iDelta) { return OnIntervalDeltaPos(iPos, iDelta); });
-    m_ui->spinLifeTime->SetDeltaPosHandler(
-        [this](int iPos, int iDelta) { return OnLifeTimeDeltaPos(iPos, iDelta); });
+    m_ui->spinInterval->SetDeltaPosHandler([this](int iPos, int iDelta)
+                                           { return OnIntervalDeltaPos(iPos, iDelta); });
+    m_ui->spinLifeTime->SetDeltaPosHandler([this](int iPos, int iDelta)
+                                           { return OnLifeTimeDeltaPos(iPos, iDelta); });
     connect(m_ui->buttonSave, &QPushButton::clicked, this, &KRMainSettingDlg::OnSave);
     connect(m_ui->buttonColor, &platform::ColorButton::colorSelected, this,
             &KRMainSettingDlg::OnColorSelected);
@@ -148,7 +148,8 @@ void KRMainSettingDlg::OnColorSelected()
 
 bool KRMainSettingDlg::OnIntervalDeltaPos(int iPos, int iDelta)
 {
-    m_nInterval = std::clamp(iPos + iDelta, HealthSetting::kMinInterval, HealthSetting::kMaxInterval);
+    m_nInterval =
+        std::clamp(iPos + iDelta, HealthSetting::kMinInterval, HealthSetting::kMaxInterval);
     UpdateData(false);
     return true;
 }

@@ -9,11 +9,10 @@
 bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string* error)
 {
     QSaveFile file(QFile::decodeName(path.c_str()));
-    const bool written =
-        file.open(QIODevice::WriteOnly) &&
-        file.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
-            static_cast<qint64>(bytes.size()) &&
-        file.commit();
+    const bool written = file.open(QIODevice::WriteOnly) &&
+                         file.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
+                             static_cast<qint64>(bytes.size()) &&
+                         file.commit();
     if (!written)
     {
         if (error != nullptr)

@@ -1,0 +1,526 @@
+#include "app/KindrestPropSheet.h"
+#include "platform/AutoStartStore.h"
+#include "platform/ColorButton.h"
+#include "platform/Dialogs.h"
+#include "platform/SpinArrows.h"
+#include "poems/CPoemEditListBox.h"
+#include "poems/KRPoemEditorDlg.h"
+#include "poems/Poem.h"
+#include "poems/PoemFile.h"
+#include "poemwindow/CPoemDisplayDlg.h"
+#include "settings/AutoStartup.h"
+#include "settings/CPhotoBrowseCtrl.h"
+#include "settings/ConfigManager.h"
+#include "settings/KRMainSettingDlg.h"
+#include "support/Helpers.h"
+#include "ui_MainSettingDlg.h"
+
+#include "TestFiles.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QtTest>
+
+#include <memory>
+
+namespace
+{
+using testfiles::ProgramFile;
+
+HealthSetting* Settings()
+{
+    return ConfigManager::Instance()->GetHealthSetting();
+}
+
+QString SettingsPath()
+{
+    return QString::fromStdString(ConfigManager::Instance()->GetConfigFilePath());
+}
+
+void LeaveBox(QLineEdit* edit)
+{
+    QFocusEvent focusOut(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(edit, &focusOut);
+}
+
+void WritePoem(const char* name, const char* text)
+{
+    Poem poem;
+    QVERIFY(FillPoemByCString(&poem, text, name));
+    QVERIFY(SavePoem(poem));
+}
+
+QStringList Items(const CPoemEditListBox* list)
+{
+    QStringList items;
+    for (int i = 0; i < list->GetCount(); ++i)
+        items << list->GetItemText(i);
+    return items;
+}
+} // namespace
+
+// Both editing pages, in a real main window (offscreen); message boxes and
+// file and colour dialogs are answered by the test.
+class TestPages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void numberOutOfRangeIsLimited();
+    void emptyNumberBringsBackThePrevious();
+    void arrowsStopAtTheirLimits();
+    void uncommittedTickIsUndoneByTheMinute();
+    void saveStoresEverythingAndWritesTheFile();
+    void saveOfAShorterIntervalRemindsAtOnce();
+    void failedSaveChangesStartUpAndWarns();
+    void automaticColourIsTheSavedOne();
+    void browsing();
+    void vanishedPhotoAtStart();
+
+    void firstShowingListsWithoutWriting_data();
+    void firstShowingListsWithoutWriting();
+    void insert_data();
+    void insert();
+    void choosingAPoemMakesItCurrent();
+    void deleting();
+    void deletingAFileThatIsGone();
+    void noInPlaceEditing();
+    void previewShowsTheCurrentPoem();
+
+private:
+    KRMainSettingDlg* Page() const { return m_sheet->GetMainSettingPage(); }
+    Ui::MainSettingDlg* Form() const { return Page()->GetUi(); }
+    KRPoemEditorDlg* Editor() const { return g_pPoemEditorDlg; }
+    void MakeSheet();
+
+    std::unique_ptr<KindrestPropSheet> m_sheet;
+    QList<platform::MessageBoxRequest> m_boxes;
+    int m_nAnswer = platform::IdOk;
+    std::optional<QString> m_browseAnswer;
+};
+
+void TestPages::init()
+{
+    m_boxes.clear();
+    m_nAnswer = platform::IdOk;
+    platform::SetDialogAnswerers({
+        [this](const platform::MessageBoxRequest& request)
+        {
+            m_boxes << request;
+            return m_nAnswer;
+        },
+        [this](const QString&) { return m_browseAnswer; },
+        {},
+    });
+
+    QDir program(QString::fromStdString(GetProgramDirectory()));
+    for (const QString& name : program.entryList({"*.xml", "*.png"}, QDir::Files))
+        QVERIFY(program.remove(name));
+    HealthSetting* s = Settings();
+    QVERIFY(s->SetReminderInterval(40));
+    QVERIFY(s->SetReminderWindowLife(3));
+    s->SetRed(255);
+    s->SetGreen(255);
+    s->SetBlue(255);
+    s->SetUsePhoto(0);
+    s->SetPhoto("");
+    s->SetPositionType(1);
+    s->SetAutoStartup(1);
+    s->PoemFile = "default_poem.xml";
+}
+
+void TestPages::MakeSheet()
+{
+    m_sheet = std::make_unique<KindrestPropSheet>();
+    QVERIFY(m_sheet->Create());
+}
+
+void TestPages::cleanup()
+{
+    m_sheet.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    platform::SetDialogAnswerers({});
+}
+
+void TestPages::numberOutOfRangeIsLimited()
+{
+    MakeSheet();
+    Form()->editInterval->setText(QStringLiteral("300"));
+    LeaveBox(Form()->editInterval);
+    QCOMPARE(m_boxes.size(), 1);
+    QCOMPARE(m_boxes[0].text, QStringLiteral("Enter an integer between 5 and 200."));
+    QCOMPARE(m_boxes[0].caption, QStringLiteral("Kindrest "));
+    QCOMPARE(Form()->editInterval->text(), QStringLiteral("200"));
+    QCOMPARE(Form()->spinInterval->GetPos(), 200);
+    QCOMPARE(Settings()->GetReminderInterval(), 40); // nothing saved yet
+}
+
+void TestPages::emptyNumberBringsBackThePrevious()
+{
+    MakeSheet();
+    Form()->editLifeTime->clear();
+    LeaveBox(Form()->editLifeTime);
+    QCOMPARE(m_boxes.size(), 1);
+    QCOMPARE(m_boxes[0].text, QStringLiteral("Enter an integer."));
+    QCOMPARE(Form()->editLifeTime->text(), QStringLiteral("3"));
+}
+
+void TestPages::arrowsStopAtTheirLimits()
+{
+    MakeSheet();
+    Form()->editInterval->setText(QStringLiteral("200"));
+    LeaveBox(Form()->editInterval);
+    Form()->spinInterval->Step(+1);
+    QCOMPARE(Form()->editInterval->text(), QStringLiteral("200"));
+    QCOMPARE(Form()->spinInterval->GetPos(), 200);
+    Form()->spinInterval->Step(-1);
+    QCOMPARE(Form()->editInterval->text(), QStringLiteral("199"));
+
+    Form()->spinLifeTime->Step(-1);
+    QCOMPARE(Form()->editLifeTime->text(), QStringLiteral("2"));
+    Form()->spinLifeTime->Step(-1);
+    QCOMPARE(Form()->editLifeTime->text(), QStringLiteral("2"));
+    QVERIFY(m_boxes.isEmpty());
+}
+
+void TestPages::uncommittedTickIsUndoneByTheMinute()
+{
+    const QString photo = ProgramFile("photo.png");
+    QVERIFY(QImage(8, 8, QImage::Format_RGB32).save(photo));
+    Settings()->SetPhoto(photo.toStdString());
+    MakeSheet();
+    QVERIFY(Form()->checkUsePhoto->isEnabled());
+    Form()->checkUsePhoto->setChecked(true);
+    Form()->comboPosition->setCurrentIndex(0);
+    Page()->OnTimer(KRMainSettingDlg::kReminderTimerId);
+    QVERIFY(!Form()->checkUsePhoto->isChecked());
+    QCOMPARE(Form()->comboPosition->currentIndex(), 1);
+}
+
+void TestPages::saveStoresEverythingAndWritesTheFile()
+{
+    const QString photo = ProgramFile("photo.png");
+    QVERIFY(QImage(8, 8, QImage::Format_RGB32).save(photo));
+    MakeSheet();
+    // Choices that refresh the whole page come before typing, which they would undo.
+    Form()->buttonColor->SelectColor(QColor(10, 20, 30));
+    m_browseAnswer = photo;
+    Form()->editPhotoPath->OnBrowse();
+    Form()->editInterval->setText(QStringLiteral("25"));
+    Form()->editLifeTime->setText(QStringLiteral("4"));
+    Form()->checkUsePhoto->setChecked(true);
+    Form()->comboPosition->setCurrentIndex(0);
+    QTest::mouseClick(Form()->buttonSave, Qt::LeftButton);
+
+    HealthSetting* s = Settings();
+    QCOMPARE(s->GetReminderInterval(), 25);
+    QCOMPARE(s->GetReminderWindowLife(), 4);
+    QCOMPARE(s->GetBackgroundColor(), 0xFF0A141Eu);
+    QCOMPARE(s->IsUsePhoto(), 1);
+    std::string saved;
+    s->GetPhoto(saved);
+    QCOMPARE(QString::fromStdString(saved), photo);
+    QCOMPARE(s->GetPositionType(), 0);
+    const QByteArray file = testfiles::Read(SettingsPath());
+    QVERIFY(file.contains("<ReminderInterval value=\"25\" />"));
+    QVERIFY(file.contains("<Photo>" + photo.toUtf8() + "</Photo>"));
+    QCOMPARE(Page()->GetInfo(), QStringLiteral("Remaining 25 Minutes"));
+    QVERIFY(Page()->GetPoemWindow() == nullptr);
+    QVERIFY(m_boxes.isEmpty());
+}
+
+void TestPages::saveOfAShorterIntervalRemindsAtOnce()
+{
+    MakeSheet();
+    for (int i = 0; i < 30; ++i)
+        Page()->OnTimer(KRMainSettingDlg::kReminderTimerId);
+    Form()->editInterval->setText(QStringLiteral("20"));
+    Page()->OnSave();
+    QVERIFY(Page()->GetPoemWindow() != nullptr);
+    QCOMPARE(Page()->GetAlertMode(), int(AlertMode_Reminder));
+}
+
+void TestPages::failedSaveChangesStartUpAndWarns()
+{
+    MakeSheet();
+    const QString entry =
+        QString::fromStdString(platform::AutoStartStore::EntryPath(kRunEntryName));
+    QVERIFY(QFile::exists(entry));
+    QVERIFY(QDir().mkpath(SettingsPath())); // the file cannot be written
+    Form()->checkAutoStartup->setChecked(false);
+    Form()->editInterval->setText(QStringLiteral("50"));
+    Page()->OnSave();
+
+    QVERIFY(!QFile::exists(entry));
+    QCOMPARE(Settings()->GetReminderInterval(), 50); // the record takes the values
+    QCOMPARE(m_boxes.size(), 1);
+    QVERIFY(m_boxes[0].text.contains(SettingsPath()));
+    QVERIFY(m_boxes[0].text.contains(QStringLiteral("apply until Kindrest ends")));
+    QVERIFY(QDir().rmdir(SettingsPath()));
+}
+
+void TestPages::automaticColourIsTheSavedOne()
+{
+    Settings()->SetRed(200);
+    Settings()->SetGreen(100);
+    Settings()->SetBlue(50);
+    MakeSheet();
+    Form()->buttonColor->SelectColor(Qt::blue);
+    Form()->buttonColor->SelectAutomatic();
+    Page()->OnSave();
+    QCOMPARE(Settings()->GetBackgroundColor(), 0xFFC86432u);
+}
+
+void TestPages::browsing()
+{
+    const QString first = ProgramFile("first.png");
+    const QString second = ProgramFile("second.png");
+    QVERIFY(QImage(8, 8, QImage::Format_RGB32).save(first));
+    QVERIFY(QImage(8, 8, QImage::Format_RGB32).save(second));
+    Settings()->SetPhoto(first.toStdString());
+    Settings()->SetUsePhoto(1);
+    MakeSheet();
+    QCOMPARE(Form()->editPhotoPath->text(), first);
+
+    m_browseAnswer = second;
+    Form()->editPhotoPath->OnBrowse();
+    QCOMPARE(Form()->editPhotoPath->text(), second);
+    QVERIFY(Form()->checkUsePhoto->isEnabled());
+    QVERIFY(Form()->checkUsePhoto->isChecked()); // the saved choice
+
+    // A wrong path typed, then the dialog cancelled: the last good path is back.
+    Form()->editPhotoPath->setText(ProgramFile("nowhere.png"));
+    m_browseAnswer.reset();
+    Form()->editPhotoPath->OnBrowse();
+    QCOMPARE(Form()->editPhotoPath->text(), second);
+    QVERIFY(!Form()->checkUsePhoto->isEnabled());
+}
+
+void TestPages::vanishedPhotoAtStart()
+{
+    Settings()->SetPhoto(ProgramFile("gone.png").toStdString());
+    Settings()->SetUsePhoto(1);
+    MakeSheet();
+    QCOMPARE(Form()->editPhotoPath->text(), QString());
+    QVERIFY(!Form()->checkUsePhoto->isEnabled());
+    QVERIFY(!Form()->checkUsePhoto->isChecked());
+    Page()->OnSave();
+    std::string photo;
+    Settings()->GetPhoto(photo);
+    QCOMPARE(photo, std::string());
+    QCOMPARE(Settings()->IsUsePhoto(), 0);
+}
+
+void TestPages::firstShowingListsWithoutWriting_data()
+{
+    QTest::addColumn<QString>("poemFile");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("listed") << "b.xml"
+                            << "b.xml";
+    QTest::newRow("not listed") << "gone.xml"
+                                << "default_poem.xml";
+}
+
+void TestPages::firstShowingListsWithoutWriting()
+{
+    QFETCH(QString, poemFile);
+    QFETCH(QString, shown);
+
+    WritePoem("a", "A");
+    WritePoem("b", "B");
+    WritePoem("c", "C");
+    Settings()->PoemFile = poemFile.toStdString();
+    MakeSheet();
+    QVERIFY(ConfigManager::Instance()->Save());
+    const QByteArray before = testfiles::Read(SettingsPath());
+
+    QVERIFY(m_sheet->SetActivePage(1));
+    CPoemEditListBox* list = Editor()->GetList();
+    QStringList items = Items(list);
+    items.sort();
+    QCOMPARE(items, (QStringList{"a.xml", "b.xml", "c.xml"}));
+    QCOMPARE(Editor()->findChild<QLineEdit*>(QStringLiteral("editCurrentPoem"))->text(), shown);
+    QCOMPARE(QString::fromStdString(Settings()->PoemFile), poemFile);
+    QCOMPARE(testfiles::Read(SettingsPath()), before);
+
+    QVERIFY(m_sheet->SetActivePage(0));
+    QVERIFY(m_sheet->SetActivePage(1));
+    QCOMPARE(list->GetCount(), 3);
+}
+
+void TestPages::insert_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("boxText");
+    QTest::addColumn<QString>("boxCaption");
+    QTest::addColumn<int>("boxIcon");
+
+    QTest::newRow("no name") << ""
+                             << "A line"
+                             << "Please set poem name!"
+                             << "Do it first" << int(platform::MessageIcon::Exclamation);
+    QTest::newRow("taken") << "a"
+                           << "A line"
+                           << "Poem with the same name already existed in the program directory."
+                           << "Poem already exist" << int(platform::MessageIcon::Exclamation);
+    QTest::newRow("slash") << "x/y"
+                           << "A line"
+                           << "A poem name cannot contain \"/\" or \"\\\"."
+                           << "Poem name not allowed" << int(platform::MessageIcon::Exclamation);
+    QTest::newRow("too long to write") << QString(300, 'n') << "A line"
+                                       << "The poem could not be written to"
+                                       << "Kindrest " << int(platform::MessageIcon::Stop);
+    QTest::newRow("added") << "spring"
+                           << "First\nSecond" << QString() << QString() << 0;
+}
+
+void TestPages::insert()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(QString, boxText);
+    QFETCH(QString, boxCaption);
+    QFETCH(int, boxIcon);
+
+    WritePoem("a", "A");
+    MakeSheet();
+    QVERIFY(m_sheet->SetActivePage(1));
+    auto* nameBox = Editor()->findChild<QLineEdit*>(QStringLiteral("editPoemName"));
+    auto* textBox = Editor()->findChild<QPlainTextEdit*>(QStringLiteral("editPoemText"));
+    nameBox->setText(name);
+    textBox->setPlainText(text);
+    const QByteArray taken = testfiles::Read(ProgramFile("a.xml"));
+
+    Editor()->OnInsert();
+
+    if (boxText.isEmpty())
+    {
+        QVERIFY(m_boxes.isEmpty());
+        QCOMPARE(Editor()->GetList()->GetCount(), 2);
+        Poem poem;
+        QVERIFY(LoadPoem(&poem, (name + ".xml").toStdString()));
+        QCOMPARE(poem.GetLineCount(), 2); // typed lines became CR LF separated lines
+        QCOMPARE(nameBox->text(), name);
+        QCOMPARE(textBox->toPlainText(), text);
+        QCOMPARE(Settings()->PoemFile, std::string("default_poem.xml"));
+        return;
+    }
+    QCOMPARE(m_boxes.size(), 1);
+    QVERIFY2(m_boxes[0].text.startsWith(boxText), qPrintable(m_boxes[0].text));
+    QCOMPARE(m_boxes[0].caption, boxCaption);
+    QCOMPARE(int(m_boxes[0].icon), boxIcon);
+    QCOMPARE(Editor()->GetList()->GetCount(), 1);
+    QCOMPARE(testfiles::Read(ProgramFile("a.xml")), taken);
+}
+
+void TestPages::choosingAPoemMakesItCurrent()
+{
+    WritePoem("a", "A");
+    WritePoem("b", "B");
+    MakeSheet();
+    QVERIFY(m_sheet->SetActivePage(1));
+    CPoemEditListBox* list = Editor()->GetList();
+    const int b = Items(list).indexOf(QStringLiteral("b.xml"));
+    list->SelectItem(b);
+    QCOMPARE(Settings()->PoemFile, std::string("b.xml"));
+    QVERIFY(testfiles::Read(SettingsPath()).contains("<File>b.xml</File>"));
+    QCOMPARE(Editor()->GetCurrentPoem(), QStringLiteral("b.xml"));
+
+    // Clearing the selection empties the box; saving then stores the default.
+    list->SelectItem(-1);
+    QCOMPARE(Editor()->GetCurrentPoem(), QString());
+    QCOMPARE(Settings()->PoemFile, std::string("default_poem.xml"));
+}
+
+void TestPages::deleting()
+{
+    WritePoem("a", "A");
+    WritePoem("b", "B");
+    WritePoem("c", "C");
+    MakeSheet();
+    QVERIFY(m_sheet->SetActivePage(1));
+    CPoemEditListBox* list = Editor()->GetList();
+    const QStringList before = Items(list);
+
+    list->SelectItem(1);
+    m_nAnswer = platform::IdCancel;
+    list->RemoveSelectedItem();
+    QCOMPARE(Items(list), before);
+    QCOMPARE(m_boxes.last().text, QStringLiteral("Are you sure to delete this poem?"));
+    QCOMPARE(m_boxes.last().caption, QStringLiteral("Delete Confirm!"));
+    QCOMPARE(int(m_boxes.last().icon), int(platform::MessageIcon::Question));
+    QCOMPARE(int(m_boxes.last().buttons), int(platform::MessageButtons::OkCancel));
+
+    m_nAnswer = platform::IdOk;
+    list->RemoveSelectedItem();
+    QVERIFY(!QFile::exists(ProgramFile(before[1])));
+    QCOMPARE(Items(list), (QStringList{before[0], before[2]}));
+    QCOMPARE(list->GetSelItem(), 1); // the next entry took its place
+    QCOMPARE(QString::fromStdString(Settings()->PoemFile), before[2]);
+
+    list->RemoveSelectedItem();
+    list->SelectItem(0);
+    list->RemoveSelectedItem();
+    QCOMPARE(list->GetCount(), 0);
+    QCOMPARE(QString::fromStdString(Settings()->PoemFile), before[0]); // the removed name stays
+}
+
+void TestPages::deletingAFileThatIsGone()
+{
+    WritePoem("a", "A");
+    MakeSheet();
+    QVERIFY(m_sheet->SetActivePage(1));
+    CPoemEditListBox* list = Editor()->GetList();
+    list->SelectItem(0);
+    QVERIFY(QFile::remove(ProgramFile("a.xml")));
+    list->RemoveSelectedItem();
+    QCOMPARE(m_boxes.size(), 2);
+    QCOMPARE(int(m_boxes[1].icon), int(platform::MessageIcon::Stop));
+    QVERIFY(m_boxes[1].text.contains(QStringLiteral("a.xml")));
+    QCOMPARE(list->GetCount(), 1);
+}
+
+void TestPages::noInPlaceEditing()
+{
+    WritePoem("a", "A");
+    MakeSheet();
+    QVERIFY(m_sheet->SetActivePage(1));
+    QListWidget* view = Editor()->GetList()->GetListWidget();
+    Editor()->GetList()->SelectItem(0);
+    const QRect rect = view->visualItemRect(view->item(0));
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, rect.center());
+    QTest::keyClick(view, Qt::Key_F2);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
+    QCOMPARE(view->findChildren<QLineEdit*>().size(), 0);
+    QCOMPARE(view->item(0)->text(), QStringLiteral("a.xml"));
+}
+
+void TestPages::previewShowsTheCurrentPoem()
+{
+    WritePoem("a", "Current one\r\nand two");
+    Settings()->PoemFile = "a.xml";
+    MakeSheet();
+    QVERIFY(m_sheet->SetActivePage(1));
+    Editor()
+        ->findChild<QPlainTextEdit*>(QStringLiteral("editPoemText"))
+        ->setPlainText(QStringLiteral("Typed\nbut not inserted\nthree"));
+    QTest::mouseClick(Editor()->findChild<QPushButton*>(QStringLiteral("buttonPreview")),
+                      Qt::LeftButton);
+    CPoemDisplayDlg* window = Page()->GetPoemWindow();
+    QVERIFY(window != nullptr);
+    QCOMPARE(window->GetPoem()->GetLineCount(), 2);
+    QCOMPARE(window->GetPoem()->GetLine(0)->GetText(), std::string("Current one"));
+    QCOMPARE(Page()->GetAlertMode(), int(AlertMode_Preview));
+}
+
+QTEST_MAIN(TestPages)
+#include "tst_pages.moc"
