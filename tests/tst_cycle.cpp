@@ -1,6 +1,7 @@
 #include "app/CKindrestApp.h"
 #include "app/CNotifyDesktopAlertWnd.h"
 #include "app/KindrestPropSheet.h"
+#include "platform/SystemTray.h"
 #include "poems/Poem.h"
 #include "poemwindow/CPoemDisplayDlg.h"
 #include "settings/ConfigManager.h"
@@ -71,6 +72,7 @@ private slots:
 
     void startupGreeting();
     void mainWindowFromTheTray();
+    void withoutTrayTheWindowStaysWithinReach();
     void defaultCycle_data();
     void defaultCycle();
     void otherTimerIdsChangeNothing();
@@ -97,6 +99,7 @@ private:
 
 void TestCycle::initTestCase()
 {
+    platform::SetSystemTrayAvailableOverride(true);
     QCOMPARE(Settings()->GetReminderInterval(), 40);
     QCOMPARE(Settings()->GetReminderWindowLife(), 3);
 }
@@ -158,6 +161,26 @@ void TestCycle::mainWindowFromTheTray()
     emit tray->activated(QSystemTrayIcon::DoubleClick);
     QVERIFY(m_sheet->isVisible());
     QCOMPARE(m_sheet->GetActiveIndex(), 2); // on the page it showed last
+}
+
+void TestCycle::withoutTrayTheWindowStaysWithinReach()
+{
+    m_sheet.reset();
+    platform::SetSystemTrayAvailableOverride(false);
+    m_sheet = std::make_unique<KindrestPropSheet>();
+    QVERIFY(m_sheet->Create());
+    platform::SetSystemTrayAvailableOverride(true);
+
+    QVERIFY(m_sheet->isVisible()); // shown at start
+    QVERIFY(!m_sheet->close());
+    QVERIFY(m_sheet->isVisible());
+    QVERIFY(m_sheet->isMinimized());
+
+    m_sheet->OnTrayOpen();
+    QVERIFY(!m_sheet->isMinimized());
+    Tick(43); // the end of a reminder minimises too
+    QVERIFY(m_sheet->isVisible());
+    QVERIFY(m_sheet->isMinimized());
 }
 
 void TestCycle::defaultCycle_data()

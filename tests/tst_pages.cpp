@@ -3,6 +3,7 @@
 #include "platform/ColorButton.h"
 #include "platform/Dialogs.h"
 #include "platform/SpinArrows.h"
+#include "platform/SystemTray.h"
 #include "poems/CPoemEditListBox.h"
 #include "poems/KRPoemEditorDlg.h"
 #include "poems/Poem.h"
@@ -109,6 +110,7 @@ private:
 
 void TestPages::init()
 {
+    platform::SetSystemTrayAvailableOverride(true);
     m_boxes.clear();
     m_nAnswer = platform::IdOk;
     platform::SetDialogAnswerers({

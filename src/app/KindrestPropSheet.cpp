@@ -1,5 +1,6 @@
 #include "app/KindrestPropSheet.h"
 
+#include "platform/SystemTray.h"
 #include "poems/KRPoemEditorDlg.h"
 #include "settings/KRMainSettingDlg.h"
 #include "support/CKindrestAboutDlg.h"
@@ -69,12 +70,20 @@ bool KindrestPropSheet::OnInitDialog()
                     OnTrayOpen();
             });
     m_pTrayIcon->show();
+
+    // Without a tray the window is the only way in: it stays on screen.
+    m_bHasTray = platform::IsSystemTrayAvailable();
+    if (!m_bHasTray)
+        show();
     return result;
 }
 
 void KindrestPropSheet::HideMainWindow()
 {
-    hide();
+    if (m_bHasTray)
+        hide();
+    else
+        showMinimized();
 }
 
 void KindrestPropSheet::OnTrayOpen()
@@ -103,5 +112,5 @@ void KindrestPropSheet::closeEvent(QCloseEvent* event)
     // The caption's close button and Alt+F4 only hide the window.
     event->ignore();
     if (!m_bExiting)
-        hide();
+        HideMainWindow();
 }

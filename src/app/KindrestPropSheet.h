@@ -24,7 +24,10 @@ public:
 
     static QIcon ProgramIcon();
 
+    // Hides the window, or minimises it on a desktop without a tray, where
+    // a hidden window could never be reached again.
     void HideMainWindow();
+    bool HasTray() const { return m_bHasTray; }
     void OnTrayOpen();
     void OnTrayAbout();
     // Ends the run: the window goes and the application's loop is told to stop.
@@ -46,6 +49,7 @@ private:
     QSystemTrayIcon* m_pTrayIcon = nullptr;
     QMenu* m_pTrayMenu = nullptr;
     bool m_bExiting = false;
+    bool m_bHasTray = true;
 };
 
 // The one main window.
