@@ -17,6 +17,13 @@ PACKAGES="
   libtinyxml-dev
   libbenchmark-dev
   qt6-image-formats-plugins
+  xvfb
+  openbox
+  trayer
+  xdotool
+  x11-utils
+  faketime
+  imagemagick
 "
 if [ "${1:-}" = fuzz ]; then
   PACKAGES="$PACKAGES clang libclang-rt-14-dev"

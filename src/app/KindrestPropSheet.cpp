@@ -18,6 +18,7 @@ KindrestPropSheet::KindrestPropSheet(QWidget* parent)
       m_pAboutPage(new CKindrestAboutDlg)
 {
     setObjectName(QStringLiteral("mainWindow"));
+    setWindowRole(QStringLiteral("main"));
     SetIconsList({QIcon(QStringLiteral(":/icons/nav-settings.svg")),
                   QIcon(QStringLiteral(":/icons/nav-poems.svg")),
                   QIcon(QStringLiteral(":/icons/nav-about.svg"))});

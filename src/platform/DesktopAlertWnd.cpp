@@ -25,6 +25,7 @@ DesktopAlertWnd::DesktopAlertWnd()
       m_pClose(new QPushButton(QStringLiteral("\u00D7"), this))
 {
     setObjectName(QStringLiteral("desktopAlert"));
+    setWindowRole(QStringLiteral("alert"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
 

@@ -26,6 +26,7 @@ CPoemDisplayDlg::CPoemDisplayDlg(KRMainSettingDlg* owner, const std::string& poe
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     setWindowTitle(QStringLiteral("Kindrest"));
+    setWindowRole(QStringLiteral("poem")); // lets desktop tools tell the windows apart
     m_font.setFamily(QString::fromLatin1(kFontFace));
     m_font.setPixelSize(static_cast<int>(m_fFontSize));
     LoadPoem(m_pPoem.get(), m_strPoemFile);

@@ -1,0 +1,127 @@
+#!/bin/bash
+# End-to-end test: the real program on a virtual desktop with a window manager
+# and a tray, at 60x speed, driven and read the way a user would.
+# Usage: e2e.sh KINDREST_EXECUTABLE RUNS_DIR
+set -u
+exe=$1
+runs=$2
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/xsession.sh"
+
+mkdir -p "$runs"
+runs=$(cd "$runs" && pwd)
+work=$(mktemp -d "$runs/e2e.XXXXXX")
+pid=""
+
+fail() {
+  echo "E2E FAILED: $*" >&2
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null
+  echo "kept $work for inspection" >&2
+  exit 1
+}
+check() {
+  _what=$1
+  shift
+  "$@" >/dev/null 2>&1 || fail "$_what"
+  echo "ok: $_what"
+}
+
+# start_kindrest NAME [SETTINGS...]: a fresh program directory with a copy of
+# the executable (and a settings file when given), started from there.
+start_kindrest() {
+  prog="$work/$1"
+  mkdir -p "$prog"
+  cp "$exe" "$prog/kindrest"
+  if [ $# -gt 1 ]; then
+    printf '<?xml version="1.0" ?>\n<HealthSetting>\n    <AutoStartup value="1" />\n' >"$prog/HealthSetting.xml"
+    printf '    <ReminderInterval value="%s" />\n    <ReminderWindowLife value="%s" />\n' "$2" "$3" >>"$prog/HealthSetting.xml"
+    printf '    <ReminderMode>\n        <File>default_poem.xml</File>\n    </ReminderMode>\n' >>"$prog/HealthSetting.xml"
+    printf '</HealthSetting>\n' >>"$prog/HealthSetting.xml"
+  fi
+  # libfaketime preloaded directly: the faketime command would stand between
+  # this script and the program, and catch the signals meant for it.
+  (cd "$prog" && XDG_CONFIG_HOME="$work/config" HOME="$work/home" \
+    LD_PRELOAD="$faketime_lib" FAKETIME="+0 x60" exec ./kindrest) >"$prog/out.log" 2>&1 &
+  pid=$!
+}
+
+# stop_kindrest SIGNAL: the process must end by itself with code 0.
+stop_kindrest() {
+  kill "-$1" "$pid"
+  wait_for 20 sh -c "! kill -0 $pid" || fail "Kindrest did not end on SIG$1"
+  wait "$pid"
+  _rc=$?
+  pid=""
+  [ "$_rc" -eq 0 ] || fail "exit code $_rc after SIG$1"
+}
+
+alert_in_corner() {
+  _w=$(kindrest_window alert) || return 1
+  read -r x y w h <<<"$(window_geometry "$_w")"
+  read -r left top right bottom <<<"$(work_area)"
+  [ $((x + w)) -eq "$right" ] && [ $((y + h)) -eq "$bottom" ]
+}
+
+poem_window_centred() {
+  _w=$(kindrest_window poem) || return 1
+  read -r x y w h <<<"$(window_geometry "$_w")"
+  read -r left top right bottom <<<"$(work_area)"
+  # 25 lines of the default poem: 30 px a line plus 100.
+  [ "$w" -eq 850 ] && [ "$x" -eq $(((right - w - left) / 2)) ] &&
+    [ "$y" -eq $(((bottom - top - h) / 2)) ]
+}
+
+faketime_lib=$(dpkg -L libfaketime 2>/dev/null | grep '/libfaketime\.so\.1$' | head -n 1)
+[ -n "$faketime_lib" ] || fail "libfaketime is not installed"
+start_session "$work/x" || fail "the virtual desktop did not start"
+
+echo "== first start, no files"
+start_kindrest first
+prog="$work/first"
+check "settings file created" wait_for 30 test -f "$prog/HealthSetting.xml"
+check "settings file has 18 lines" test "$(wc -l <"$prog/HealthSetting.xml")" -eq 18
+check "log line written" wait_for 10 grep -q \
+  "Default Config File not found, generate New Config File HealthSetting.xml" "$prog/Restwatch.log"
+check "autostart entry names the program" grep -qx "Exec=\"$prog/kindrest\"" \
+  "$work/config/autostart/Kindrest.desktop"
+check "tray icon in the tray" wait_for 20 bash -c '. "$0"; test -n "$(tray_icon_window)"' "$here/xsession.sh"
+check "start-up alert in the work area's bottom-right corner" wait_for 20 alert_in_corner
+
+icon=$(tray_icon_window)
+read -r ix iy iw ih <<<"$(window_geometry "$icon")"
+xdotool mousemove $((ix + iw / 2)) $((iy + ih / 2)) click --repeat 2 --delay 120 1
+check "double-click on the tray icon shows the main window" wait_for 10 kindrest_window main
+main=$(kindrest_window main)
+xdotool windowactivate --sync "$main" key --clearmodifiers alt+F4
+check "the close button only hides the main window" wait_for 10 bash -c '. "$0"; ! kindrest_window main' "$here/xsession.sh"
+check "Kindrest still runs" kill -0 "$pid"
+
+xdotool mousemove $((ix + iw / 2)) $((iy + ih / 2)) click 3
+sleep 1
+xdotool key x
+check "E&xit ends the process" wait_for 20 sh -c "! kill -0 $pid"
+wait "$pid"
+rc=$?
+pid=""
+check "exit code 0 after E&xit (was $rc)" test "$rc" -eq 0
+check "tray icon removed" wait_for 10 bash -c '. "$0"; test -z "$(tray_icon_window)"' "$here/xsession.sh"
+
+echo "== interval 5, life time 2"
+start_kindrest reminder 5 2
+prog="$work/reminder"
+check "reminder window appears" wait_for 40 kindrest_window poem
+check "reminder window centred, 850 px wide" poem_window_centred
+check "default_poem.xml written" test -f "$prog/default_poem.xml"
+check "reminder window goes after its life time" wait_for 20 bash -c '. "$0"; ! kindrest_window poem' "$here/xsession.sh"
+stop_kindrest TERM
+
+echo "== interval 5, life time 20: Escape"
+start_kindrest escape 5 20
+check "reminder window appears" wait_for 40 kindrest_window poem
+poem=$(kindrest_window poem)
+xdotool windowactivate --sync "$poem" key Escape
+check "Escape closes it at once" wait_for 5 bash -c '. "$0"; ! kindrest_window poem' "$here/xsession.sh"
+stop_kindrest INT
+
+rm -rf "$work"
+echo "end-to-end: all checks passed"

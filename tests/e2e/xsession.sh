@@ -1,0 +1,108 @@
+# Sourced by the end-to-end test, `make demo` and `make run` without a
+# graphical session: a virtual X display with openbox as window manager and
+# trayer as tray host, and helpers to find Kindrest's windows on it.
+# Call start_session DIR [WIDTHxHEIGHT]; stop_session runs on exit.
+
+SESSION_PIDS=""
+
+# wait_for SECONDS COMMAND...: retries COMMAND until it succeeds or time is up.
+wait_for() {
+  _limit=$1
+  shift
+  _end=$(( $(date +%s) + _limit ))
+  while ! "$@" >/dev/null 2>&1; do
+    [ "$(date +%s)" -ge "$_end" ] && return 1
+    sleep 0.1
+  done
+  return 0
+}
+
+start_session() {
+  _dir=$1
+  _size=${2:-1280x800}
+  mkdir -p "$_dir"
+  # -displayfd picks a free display number and tells it.
+  rm -f "$_dir/display"
+  Xvfb -displayfd 9 -screen 0 "${_size}x24" -nolisten tcp 9>"$_dir/display" \
+    >"$_dir/xvfb.log" 2>&1 &
+  SESSION_PIDS="$!"
+  trap stop_session EXIT
+  wait_for 20 test -s "$_dir/display" || { echo "Xvfb did not start" >&2; return 1; }
+  DISPLAY=":$(cat "$_dir/display")"
+  export DISPLAY
+  openbox >"$_dir/openbox.log" 2>&1 &
+  SESSION_PIDS="$SESSION_PIDS $!"
+  wait_for 20 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
+    { echo "openbox did not start" >&2; return 1; }
+  # openbox announces itself a moment before it manages new windows; a panel
+  # mapped in that moment stays unmanaged and reserves nothing: start it again.
+  _tries=0
+  while :; do
+    trayer --edge bottom --align right --widthtype request --height 24 --SetDockType true \
+      --SetPartialStrut true --transparent false --tint 0x303030 >"$_dir/trayer.log" 2>&1 &
+    _trayer=$!
+    if wait_for 5 tray_host_ready && wait_for 5 panel_reserved; then
+      SESSION_PIDS="$SESSION_PIDS $_trayer"
+      return 0
+    fi
+    kill "$_trayer" 2>/dev/null
+    wait "$_trayer" 2>/dev/null
+    _tries=$((_tries + 1))
+    if [ "$_tries" -ge 5 ]; then
+      echo "the tray host did not settle: $(xprop -root _NET_WORKAREA)" >&2
+      return 1
+    fi
+  done
+}
+
+panel_reserved() {
+  _screen=$(xwininfo -root | awk '/Height:/ {print $2}')
+  read -r _l _t _r _b <<<"$(work_area)"
+  [ -n "$_b" ] && [ "$_b" -gt 0 ] && [ "$_b" -lt "$_screen" ]
+}
+
+stop_session() {
+  for _pid in $SESSION_PIDS; do
+    kill "$_pid" 2>/dev/null
+  done
+  for _pid in $SESSION_PIDS; do
+    wait "$_pid" 2>/dev/null
+  done
+  SESSION_PIDS=""
+}
+
+tray_host_ready() {
+  xwininfo -root -tree | grep -q '("panel" "trayer")'
+}
+
+# The window of Kindrest with that role (main, poem or alert) that is viewable.
+kindrest_window() {
+  for _w in $(xdotool search --classname kindrest 2>/dev/null); do
+    if xprop -id "$_w" WM_WINDOW_ROLE 2>/dev/null | grep -q "\"$1\"" &&
+      xwininfo -id "$_w" 2>/dev/null | grep -q 'IsViewable'; then
+      echo "$_w"
+      return 0
+    fi
+  done
+  return 1
+}
+
+# x y width height of a window's outer corner on screen.
+window_geometry() {
+  xwininfo -id "$1" | awk '
+    /Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+    /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
+}
+
+# The tray icon embedded in trayer: its window id, or nothing.
+tray_icon_window() {
+  xwininfo -root -tree | awk '
+    /\("panel" "trayer"\)/ {inpanel=1; next}
+    inpanel && /"kindrest"/ {print $1; exit}'
+}
+
+# left top right bottom of the work area.
+work_area() {
+  xprop -root _NET_WORKAREA | grep '=' | sed 's/.*= //; s/,//g' |
+    awk '{print $1, $2, $1 + $3, $2 + $4}'
+}
