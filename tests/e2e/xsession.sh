@@ -23,17 +23,19 @@ start_session() {
   mkdir -p "$_dir"
   # -displayfd picks a free display number and tells it.
   rm -f "$_dir/display"
-  Xvfb -displayfd 9 -screen 0 "${_size}x24" -nolisten tcp 9>"$_dir/display" \
+  # -noreset: a server that resets when a probe disconnects drops the next client.
+  Xvfb -displayfd 9 -screen 0 "${_size}x24" -nolisten tcp -noreset 9>"$_dir/display" \
     >"$_dir/xvfb.log" 2>&1 &
   SESSION_PIDS="$!"
   trap stop_session EXIT
   wait_for 20 test -s "$_dir/display" || { echo "Xvfb did not start" >&2; return 1; }
   DISPLAY=":$(cat "$_dir/display")"
   export DISPLAY
+  wait_for 20 xprop -root || { echo "the X server does not answer on $DISPLAY" >&2; return 1; }
   openbox >"$_dir/openbox.log" 2>&1 &
   SESSION_PIDS="$SESSION_PIDS $!"
   wait_for 20 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
-    { echo "openbox did not start" >&2; return 1; }
+    { echo "openbox did not start: $(cat "$_dir/openbox.log")" >&2; return 1; }
   # openbox announces itself a moment before it manages new windows; a panel
   # mapped in that moment stays unmanaged and reserves nothing: start it again.
   _tries=0
