@@ -5,7 +5,7 @@ CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKINDREST_WERROR=ON
 .PHONY: run test build bootstrap bench fuzz clean
 
 run: build
-	./$(BUILD_DIR)/kindrest
+	@bash scripts/run.sh $(BUILD_DIR)/kindrest
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure

@@ -55,6 +55,11 @@ void WatchTerminationSignals(QObject*) {}
 
 int CKindrestApp::Run(int argc, char** argv)
 {
+    // Wayland lets no program place its own windows, and Kindrest must centre
+    // its reminder and put its alerts in a corner: go through XWayland.
+    if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY") && qEnvironmentVariableIsSet("DISPLAY") &&
+        !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication application(argc, argv);
     InitInstance();
     return ExitInstance();
