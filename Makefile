@@ -2,7 +2,7 @@
 BUILD_DIR ?= build
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKINDREST_WERROR=ON
 
-.PHONY: run test build bootstrap bench fuzz clean
+.PHONY: run test build bootstrap bench fuzz demo clean
 
 run: build
 	@bash scripts/run.sh $(BUILD_DIR)/kindrest
@@ -23,6 +23,10 @@ bench: build
 	for b in $(BUILD_DIR)/bench/bench_*; do \
 	  [ -x "$$b" ] && sh tests/run-isolated.sh $(BUILD_DIR)/bench-runs "$$b" || exit 1; \
 	done
+
+# Screenshots of the program at work, on a virtual desktop, into build/demo/.
+demo: build
+	bash scripts/demo.sh $(BUILD_DIR)/kindrest $(BUILD_DIR)/demo
 
 # Fuzzes the poem-file and settings-file readers, FUZZ_SECONDS each.
 FUZZ_SECONDS ?= 60

@@ -96,6 +96,7 @@ void KindrestPropSheet::OnTrayAbout()
 {
     CKindrestAboutDlg about(true, isVisible() ? this : nullptr);
     about.setWindowIcon(m_hIcon);
+    about.setWindowRole(QStringLiteral("about"));
     about.DoModal();
 }
 
