@@ -15,18 +15,8 @@ mkdir -p "$work"
 work=$(cd "$work" && pwd)
 rm -rf "$work/program" && mkdir -p "$work/program"
 cp "$exe" "$work/program/kindrest"
-cat >"$work/program/HealthSetting.xml" <<'XML'
-<?xml version="1.0" ?>
-<HealthSetting>
-    <AutoStartup value="0" />
-    <ReminderInterval value="200" />
-    <ReminderWindowLife value="2" />
-    <ReminderMode>
-        <File>default_poem.xml</File>
-    </ReminderMode>
-</HealthSetting>
-XML
-faketime_lib=$(dpkg -L libfaketime | grep '/libfaketime\.so\.1$' | head -n 1)
+write_settings "$work/program/HealthSetting.xml" 200 2
+faketime_lib=$(faketime_library)
 start_session "$work/x" || exit 1
 
 (cd "$work/program" && XDG_CONFIG_HOME="$work/config" LD_PRELOAD="$faketime_lib" \

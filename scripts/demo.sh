@@ -11,7 +11,7 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
-faketime_lib=$(dpkg -L libfaketime | grep '/libfaketime\.so\.1$' | head -n 1)
+faketime_lib=$(faketime_library)
 pid=""
 die() {
   echo "demo: $*" >&2
@@ -24,18 +24,7 @@ run_kindrest() {
   prog="$out/work/$1"
   rm -rf "$prog" && mkdir -p "$prog"
   cp "$exe" "$prog/kindrest"
-  cat >"$prog/HealthSetting.xml" <<XML
-<?xml version="1.0" ?>
-<HealthSetting>
-    <AutoStartup value="0" />
-    <ReminderInterval value="$3" />
-    <ReminderWindowLife value="$4" />
-    <ReminderMode>
-        <File>default_poem.xml</File>
-    </ReminderMode>
-    <Background>${5:-}</Background>
-</HealthSetting>
-XML
+  write_settings "$prog/HealthSetting.xml" "$3" "$4" "${5:-}"
   for poem in autumn spring; do
     printf '<?xml version="1.0" ?>\n<poem>\n    <line angle="90">An %s poem</line>\n</poem>\n' \
       "$poem" >"$prog/$poem.xml"

@@ -130,28 +130,20 @@ void DesktopAlertWnd::AnimationStep()
 
 void DesktopAlertWnd::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
-    {
-        m_bDragging = true;
-        m_ptDragOffset = event->globalPosition().toPoint() - pos();
-    }
+    m_drag.Press(this, event);
     QWidget::mousePressEvent(event);
 }
 
 void DesktopAlertWnd::mouseMoveEvent(QMouseEvent* event)
 {
-    if (m_bDragging)
-        move(event->globalPosition().toPoint() - m_ptDragOffset);
+    m_drag.Move(this, event);
     QWidget::mouseMoveEvent(event);
 }
 
 void DesktopAlertWnd::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (m_bDragging && event->button() == Qt::LeftButton)
-    {
-        m_bDragging = false;
+    if (m_drag.Release(event))
         m_ptLastPos = pos();
-    }
     QWidget::mouseReleaseEvent(event);
 }
 

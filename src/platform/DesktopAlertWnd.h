@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/WindowDrag.h"
+
 #include <QIcon>
 #include <QPoint>
 #include <QString>
@@ -97,8 +99,7 @@ private:
     QTimer m_autoClose;
     QTimer m_animationTimer;
     int m_nRevealed = 0;
-    bool m_bDragging = false;
-    QPoint m_ptDragOffset;
+    WindowDrag m_drag;
 };
 
 } // namespace platform

@@ -107,25 +107,20 @@ void CPoemDisplayDlg::mousePressEvent(QMouseEvent* event)
     {
         // Let the window manager move it, as if its caption had been grabbed.
         if (windowHandle() == nullptr || !windowHandle()->startSystemMove())
-        {
-            m_bDragging = true;
-            m_ptDragOffset = event->globalPosition().toPoint() - pos();
-        }
+            m_drag.Press(this, event);
     }
     QWidget::mousePressEvent(event);
 }
 
 void CPoemDisplayDlg::mouseMoveEvent(QMouseEvent* event)
 {
-    if (m_bDragging)
-        move(event->globalPosition().toPoint() - m_ptDragOffset);
+    m_drag.Move(this, event);
     QWidget::mouseMoveEvent(event);
 }
 
 void CPoemDisplayDlg::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
-        m_bDragging = false;
+    m_drag.Release(event);
     QWidget::mouseReleaseEvent(event);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/WindowDrag.h"
 #include "poemwindow/PoemLayout.h"
 
 #include <QColor>
@@ -74,6 +75,5 @@ private:
     bool m_bEndMargins = false;
 
     QImage m_picture;
-    bool m_bDragging = false;
-    QPoint m_ptDragOffset;
+    platform::WindowDrag m_drag;
 };

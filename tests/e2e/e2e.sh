@@ -26,20 +26,15 @@ check() {
   echo "ok: $_what"
 }
 
-# start_kindrest NAME [SETTINGS...]: a fresh program directory with a copy of
-# the executable (and a settings file when given), started from there.
+# start_kindrest NAME [INTERVAL LIFE]: a fresh program directory with a copy
+# of the executable (and a settings file when given), started from there.
 start_kindrest() {
   prog="$work/$1"
   mkdir -p "$prog"
   cp "$exe" "$prog/kindrest"
   if [ $# -gt 1 ]; then
-    printf '<?xml version="1.0" ?>\n<HealthSetting>\n    <AutoStartup value="1" />\n' >"$prog/HealthSetting.xml"
-    printf '    <ReminderInterval value="%s" />\n    <ReminderWindowLife value="%s" />\n' "$2" "$3" >>"$prog/HealthSetting.xml"
-    printf '    <ReminderMode>\n        <File>default_poem.xml</File>\n    </ReminderMode>\n' >>"$prog/HealthSetting.xml"
-    printf '</HealthSetting>\n' >>"$prog/HealthSetting.xml"
+    AUTOSTART=1 write_settings "$prog/HealthSetting.xml" "$2" "$3"
   fi
-  # libfaketime preloaded directly: the faketime command would stand between
-  # this script and the program, and catch the signals meant for it.
   (cd "$prog" && XDG_CONFIG_HOME="$work/config" HOME="$work/home" \
     LD_PRELOAD="$faketime_lib" FAKETIME="+0 x60" exec ./kindrest) >"$prog/out.log" 2>&1 &
   pid=$!
@@ -71,7 +66,7 @@ poem_window_centred() {
     [ "$y" -eq $(((bottom - top - h) / 2)) ]
 }
 
-faketime_lib=$(dpkg -L libfaketime 2>/dev/null | grep '/libfaketime\.so\.1$' | head -n 1)
+faketime_lib=$(faketime_library)
 [ -n "$faketime_lib" ] || fail "libfaketime is not installed"
 start_session "$work/x" || fail "the virtual desktop did not start"
 

@@ -108,3 +108,26 @@ work_area() {
   xprop -root _NET_WORKAREA | grep '=' | sed 's/.*= //; s/,//g' |
     awk '{print $1, $2, $1 + $3, $2 + $4}'
 }
+
+# The libfaketime library, to preload directly: the faketime command would
+# stand between a script and the program and catch the signals meant for it.
+faketime_library() {
+  dpkg -L libfaketime 2>/dev/null | grep '/libfaketime\.so\.1$' | head -n 1
+}
+
+# write_settings FILE INTERVAL LIFE [BACKGROUND_XML]: a settings file with the
+# default poem, start-up registration off unless AUTOSTART=1.
+write_settings() {
+  cat >"$1" <<XML
+<?xml version="1.0" ?>
+<HealthSetting>
+    <AutoStartup value="${AUTOSTART:-0}" />
+    <ReminderInterval value="$2" />
+    <ReminderWindowLife value="$3" />
+    <ReminderMode>
+        <File>default_poem.xml</File>
+    </ReminderMode>
+    <Background>${4:-}</Background>
+</HealthSetting>
+XML
+}

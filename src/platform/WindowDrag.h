@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QPoint>
+
+class QMouseEvent;
+class QWidget;
+
+namespace platform
+{
+
+// Moves a frameless window with the left mouse button held down.
+class WindowDrag final
+{
+public:
+    void Press(const QWidget* window, const QMouseEvent* event);
+    void Move(QWidget* window, const QMouseEvent* event) const;
+    // True when this release ended a drag.
+    bool Release(const QMouseEvent* event);
+
+private:
+    bool m_bDragging = false;
+    QPoint m_ptOffset;
+};
+
+} // namespace platform
