@@ -2,16 +2,14 @@
 
 #include "app/CNotifyDesktopAlertWnd.h"
 #include "app/KindrestPropSheet.h"
-#include "poemwindow/CPoemDisplayDlg.h"
-#include "settings/ConfigManager.h"
-
 #include "platform/Dialogs.h"
+#include "poemwindow/CPoemDisplayDlg.h"
 #include "settings/CPhotoBrowseCtrl.h"
+#include "settings/ConfigManager.h"
 #include "support/Helpers.h"
 #include "ui_MainSettingDlg.h"
 
 #include <QEvent>
-
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 
