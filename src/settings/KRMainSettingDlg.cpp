@@ -162,18 +162,21 @@ bool KRMainSettingDlg::OnLifeTimeDeltaPos(int iPos, int iDelta)
 
 void KRMainSettingDlg::OnIntervalKillFocus()
 {
-    UpdateData(true);
-    m_nInterval = std::clamp(m_nInterval, HealthSetting::kMinInterval, HealthSetting::kMaxInterval);
-    m_ui->spinInterval->SetPos(m_nInterval);
-    UpdateData(false);
+    LimitNumberBox(m_nInterval, HealthSetting::kMinInterval, HealthSetting::kMaxInterval,
+                   m_ui->spinInterval);
 }
 
 void KRMainSettingDlg::OnLifeTimeKillFocus()
 {
-    UpdateData(true);
-    m_nLifeTime =
-        std::clamp(m_nLifeTime, HealthSetting::kMinWindowLife, HealthSetting::kMaxWindowLife);
-    m_ui->spinLifeTime->SetPos(m_nLifeTime);
+    LimitNumberBox(m_nLifeTime, HealthSetting::kMinWindowLife, HealthSetting::kMaxWindowLife,
+                   m_ui->spinLifeTime);
+}
+
+void KRMainSettingDlg::LimitNumberBox(int& value, int min, int max, platform::SpinArrows* arrows)
+{
+    UpdateData(true); // a failure has shown its warning already
+    value = std::clamp(value, min, max);
+    arrows->SetPos(value);
     UpdateData(false);
 }
 

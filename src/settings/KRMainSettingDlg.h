@@ -16,6 +16,10 @@ class MainSettingDlg;
 class CNotifyDesktopAlertWnd;
 class CPoemDisplayDlg;
 class CPhotoBrowseCtrl;
+namespace platform
+{
+class SpinArrows;
+}
 
 enum AlertMode
 {
@@ -79,6 +83,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Reads the page, limits a number to its range and shows it in its box
+    // and on its arrows.
+    void LimitNumberBox(int& value, int min, int max, platform::SpinArrows* arrows);
+
     std::unique_ptr<Ui::MainSettingDlg> m_ui;
 
     CPoemDisplayDlg* m_pPoemWnd = nullptr;
