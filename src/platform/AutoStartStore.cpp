@@ -38,10 +38,11 @@ bool AutoStartStore::Remove(const std::string& name)
 
 #else
 
+#include "platform/Files.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QString>
 
 #include <cstdlib>
@@ -111,6 +112,7 @@ bool AutoStartStore::Add(const std::string& name, const std::string& executableP
     // A new account has no autostart folder yet.
     if (!QDir().mkpath(QFileInfo(entryPath).absolutePath()))
         return false;
+    RemoveStaleTemporaries(path.substr(0, path.rfind('/') + 1));
 
     const std::string entry = "[Desktop Entry]\n"
                               "Type=Application\n"
@@ -119,11 +121,7 @@ bool AutoStartStore::Add(const std::string& name, const std::string& executableP
                               "\n"
                               "Exec=" +
                               ExecValue(executablePath) + "\n";
-    QSaveFile file(entryPath);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(entry.data(), static_cast<qint64>(entry.size()));
-    return file.commit();
+    return WriteFileAtomically(path, entry);
 }
 
 bool AutoStartStore::Remove(const std::string& name)

@@ -111,13 +111,16 @@ bool LoadPoem(Poem* poem, const std::string& fileName)
 {
     const std::string path = GetProgramDirectory() + fileName;
     TiXmlDocument document;
-    if (LoadXmlDocument(document, path))
+    std::string refusal;
+    if (LoadXmlDocument(document, path, kPoemFileLimit, &refusal))
     {
         WriteLog("INFO: Load Poem %s Successfully", fileName.c_str());
         poem->SetNameFromFileName(fileName);
         return ReadPoemDocument(poem, document);
     }
 
+    if (!refusal.empty())
+        WriteLog("INFO: Poem file %s refused: %s", fileName.c_str(), refusal.c_str());
     WriteLog("INFO: Failed to load Poem \"%s\"\n", fileName.c_str());
     if (fileName != kDefaultPoemFileName)
         return FillMissingPoem(poem);

@@ -1,5 +1,6 @@
 #include "poems/PoemLibrary.h"
 
+#include "platform/Files.h"
 #include "poems/Poem.h"
 #include "poems/PoemFile.h"
 #include "poems/PoemFileError.h"
@@ -7,13 +8,10 @@
 #include "support/FileWrite.h"
 #include "support/Helpers.h"
 
-#include <QDirIterator>
-#include <QFile>
-
 #include <tinyxml.h>
 
+#include <cctype>
 #include <cerrno>
-#include <sys/stat.h>
 #if defined(_WIN32)
 #include <io.h>
 #define unlink _unlink
@@ -26,10 +24,20 @@ namespace
 bool HasPoemRoot(const std::string& path)
 {
     TiXmlDocument document;
-    if (!LoadXmlDocument(document, path))
+    if (!LoadXmlDocument(document, path, kPoemFileLimit))
         return false;
     const TiXmlElement* root = document.FirstChildElement();
     return root != nullptr && root->ValueStr() == "poem";
+}
+
+bool HasXmlExtension(const std::string& name)
+{
+    if (name.size() < 4)
+        return false;
+    std::string extension = name.substr(name.size() - 4);
+    for (char& c : extension)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return extension == ".xml";
 }
 } // namespace
 
@@ -37,16 +45,11 @@ std::vector<std::string> PoemLibrary::ListPoemFiles()
 {
     std::vector<std::string> names;
     const std::string directory = GetProgramDirectory();
-    // QDirIterator keeps the order the file system yields, like a wildcard search.
-    QDirIterator it(QFile::decodeName(directory.c_str()), QDir::Files | QDir::NoDotAndDotDot);
-    while (it.hasNext())
+    // In the order the file system yields, like a wildcard search; names that
+    // start with a dot count too, as they do when a poem is added or loaded.
+    for (const std::string& fileName : platform::ListDirectory(directory))
     {
-        it.next();
-        const QString name = it.fileName();
-        if (!name.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive))
-            continue;
-        const std::string fileName = QFile::encodeName(name).toStdString();
-        if (HasPoemRoot(directory + fileName))
+        if (HasXmlExtension(fileName) && HasPoemRoot(directory + fileName))
             names.push_back(fileName);
     }
     return names;
@@ -69,11 +72,9 @@ PoemLibrary::AddPoemResult PoemLibrary::AddPoem(const std::string& name, const s
     Poem poem;
     poem.SetName(name);
     const std::string path = poem.GetFilePath();
-    struct stat info
-    {
-    };
-    if (stat(path.c_str(), &info) == 0)
-        return AlreadyExists; // a file or a folder: never overwritten
+    // A file, a folder or a link, dangling or not: never written over or through.
+    if (platform::EntryExists(path))
+        return AlreadyExists;
 
     FillPoemByCString(&poem, text, name);
     return SavePoem(poem, error) ? Added : WriteFailed;

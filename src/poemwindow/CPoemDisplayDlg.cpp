@@ -1,5 +1,6 @@
 #include "poemwindow/CPoemDisplayDlg.h"
 
+#include "platform/Files.h"
 #include "platform/WorkArea.h"
 #include "poems/Poem.h"
 #include "poems/PoemFile.h"
@@ -8,6 +9,7 @@
 #include "support/Helpers.h"
 #include "support/LogFile.h"
 
+#include <QFile>
 #include <QFontMetricsF>
 #include <QImageReader>
 #include <QKeyEvent>
@@ -158,13 +160,14 @@ bool CPoemDisplayDlg::DrawBackgroundPhoto(QPainter& painter, int width, int heig
         return false;
     std::string path;
     setting->GetPhoto(path);
-    if (!FileExists(path))
+    if (!FileExists(path) || AnsiToWide(path) == nullptr)
         return false;
-    const wchar_t* widePath = AnsiToWide(path);
-    if (widePath == nullptr)
+    // Opened by its bytes, and only as a regular file: a FIFO or device
+    // would block the window for good.
+    QFile file;
+    if (!platform::OpenRegularFile(file, path))
         return false;
-
-    QImageReader reader(QString::fromWCharArray(widePath));
+    QImageReader reader(&file);
     if (!reader.canRead())
         return false;
     QImage photo;

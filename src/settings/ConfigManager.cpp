@@ -1,5 +1,6 @@
 #include "settings/ConfigManager.h"
 
+#include "platform/Files.h"
 #include "support/FileWrite.h"
 #include "support/Helpers.h"
 #include "support/LogFile.h"
@@ -110,10 +111,16 @@ bool ConfigManager::Save()
 
 bool ConfigManager::Load()
 {
+    // Temporary files of writes that a killed run left behind.
+    platform::RemoveStaleTemporaries(GetProgramDirectory());
+
     const std::string path = GetConfigFilePath();
     TiXmlDocument document;
-    if (!LoadXmlDocument(document, path))
+    std::string refusal;
+    if (!LoadXmlDocument(document, path, kSettingsFileLimit, &refusal))
     {
+        if (!refusal.empty())
+            WriteLog("Config File %s refused: %s", FileName.c_str(), refusal.c_str());
         // One typo in a hand edit must not cost every setting: keep the bytes
         // before the defaults go over them.
         switch (KeepBackupCopy(path))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 class TiXmlDocument;
@@ -11,9 +12,20 @@ class TiXmlDocument;
 bool WriteFileAtomically(const std::string& path, const std::string& bytes,
                          std::string* error = nullptr);
 
-// Parses the file at path into the document. Only regular files are read:
-// TinyXML takes a folder's size for a file length and fails to allocate it.
-bool LoadXmlDocument(TiXmlDocument& document, const std::string& path);
+// The largest files read as settings and as poems: anything larger is
+// treated as damaged.
+constexpr std::size_t kSettingsFileLimit = 64 * 1024;
+constexpr std::size_t kPoemFileLimit = 1024 * 1024;
+// Deeper nesting than this is refused before TinyXML sees it; the program's
+// own files nest three levels.
+constexpr int kXmlDepthLimit = 32;
+
+// Parses the file at path into the document. Only regular files of at most
+// maxBytes are read, and only when their nesting stays within kXmlDepthLimit.
+// When the file is refused for one of these reasons (not merely missing or
+// malformed), refusal receives why.
+bool LoadXmlDocument(TiXmlDocument& document, const std::string& path, std::size_t maxBytes,
+                     std::string* refusal = nullptr);
 
 // Prints the document with TinyXML's printer and writes it atomically.
 bool SaveXmlDocument(const TiXmlDocument& document, const std::string& path,

@@ -3,10 +3,41 @@
 #include <cstdio>
 #include <ctime>
 
+#if defined(_WIN32)
+#include <share.h>
+#else
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace
 {
 char g_timeStamp[34];
+
+// Opens the log for writing, emptied. A link in its place is never followed
+// (it could point at any file of the user's), and only a regular file is
+// taken: opening a FIFO would block.
+std::FILE* OpenLogStream(const char* name)
+{
+#if defined(_WIN32)
+    return _fsopen(name, "w", _SH_DENYNO);
+#else
+    const int fd = ::open(name, O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return nullptr;
+    struct stat info
+    {
+    };
+    std::FILE* stream = nullptr;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && ::ftruncate(fd, 0) == 0)
+        stream = ::fdopen(fd, "w");
+    if (stream == nullptr)
+        ::close(fd);
+    return stream;
+#endif
 }
+} // namespace
 
 const char* GetTimeStamp()
 {
@@ -32,8 +63,8 @@ void LogFile::WriteV(const char* format, va_list args)
     if (State == NotOpened)
     {
         // Truncating on the first line keeps the file to this run's lines only.
-        Stream = std::make_unique<std::ofstream>(kFileName, std::ios::out | std::ios::trunc);
-        if (!Stream->good())
+        Stream.reset(OpenLogStream(kFileName));
+        if (!Stream)
         {
             State = OpenFailed;
             return;
@@ -49,8 +80,8 @@ void LogFile::WriteV(const char* format, va_list args)
         return; // never write a cut message
 
     const char* stamp = GetTimeStamp();
-    *Stream << (stamp ? stamp : "Get Timer Error") << ':' << message << '\n';
-    Stream->flush();
+    std::fprintf(Stream.get(), "%s:%s\n", stamp ? stamp : "Get Timer Error", message);
+    std::fflush(Stream.get());
 }
 
 void WriteLog(const char* format, ...)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdarg>
-#include <fstream>
+#include <cstdio>
 #include <memory>
 
 // The process-wide event log "Restwatch.log" in the current working directory.
@@ -22,8 +22,13 @@ public:
 
     void WriteV(const char* format, va_list args);
 
+    struct CloseStream
+    {
+        void operator()(std::FILE* stream) const { std::fclose(stream); }
+    };
+
     LogState State = NotOpened;
-    std::unique_ptr<std::ofstream> Stream;
+    std::unique_ptr<std::FILE, CloseStream> Stream;
 
     static constexpr const char* kFileName = "Restwatch.log";
     // A message needs fewer bytes than this, or it is dropped whole.

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+class QFile;
+
+// File access that keeps paths as the file system's bytes (a folder name that
+// is not valid UTF-8 still works), never blocks on a FIFO or device, and never
+// writes through a symbolic link.
+namespace platform
+{
+
+// Builds a file beside its target and puts it in place only once every write,
+// the flush to disk and the close have succeeded. Until Commit the target is
+// untouched; a writer destroyed without a successful Commit removes its
+// temporary file.
+class AtomicFileWriter final
+{
+public:
+    explicit AtomicFileWriter(std::string path);
+    ~AtomicFileWriter();
+    AtomicFileWriter(const AtomicFileWriter&) = delete;
+    AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+    bool Open();
+    bool Write(const char* data, std::size_t size);
+    bool Commit();
+
+    // The system's reason for the first failure, empty while all went well.
+    const std::string& Error() const { return m_strError; }
+
+private:
+    bool Fail(int error);
+    void Discard();
+
+    std::string m_strPath;
+    std::string m_strTemporary;
+    std::string m_strError;
+    int m_nFd = -1;
+    bool m_bFailed = false;
+};
+
+// Every temporary file of the writer carries this before its six random
+// characters, so leftovers of a killed run can be told from the user's files.
+constexpr const char* kTemporaryMarker = ".kindrest-tmp-";
+
+bool WriteFileAtomically(const std::string& path, const std::string& bytes,
+                         std::string* error = nullptr);
+
+// Removes the writer's leftover temporary files from a folder. Returns how
+// many were removed.
+int RemoveStaleTemporaries(const std::string& directory);
+
+enum class ReadStatus
+{
+    Ok,
+    Missing,    // nothing there, or it cannot be opened
+    NotRegular, // a folder, FIFO, socket or device
+    TooLarge,
+    Failed, // a read error
+};
+const char* DescribeReadStatus(ReadStatus status);
+
+// Reads a whole regular file of at most maxBytes bytes.
+ReadStatus ReadRegularFile(const std::string& path, std::size_t maxBytes, std::string& bytes);
+
+// Opens a regular file for reading, without blocking on anything else.
+bool OpenRegularFile(QFile& file, const std::string& path);
+
+// The size of a regular file, or -1 for anything else.
+long long RegularFileSize(const std::string& path);
+
+// Copies a regular file through an atomic write, a piece at a time, so a
+// file of any size costs little memory.
+bool CopyRegularFile(const std::string& from, const std::string& to);
+
+// True when any directory entry stands at path, a dangling link included.
+bool EntryExists(const std::string& path);
+
+// The names in a folder (without "." and ".."), in the order the file system
+// gives them.
+std::vector<std::string> ListDirectory(const std::string& directory);
+
+} // namespace platform
