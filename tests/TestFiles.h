@@ -6,7 +6,13 @@
 
 #include "support/Helpers.h"
 
+#include <atomic>
+#include <chrono>
 #include <string>
+#include <thread>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 // Small file helpers shared by the tests; each test process runs in its own
 // scratch program directory (see run-isolated.sh).
@@ -48,5 +54,41 @@ inline QString ProgramFile(const QString& name)
 {
     return QString::fromStdString(GetProgramDirectory()) + name;
 }
+
+// Opens a FIFO's other end after a while, so that code which wrongly blocks
+// on the FIFO is released and the test fails at once instead of hanging.
+class FifoGuard final
+{
+public:
+    explicit FifoGuard(std::string path)
+        : m_thread(
+              [this, path]
+              {
+                  for (int i = 0; i < 50 && !m_done; ++i)
+                      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                  if (m_done)
+                      return;
+                  m_fired = true;
+                  const int fd = ::open(path.c_str(), O_RDWR | O_NONBLOCK);
+                  if (fd >= 0)
+                      ::close(fd);
+              })
+    {
+    }
+    ~FifoGuard() { Stop(); }
+    // True when something blocked on the FIFO until the guard released it.
+    bool Stop()
+    {
+        m_done = true;
+        if (m_thread.joinable())
+            m_thread.join();
+        return m_fired;
+    }
+
+private:
+    std::atomic<bool> m_done{false};
+    std::atomic<bool> m_fired{false};
+    std::thread m_thread;
+};
 
 } // namespace testfiles

@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <sys/stat.h>
 
 namespace
 {
@@ -56,6 +57,8 @@ private slots:
     void timeStampIsUtc();
     void failedOpenIsNeverRetried();
     void writeLogUsesTheCurrentDirectoryAtItsFirstLine();
+    void neverFollowsALinkNorBlocks_data();
+    void neverFollowsALinkNorBlocks();
 };
 
 void TestLog::init()
@@ -184,6 +187,43 @@ void TestLog::writeLogUsesTheCurrentDirectoryAtItsFirstLine()
     QCOMPARE(lines.size(), 3);
     QCOMPARE(kLine.match(lines[0]).captured(2), QStringLiteral("first 1"));
     QCOMPARE(kLine.match(lines[1]).captured(2), QStringLiteral("second"));
+}
+
+void TestLog::neverFollowsALinkNorBlocks_data()
+{
+    QTest::addColumn<QString>("entry");
+
+    QTest::newRow("link to a file") << "link";
+    QTest::newRow("dangling link") << "dangling";
+    QTest::newRow("fifo") << "fifo";
+}
+
+// A log in the working directory must never empty or create a file elsewhere,
+// nor hang the program: it runs on without a log instead.
+void TestLog::neverFollowsALinkNorBlocks()
+{
+    QFETCH(QString, entry);
+
+    const QString target = QDir::current().absoluteFilePath("elsewhere.txt");
+    QFile::remove(target);
+    const QByteArray precious = "the user's own file\n";
+    if (entry == "link")
+        QVERIFY(testfiles::Write(target, precious));
+    if (entry == "fifo")
+        QCOMPARE(::mkfifo(LogFile::kFileName, 0600), 0);
+    else
+        QVERIFY(QFile::link(target, kLog));
+    testfiles::FifoGuard guard(LogFile::kFileName);
+
+    LogFile log;
+    Write(log, "a line");
+    Write(log, "another");
+    QVERIFY2(!guard.Stop(), "the log blocked on a FIFO");
+    QCOMPARE(int(log.State), int(LogFile::OpenFailed));
+    if (entry == "link")
+        QCOMPARE(testfiles::Read(target), precious);
+    else
+        QVERIFY(!QFile::exists(target));
 }
 
 QTEST_GUILESS_MAIN(TestLog)

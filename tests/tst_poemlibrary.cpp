@@ -66,7 +66,8 @@ private slots:
 void TestPoemLibrary::init()
 {
     QDir program(QString::fromStdString(GetProgramDirectory()));
-    for (const QString& name : program.entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
+    for (const QString& name :
+         program.entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot))
     {
         if (name.endsWith(".xml", Qt::CaseInsensitive))
             QVERIFY(QFileInfo(program.filePath(name)).isDir()
@@ -98,7 +99,7 @@ void TestPoemLibrary::listsPoemFilesOnly()
 void TestPoemLibrary::addPoem_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("existing"); // "file", "folder" or nothing
+    QTest::addColumn<QString>("existing"); // "file", "folder", "link" or nothing
     QTest::addColumn<int>("result");
     QTest::addColumn<bool>("written");
 
@@ -110,6 +111,9 @@ void TestPoemLibrary::addPoem_data()
                                  << "file" << int(PoemLibrary::AlreadyExists) << false;
     QTest::newRow("folder exists") << "spring"
                                    << "folder" << int(PoemLibrary::AlreadyExists) << false;
+    // Writing through it would create a file wherever the link points.
+    QTest::newRow("dangling link exists") << "spring"
+                                          << "link" << int(PoemLibrary::AlreadyExists) << false;
     QTest::newRow("slash") << "../spring"
                            << "" << int(PoemLibrary::InvalidName) << false;
     QTest::newRow("backslash") << "a\\spring"
@@ -132,6 +136,10 @@ void TestPoemLibrary::addPoem()
         QVERIFY(testfiles::Write(path, before));
     else if (existing == "folder")
         QVERIFY(QDir().mkpath(path));
+    const QString linkTarget = QDir::current().absoluteFilePath("outside.xml");
+    QFile::remove(linkTarget);
+    if (existing == "link")
+        QVERIFY(QFile::link(linkTarget, path));
 
     std::string error;
     QCOMPARE(int(PoemLibrary::AddPoem(name.toStdString(), "First line\r\nSecond line", &error)),
@@ -152,6 +160,8 @@ void TestPoemLibrary::addPoem()
         QCOMPARE(testfiles::Read(path), before);
     else if (existing == "folder")
         QVERIFY(QFileInfo(path).isDir());
+    else if (existing == "link")
+        QVERIFY(!QFile::exists(linkTarget));
     else
         QVERIFY(Listed().isEmpty());
     // Nothing ever lands outside the program directory.

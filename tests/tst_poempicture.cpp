@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <sys/stat.h>
 
 namespace
 {
@@ -109,6 +110,8 @@ void TestPoemPicture::backgroundColourWithoutPhoto_data()
     QTest::newRow("photo missing") << 1 << QByteArray("missing");
     QTest::newRow("not an image") << 1 << QByteArray("text");
     QTest::newRow("a folder") << 1 << QByteArray("folder");
+    // Reading a FIFO would block the window, and the program, for good.
+    QTest::newRow("a fifo") << 1 << QByteArray("fifo");
 }
 
 void TestPoemPicture::backgroundColourWithoutPhoto()
@@ -126,8 +129,17 @@ void TestPoemPicture::backgroundColourWithoutPhoto()
     }
     else if (photoFile == "folder")
         Settings()->SetPhoto(ProgramFile("").toStdString());
+    const std::string fifo = ProgramFile("pipe.jpg").toStdString();
+    ::unlink(fifo.c_str());
+    if (photoFile == "fifo")
+    {
+        QCOMPARE(::mkfifo(fifo.c_str(), 0600), 0);
+        Settings()->SetPhoto(fifo);
+    }
+    testfiles::FifoGuard guard(fifo);
 
     const auto window = Show("quiet.xml");
+    QVERIFY2(!guard.Stop(), "the photo was read from a FIFO");
     const QImage& picture = window->GetPicture();
     QCOMPARE(picture.size(), window->size());
     const QRgb background = qRgb(30, 120, 200);

@@ -1,0 +1,386 @@
+#include "platform/AutoStartStore.h"
+#include "platform/Files.h"
+#include "poems/BuiltinPoems.h"
+#include "poems/Poem.h"
+#include "poems/PoemFile.h"
+#include "poems/PoemLibrary.h"
+#include "settings/AutoStartup.h"
+#include "settings/ConfigManager.h"
+#include "support/FileWrite.h"
+#include "support/Helpers.h"
+#include "support/LogFile.h"
+#include "support/XmlDepth.h"
+
+#include "TestFiles.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QtTest>
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace
+{
+using testfiles::FifoGuard;
+using testfiles::ProgramFile;
+
+std::string ProgramPath(const char* name)
+{
+    return GetProgramDirectory() + name;
+}
+
+// Opened and never closed, so that a deep file still fits the size limits.
+QByteArray Nested(const char* root, int depth)
+{
+    return "<?xml version=\"1.0\" ?>\n<" + QByteArray(root) + ">" +
+           QByteArray("<a>").repeated(depth);
+}
+
+QByteArray LogText()
+{
+    return testfiles::Read(QString::fromLatin1(LogFile::kFileName));
+}
+
+QStringList Temporaries(const std::string& directory)
+{
+    QStringList found;
+    for (const std::string& name : platform::ListDirectory(directory))
+    {
+        if (name.find(platform::kTemporaryMarker) != std::string::npos)
+            found << QString::fromLocal8Bit(name.c_str());
+    }
+    return found;
+}
+
+// Every file larger than this many bytes fails to be written while it lives.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        m_set = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_old); }
+    bool IsSet() const { return m_set; }
+
+private:
+    rlimit m_old{};
+    bool m_set = false;
+};
+
+// Makes the kind of entry a row names at path: a FIFO, a sparse file of the
+// given size, or a regular file with the given bytes.
+bool MakeEntry(const QString& kind, const std::string& path, const QByteArray& bytes)
+{
+    ::unlink(path.c_str());
+    if (kind == "fifo")
+        return ::mkfifo(path.c_str(), 0600) == 0;
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (kind == "sparse")
+        return file.resize(bytes.toLongLong());
+    return file.write(bytes) == bytes.size();
+}
+} // namespace
+
+class TestHostileFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void nestingDepth_data();
+    void nestingDepth();
+
+    void refusedSettingsAreKeptAsDamaged_data();
+    void refusedSettingsAreKeptAsDamaged();
+    void refusedPoemsGiveTheNotice_data();
+    void refusedPoemsGiveTheNotice();
+
+    void failedWritesLeaveTheOldFile_data();
+    void failedWritesLeaveTheOldFile();
+    void fullDiskLeavesTheOldFile();
+
+    void staleTemporariesAreRemovedAtStart();
+    void programFolderNotValidUtf8();
+};
+
+void TestHostileFiles::nestingDepth_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("depth");
+
+    QTest::newRow("empty element") << QByteArray("<a/>") << 0;
+    QTest::newRow("settings shape") << testfiles::Fixture("default_HealthSetting.xml") << 3;
+    QTest::newRow("siblings") << QByteArray("<a><b></b><b><c/></b></a>") << 2;
+    QTest::newRow("comment hides tags") << QByteArray("<a><!--<b><c>--></a>") << 1;
+    QTest::newRow("cdata hides tags") << QByteArray("<a><![CDATA[<b><c>]]></a>") << 1;
+    QTest::newRow("quoted tags") << QByteArray("<a x=\"<b>\" y='<c>'><d></d></a>") << 2;
+    QTest::newRow("stops above the limit") << QByteArray("<a>").repeated(1000) << 33;
+    // After a declaration TinyXML reads UTF-8: the stray lead byte swallows
+    // the closing quote, and the elements after it are nested. Read byte by
+    // byte the same text has no depth at all.
+    QTest::newRow("lead byte swallows a quote")
+        << QByteArray("<?xml version=\"1.0\"?><a x=\"\xe2\"y\"><b><c></c></b></a>") << 3;
+}
+
+void TestHostileFiles::nestingDepth()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, depth);
+    QCOMPARE(XmlNestingDepth(text.constData(), static_cast<std::size_t>(text.size()), 32), depth);
+}
+
+void TestHostileFiles::refusedSettingsAreKeptAsDamaged_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("why"); // in the log
+    QTest::addColumn<bool>("backup");
+
+    QTest::newRow("nested 20000 deep")
+        << "file" << Nested("HealthSetting", 20000) << QByteArray("nested deeper") << true;
+    QByteArray large = testfiles::Fixture("default_HealthSetting.xml");
+    large.insert(large.indexOf("<HealthSetting"), "<!--" + QByteArray(70 * 1024, 'x') + "-->");
+    QTest::newRow("over 64 KB") << "file" << large << QByteArray("too large") << true;
+    QTest::newRow("fifo") << "fifo" << QByteArray() << QByteArray("not a regular file") << false;
+}
+
+void TestHostileFiles::refusedSettingsAreKeptAsDamaged()
+{
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, why);
+    QFETCH(bool, backup);
+
+    ConfigManager config;
+    const std::string path = config.GetConfigFilePath();
+    ::unlink((path + ".bak").c_str());
+    QVERIFY(MakeEntry(kind, path, bytes));
+    FifoGuard guard(path);
+
+    QVERIFY(config.Load()); // the defaults are written in its place
+    QVERIFY2(!guard.Stop(), "the settings load blocked on a FIFO");
+    QCOMPARE(testfiles::Read(path), testfiles::Fixture("default_HealthSetting.xml"));
+    QCOMPARE(config.GetHealthSetting()->GetReminderInterval(), 40);
+    QCOMPARE(testfiles::Read(path + ".bak"), backup ? bytes : QByteArray());
+    QVERIFY(LogText().contains("Config File HealthSetting.xml refused: " + why));
+}
+
+void TestHostileFiles::refusedPoemsGiveTheNotice_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("why"); // in the log; empty when simply damaged
+
+    QTest::newRow("nested 200000 deep")
+        << "file" << Nested("poem", 200000) << QByteArray("nested deeper");
+    QTest::newRow("sparse 200 MB")
+        << "sparse" << QByteArray::number(200 * 1024 * 1024) << QByteArray("too large");
+    QByteArray large = "<?xml version=\"1.0\" ?>\n<poem><line angle=\"90\">A line</line></poem>";
+    large.insert(large.indexOf("<poem"), "<!--" + QByteArray(1024 * 1024, 'x') + "-->");
+    QTest::newRow("just over 1 MB") << "file" << large << QByteArray("too large");
+    QTest::newRow("fifo") << "fifo" << QByteArray() << QByteArray("not a regular file");
+    // A UTF-8 lead byte as the last byte: the parser steps over the end of
+    // the text (seen under valgrind and the fuzzers' sanitizers).
+    QTest::newRow("lead byte at the end")
+        << "file" << QByteArray("<?xml version=\"1.0\"?><poem><line angle=\"90\">abc\xe2")
+        << QByteArray();
+}
+
+void TestHostileFiles::refusedPoemsGiveTheNotice()
+{
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, why);
+
+    const std::string path = ProgramPath("hostile.xml");
+    QVERIFY(MakeEntry(kind, path, bytes));
+    FifoGuard guard(path);
+
+    QElapsedTimer timer;
+    timer.start();
+    Poem poem;
+    QVERIFY(LoadPoem(&poem, "hostile.xml"));
+    QCOMPARE(poem.GetLineCount(), kMissingPoemLineCount);
+    QCOMPARE(QString::fromStdString(poem.GetLine(0)->GetText()),
+             QString::fromLatin1(MissingPoemLines[0]));
+    const std::vector<std::string> listed = PoemLibrary::ListPoemFiles();
+    QVERIFY(std::find(listed.begin(), listed.end(), "hostile.xml") == listed.end());
+    QVERIFY2(!guard.Stop(), "reading poems blocked on a FIFO");
+    // Refused at a glance, not after reading or parsing it all.
+    QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+    if (!why.isEmpty())
+        QVERIFY(LogText().contains("INFO: Poem file hostile.xml refused: " + why));
+    ::unlink(path.c_str());
+}
+
+void TestHostileFiles::failedWritesLeaveTheOldFile_data()
+{
+    QTest::addColumn<QString>("writer");
+    QTest::addColumn<bool>("oldFile"); // whether a file stands there before
+
+    QTest::newRow("settings") << "settings" << true;
+    QTest::newRow("added poem") << "poem" << false;
+    QTest::newRow("default poem") << "default poem" << false;
+    QTest::newRow("autostart entry") << "autostart" << true;
+}
+
+void TestHostileFiles::failedWritesLeaveTheOldFile()
+{
+    QFETCH(QString, writer);
+    QFETCH(bool, oldFile);
+
+    ConfigManager config;
+    std::string path;
+    if (writer == "settings")
+        path = config.GetConfigFilePath();
+    else if (writer == "poem")
+        path = ProgramPath("limited.xml");
+    else if (writer == "default poem")
+        path = ProgramPath(kDefaultPoemFileName);
+    else
+        path = platform::AutoStartStore::EntryPath(kRunEntryName);
+    ::unlink(path.c_str());
+    const QByteArray before = "the old file, kept whole\n";
+    if (oldFile)
+        QVERIFY(testfiles::Write(path, before));
+
+    bool reported = true;
+    {
+        // Every write past 16 bytes fails, as on a disk that is full.
+        FileSizeLimit limit(16);
+        QVERIFY(limit.IsSet());
+        if (writer == "settings")
+            reported = config.Save();
+        else if (writer == "poem")
+            reported =
+                PoemLibrary::AddPoem("limited", "A line\r\nAnother line") == PoemLibrary::Added;
+        else if (writer == "default poem")
+        {
+            Poem poem;
+            QVERIFY(LoadPoem(&poem, kDefaultPoemFileName)); // the built-in text still shows
+            QCOMPARE(poem.GetLineCount(), kDefaultPoemLineCount);
+            reported = QFile::exists(QString::fromStdString(path));
+        }
+        else
+            reported = AddRunEntry(kRunEntryName);
+    }
+    QVERIFY2(!reported, "a failed write was reported as done");
+    if (oldFile)
+        QCOMPARE(testfiles::Read(path), before);
+    else
+        QVERIFY(!platform::EntryExists(path));
+    const std::string directory = path.substr(0, path.rfind('/') + 1);
+    QCOMPARE(Temporaries(directory), QStringList());
+}
+
+void TestHostileFiles::fullDiskLeavesTheOldFile()
+{
+    const QString mountPoint = ProgramFile("small-disk");
+    QVERIFY(QDir().mkpath(mountPoint));
+    const std::string mount = mountPoint.toStdString();
+    if (::mount("tmpfs", mount.c_str(), "tmpfs", 0, "size=256k") != 0)
+        QSKIP("mounting a small tmpfs needs root (CI runs as root)");
+    struct Unmount
+    {
+        std::string path;
+        ~Unmount() { ::umount2(path.c_str(), MNT_DETACH); }
+    } unmount{mount};
+
+    const std::string target = mount + "/HealthSetting.xml";
+    const QByteArray before = testfiles::Fixture("default_HealthSetting.xml");
+    QVERIFY(testfiles::Write(target, before));
+    {
+        QFile fill(QString::fromStdString(mount + "/fill"));
+        QVERIFY(fill.open(QIODevice::WriteOnly));
+        const QByteArray block(4096, 'f');
+        while (fill.write(block) == block.size() && fill.flush())
+        {
+        }
+    }
+    std::string error;
+    QVERIFY(!WriteFileAtomically(target, std::string(8192, 'n'), &error));
+    QVERIFY2(QString::fromStdString(error).contains("No space left"), error.c_str());
+    QCOMPARE(testfiles::Read(target), before);
+    QCOMPARE(Temporaries(mount + "/"), QStringList());
+}
+
+void TestHostileFiles::staleTemporariesAreRemovedAtStart()
+{
+    const QStringList stale = {"HealthSetting.xml.kindrest-tmp-AbC123",
+                               "spring.xml.kindrest-tmp-zzzzzz"};
+    const QStringList kept = {"spring.xml.backup", "notes.kindrest-tmp-abc", "spring.xml"};
+    for (const QString& name : stale + kept)
+        QVERIFY(testfiles::Write(ProgramFile(name), "x"));
+    QVERIFY(QDir().mkpath(ProgramFile("folder.kindrest-tmp-abcdef")));
+    const std::string entry = platform::AutoStartStore::EntryPath(kRunEntryName);
+    QVERIFY(testfiles::Write(entry + ".kindrest-tmp-qwerty", "x"));
+
+    ConfigManager config;
+    QVERIFY(config.Load());
+    QVERIFY(AddRunEntry(kRunEntryName));
+
+    for (const QString& name : stale)
+        QVERIFY2(!QFile::exists(ProgramFile(name)), qPrintable(name));
+    for (const QString& name : kept)
+        QVERIFY2(QFile::exists(ProgramFile(name)), qPrintable(name));
+    QVERIFY(QFileInfo(ProgramFile("folder.kindrest-tmp-abcdef")).isDir());
+    QVERIFY(!platform::EntryExists(entry + ".kindrest-tmp-qwerty"));
+}
+
+// Runs twice: from the test's own folder it copies itself into a folder whose
+// name is not valid UTF-8 and runs this case there.
+void TestHostileFiles::programFolderNotValidUtf8()
+{
+    const std::string directory = GetProgramDirectory();
+    if (directory.find('\xe9') == std::string::npos)
+    {
+        const std::string folder = directory + "caf\xe9/";
+        QCOMPARE(::mkdir(folder.c_str(), 0700), 0);
+        const std::string copy = folder + "tst_hostilefiles";
+        QVERIFY(platform::CopyRegularFile(GetExecutablePath(), copy));
+        QCOMPARE(::chmod(copy.c_str(), 0700), 0);
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0)
+        {
+            ::execl(copy.c_str(), copy.c_str(), "programFolderNotValidUtf8", "-silent", nullptr);
+            ::_exit(127);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 0);
+        return;
+    }
+
+    ConfigManager config;
+    QByteArray settings = testfiles::Fixture("default_HealthSetting.xml");
+    settings.replace("<ReminderInterval value=\"40\"", "<ReminderInterval value=\"17\"");
+    QVERIFY(platform::WriteFileAtomically(config.GetConfigFilePath(), settings.toStdString()));
+    QVERIFY(config.Load());
+    QCOMPARE(config.GetHealthSetting()->GetReminderInterval(), 17);
+    QVERIFY(config.Save());
+
+    QCOMPARE(int(PoemLibrary::AddPoem("spring", "First\r\nSecond")), int(PoemLibrary::Added));
+    const std::vector<std::string> listed = PoemLibrary::ListPoemFiles();
+    QVERIFY(std::find(listed.begin(), listed.end(), "spring.xml") != listed.end());
+    Poem poem;
+    QVERIFY(LoadPoem(&poem, "spring.xml"));
+    QCOMPARE(poem.GetLineCount(), 2);
+    QCOMPARE(poem.GetLine(1)->GetText(), std::string("Second"));
+}
+
+QTEST_GUILESS_MAIN(TestHostileFiles)
+#include "tst_hostilefiles.moc"
