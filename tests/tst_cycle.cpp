@@ -6,6 +6,7 @@
 #include "poemwindow/CPoemDisplayDlg.h"
 #include "settings/ConfigManager.h"
 #include "settings/KRMainSettingDlg.h"
+#include "ui_MainSettingDlg.h"
 
 #include <QDesktopServices>
 #include <QLabel>
@@ -80,13 +81,15 @@ private slots:
     void previewClosedWithEscape();
     void previewLeftOpenBecomesTheReminder();
     void previewWhileReminding();
-    void shorterIntervalBringsTheReminderAtOnce();
+    void savedIntervalAtOrBelowTheCount_data();
+    void savedIntervalAtOrBelowTheCount();
     void longerIntervalMovesTheReminder();
     void onlyTheGreetingLinkOpensTheWebPage();
 
     void alertPlacement_data();
     void alertPlacement();
     void alertPositionMemory();
+    void alertClosesItselfAndTellsThePage();
 
     void exitWithReminderOpen();
 
@@ -317,22 +320,43 @@ void TestCycle::previewWhileReminding()
     QCOMPARE(Page()->GetInfo(), QStringLiteral("Remaining 40 Minutes"));
 }
 
-void TestCycle::shorterIntervalBringsTheReminderAtOnce()
+void TestCycle::savedIntervalAtOrBelowTheCount_data()
 {
-    Tick(30);
-    // What saving an interval of 10 does after storing it.
-    QVERIFY(Settings()->SetReminderInterval(10));
-    Page()->UpdateRemainingText();
-    Page()->ShowPoemWindow(false);
-    Page()->ShowReminderAlert();
-    QCOMPARE(Page()->GetInfo(), QStringLiteral("Remaining 0 Minutes"));
-    QVERIFY(Page()->GetPoemWindow() != nullptr);
-    QCOMPARE(AlertLink(Page()->GetAlertWindow()), RemainingLink(0)); // never below 0
+    QTest::addColumn<int>("interval");
+    QTest::addColumn<bool>("remindsAtOnce");
 
+    // 30 minutes counted.
+    QTest::newRow("shorter") << 10 << true;
+    QTest::newRow("equal") << 30 << true;
+    QTest::newRow("one longer") << 31 << false;
+}
+
+void TestCycle::savedIntervalAtOrBelowTheCount()
+{
+    QFETCH(int, interval);
+    QFETCH(bool, remindsAtOnce);
+
+    Tick(30);
+    Page()->GetUi()->editInterval->setText(QString::number(interval));
+    Page()->OnSave();
+    QCOMPARE(Settings()->GetReminderInterval(), interval);
+    QCOMPARE(Page()->GetPoemWindow() != nullptr, remindsAtOnce);
+    if (!remindsAtOnce)
+    {
+        QCOMPARE(Page()->GetInfo(), QStringLiteral("Remaining 1 Minutes"));
+        return;
+    }
+    QCOMPARE(Page()->GetInfo(), QStringLiteral("Remaining 0 Minutes"));
+    // The minutes the window stays, never below 0.
+    const int staying = std::max(0, interval + 3 - 30);
+    QCOMPARE(AlertLink(Page()->GetAlertWindow()), RemainingLink(staying));
+
+    Tick(std::max(1, staying) - 1);
+    QVERIFY(Page()->GetPoemWindow() != nullptr);
     Tick();
     QVERIFY(Page()->GetPoemWindow() == nullptr);
     QCOMPARE(Page()->GetCount(), 0);
-    QCOMPARE(Page()->GetInfo(), QStringLiteral("Remaining 10 Minutes"));
+    QCOMPARE(Page()->GetInfo(), QStringLiteral("Remaining %1 Minutes").arg(interval));
 }
 
 void TestCycle::longerIntervalMovesTheReminder()
@@ -367,25 +391,30 @@ void TestCycle::onlyTheGreetingLinkOpensTheWebPage()
 
 void TestCycle::alertPlacement_data()
 {
+    QTest::addColumn<QRect>("workArea");
     QTest::addColumn<QPoint>("requested");
     QTest::addColumn<QPoint>("placed");
 
-    // Work area (0, 0)-(1280, 776), alert 320 x 100.
-    QTest::newRow("default corner") << QPoint(-1, -1) << QPoint(960, 676);
-    QTest::newRow("inside") << QPoint(400, 300) << QPoint(400, 300);
-    QTest::newRow("past the right edge") << QPoint(1100, 300) << QPoint(960, 300);
-    QTest::newRow("past the bottom-right") << QPoint(1200, 760) << QPoint(960, 676);
-    QTest::newRow("above and left") << QPoint(-50, -20) << QPoint(0, 0);
-    QTest::newRow("on the corner") << QPoint(960, 676) << QPoint(960, 676);
+    // Alert 320 x 100.
+    const QRect plain(0, 0, 1280, 776);
+    QTest::newRow("default corner") << plain << QPoint(-1, -1) << QPoint(960, 676);
+    QTest::newRow("inside") << plain << QPoint(400, 300) << QPoint(400, 300);
+    QTest::newRow("past the right edge") << plain << QPoint(1100, 300) << QPoint(960, 300);
+    QTest::newRow("past the bottom-right") << plain << QPoint(1200, 760) << QPoint(960, 676);
+    QTest::newRow("above and left") << plain << QPoint(-50, -20) << QPoint(0, 0);
+    QTest::newRow("on the corner") << plain << QPoint(960, 676) << QPoint(960, 676);
+    // Panels at the top and on the left: the work area starts at (64, 32).
+    const QRect panels(64, 32, 1000, 700);
+    QTest::newRow("default corner beside panels") << panels << QPoint(-1, -1) << QPoint(744, 632);
+    QTest::newRow("under the top panel") << panels << QPoint(10, 5) << QPoint(64, 32);
 }
 
 void TestCycle::alertPlacement()
 {
+    QFETCH(QRect, workArea);
     QFETCH(QPoint, requested);
     QFETCH(QPoint, placed);
-    QCOMPARE(
-        platform::DesktopAlertWnd::Placement(QRect(0, 0, 1280, 776), QSize(320, 100), requested),
-        placed);
+    QCOMPARE(platform::DesktopAlertWnd::Placement(workArea, QSize(320, 100), requested), placed);
 }
 
 void TestCycle::alertPositionMemory()
@@ -418,30 +447,59 @@ void TestCycle::alertPositionMemory()
     QCOMPARE(Page()->GetAlertWindow()->pos(), dragged);
 }
 
+void TestCycle::alertClosesItselfAndTellsThePage()
+{
+    Tick(40);
+    QPointer<CNotifyDesktopAlertWnd> alert = Page()->GetAlertWindow();
+    QVERIFY(alert);
+    QCOMPARE(qRound(alert->windowOpacity() * 255), 200);
+
+    // Its minute is cut short here; the timer is the one it set itself.
+    auto* autoClose = alert->findChild<QTimer*>(QStringLiteral("alertAutoClose"));
+    QVERIFY(autoClose);
+    QVERIFY(autoClose->isActive());
+    QCOMPARE(autoClose->interval(), 60000);
+    autoClose->start(1);
+    QTRY_VERIFY_WITH_TIMEOUT(Page()->GetAlertWindow() == nullptr, 2000);
+    SettleDeletions();
+    QVERIFY(alert.isNull());
+    QVERIFY(Page()->GetPoemWindow() != nullptr); // the reminder itself stays
+}
+
 void TestCycle::exitWithReminderOpen()
 {
     m_sheet.reset(); // the application builds its own main window
 
     QPointer<CPoemDisplayDlg> window;
     QPointer<CNotifyDesktopAlertWnd> alert;
+    const auto checksThenExit = [&]
+    {
+        QVERIFY(g_pMainSettingDlg != nullptr);
+        for (int i = 0; i < 40; ++i)
+            g_pMainSettingDlg->OnTimer(KRMainSettingDlg::kReminderTimerId);
+        window = g_pMainSettingDlg->GetPoemWindow();
+        alert = g_pMainSettingDlg->GetAlertWindow();
+        QVERIFY(window && alert);
+        const QList<QAction*> actions = g_pMainSheet->GetTrayMenu()->actions();
+        QCOMPARE(actions.size(), 4);
+        QCOMPARE(actions[0]->text(), QStringLiteral("&Open...."));
+        QCOMPARE(actions[1]->text(), QStringLiteral("&About...."));
+        QVERIFY(actions[2]->isSeparator());
+        QCOMPARE(actions[3]->text(), QStringLiteral("E&xit"));
+        actions[3]->trigger();
+    };
     QTimer::singleShot(0,
                        [&]
                        {
-                           QVERIFY(g_pMainSettingDlg != nullptr);
-                           for (int i = 0; i < 40; ++i)
-                               g_pMainSettingDlg->OnTimer(KRMainSettingDlg::kReminderTimerId);
-                           window = g_pMainSettingDlg->GetPoemWindow();
-                           alert = g_pMainSettingDlg->GetAlertWindow();
-                           QVERIFY(window && alert);
-                           const QList<QAction*> actions = g_pMainSheet->GetTrayMenu()->actions();
-                           QCOMPARE(actions.size(), 4);
-                           QCOMPARE(actions[0]->text(), QStringLiteral("&Open...."));
-                           QCOMPARE(actions[1]->text(), QStringLiteral("&About...."));
-                           QVERIFY(actions[2]->isSeparator());
-                           QCOMPARE(actions[3]->text(), QStringLiteral("E&xit"));
-                           actions[3]->trigger();
+                           checksThenExit();
+                           // A failed check returns before Exit: end the run
+                           // loop so the test fails now, not at the watchdog.
+                           if (QTest::currentTestFailed())
+                               QCoreApplication::exit(1);
                        });
     QCOMPARE(theApp.InitInstance(), false);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(theApp.ExitInstance(), 0);
     SettleDeletions();
     QVERIFY(window.isNull());

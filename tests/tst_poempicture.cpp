@@ -71,6 +71,7 @@ private slots:
     void centredPhotoKeepsItsProportions();
     void transparentPhotoShowsWhiteAndStaysOpaque();
     void firstLineReadsUpwardInItsColumn();
+    void everyLineStandsInItsOwnColumn();
 
 private:
     std::unique_ptr<CPoemDisplayDlg> Show(const char* poemFile);
@@ -244,6 +245,50 @@ void TestPoemPicture::firstLineReadsUpwardInItsColumn()
         lower.width() > 2 * upper.width(),
         qPrintable(
             QStringLiteral("lower %1 px wide, upper %2").arg(lower.width()).arg(upper.width())));
+}
+
+void TestPoemPicture::everyLineStandsInItsOwnColumn()
+{
+    // Each line starts with a tall letter and runs on in dots, so its start
+    // shows where it is wide across its column.
+    WritePoem("four", "M...............\r\nM...............\r\nM...............\r\n"
+                      "M...............");
+    const auto window = Show("four.xml");
+    const QImage& picture = window->GetPicture();
+    const QRgb background = qRgb(30, 120, 200);
+    const int f = static_cast<int>(CPoemDisplayDlg::kFontSize);
+    // Even lines stand on their column's left edge and read upwards; odd
+    // lines hang from its right edge and read downwards.
+    const int columns[4] = {50, 50 + 3 * f / 2, 50 + 5 * f / 2, 50 + 4 * f};
+    QRect all;
+    for (int i = 0; i < 4; ++i)
+    {
+        const QRect column(columns[i] - 2, 0, f + 4, picture.height());
+        const QRect ink = InkBox(picture, background, column);
+        const QString where = QStringLiteral("line %1: ink %2..%3 x, %4..%5 y")
+                                  .arg(i)
+                                  .arg(ink.left())
+                                  .arg(ink.right())
+                                  .arg(ink.top())
+                                  .arg(ink.bottom());
+        QVERIFY2(ink.height() > picture.height() / 2, qPrintable(where));
+        const int middle = ink.center().y();
+        const int lower =
+            InkBox(picture, background,
+                   QRect(column.left(), middle, column.width(), ink.bottom() - middle))
+                .width();
+        const int upper =
+            InkBox(picture, background,
+                   QRect(column.left(), ink.top(), column.width(), middle - ink.top()))
+                .width();
+        if (i % 2 == 0)
+            QVERIFY2(lower > 2 * upper, qPrintable(where));
+        else
+            QVERIFY2(upper > 2 * lower, qPrintable(where));
+        all |= ink;
+    }
+    // Nothing is drawn outside the four columns.
+    QCOMPARE(InkBox(picture, background, picture.rect()), all);
 }
 
 QTEST_MAIN(TestPoemPicture)

@@ -35,6 +35,8 @@ QString Field(HealthSetting& s, const QString& name)
         {"life", [&] { return QString::number(s.GetReminderWindowLife()); }},
         {"red", [&] { return QString::number(s.GetRed()); }},
         {"green", [&] { return QString::number(s.GetGreen()); }},
+        {"blue", [&] { return QString::number(s.GetBlue()); }},
+        {"autoStartup", [&] { return QString::number(s.IsAutoStartup()); }},
         {"usePhoto", [&] { return QString::number(s.IsUsePhoto()); }},
         {"position", [&] { return QString::number(s.GetPositionType()); }},
         {"photo",
@@ -79,7 +81,9 @@ private slots:
     void declarationOnlyFileIsLeftAlone();
     void damagedFileIsKeptBeforeDefaultsReplaceIt_data();
     void damagedFileIsKeptBeforeDefaultsReplaceIt();
+    void damagedFileStaysWhenNoCopyCanBeKept();
     void aFolderInThePlaceOfTheFile();
+    void everyFieldSurvivesSaveAndLoad();
 
 private:
     std::string m_path;
@@ -409,6 +413,50 @@ void TestSettings::aFolderInThePlaceOfTheFile()
     QVERIFY(!config.Save());
     QVERIFY(!QFile::exists(QString::fromStdString(m_path + ".bak")));
     QVERIFY(QDir().rmdir(QString::fromStdString(m_path)));
+}
+
+void TestSettings::damagedFileStaysWhenNoCopyCanBeKept()
+{
+    const QByteArray damaged = testfiles::Fixture("malformed_HealthSetting.xml");
+    const QString backup = QString::fromStdString(m_path + ".bak");
+    QVERIFY(QDir().mkpath(backup)); // the copy cannot be written
+    QVERIFY(testfiles::Write(m_path, damaged));
+
+    ConfigManager config;
+    QVERIFY(!config.Load());
+    QCOMPARE(testfiles::Read(m_path), damaged);
+    QCOMPARE(config.GetHealthSetting()->GetReminderInterval(), 40); // the defaults, in memory
+    QVERIFY(LogText().contains("Config File HealthSetting.xml is damaged and no copy could be "
+                               "kept; left it as it is\n"));
+    QVERIFY(QDir().rmdir(backup));
+}
+
+void TestSettings::everyFieldSurvivesSaveAndLoad()
+{
+    // Every value differs from its default and from the other fields.
+    ConfigManager saved;
+    HealthSetting* s = saved.GetHealthSetting();
+    QVERIFY(s->SetReminderInterval(17));
+    QVERIFY(s->SetReminderWindowLife(7));
+    s->SetRed(11);
+    s->SetGreen(22);
+    s->SetBlue(33);
+    s->SetUsePhoto(1);
+    s->SetPositionType(2);
+    s->SetPhoto("/home/me/a photo.jpg");
+    s->PoemFile = "spring.xml";
+    s->Author = "Ann";
+    s->Info = "Rest your eyes";
+    s->SetAutoStartup(0);
+    QVERIFY(saved.Save());
+
+    ConfigManager loaded;
+    QVERIFY(loaded.Load());
+    for (const char* field : {"interval", "life", "red", "green", "blue", "usePhoto", "position",
+                              "photo", "poemFile", "author", "info", "autoStartup"})
+        QCOMPARE(Field(*loaded.GetHealthSetting(), field), Field(*s, field));
+    QCOMPARE(loaded.GetHealthSetting()->GetBackgroundColor(), 0xFF0B1621u);
+    s->SetAutoStartup(1); // registered again, as at start
 }
 
 QTEST_GUILESS_MAIN(TestSettings)

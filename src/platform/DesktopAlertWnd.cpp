@@ -56,6 +56,8 @@ DesktopAlertWnd::DesktopAlertWnd()
 
     connect(m_pClose, &QPushButton::clicked, this, &DesktopAlertWnd::CloseByItself);
     connect(m_pLink, &QPushButton::clicked, this, [this] { OnClickLinkButton(m_nCmdId); });
+    m_autoClose.setParent(this);
+    m_autoClose.setObjectName(QStringLiteral("alertAutoClose"));
     m_autoClose.setSingleShot(true);
     connect(&m_autoClose, &QTimer::timeout, this, &DesktopAlertWnd::CloseByItself);
     connect(&m_animationTimer, &QTimer::timeout, this, &DesktopAlertWnd::AnimationStep);
