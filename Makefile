@@ -28,14 +28,15 @@ bench: build
 demo: build
 	bash scripts/demo.sh $(BUILD_DIR)/kindrest $(BUILD_DIR)/demo
 
-# Fuzzes the poem-file and settings-file readers, FUZZ_SECONDS each.
+# Fuzzes the poem and settings loads and the nesting scan, FUZZ_SECONDS each,
+# then replays everything found under valgrind.
 FUZZ_SECONDS ?= 60
-fuzz:
+fuzz: build
 	@sh scripts/bootstrap.sh fuzz
 	CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DKINDREST_FUZZ=ON -DKINDREST_BUILD_TESTS=OFF -DKINDREST_BUILD_BENCH=OFF
 	cmake --build build-fuzz
-	sh fuzz/run.sh build-fuzz $(FUZZ_SECONDS)
+	sh fuzz/run.sh build-fuzz $(BUILD_DIR) $(FUZZ_SECONDS)
 
 clean:
 	rm -rf $(BUILD_DIR) build-fuzz

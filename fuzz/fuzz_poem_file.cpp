@@ -1,7 +1,9 @@
-// Feeds arbitrary bytes to the poem-file reader, through a real file in the
-// program directory, as a reminder loads a poem.
+// Feeds arbitrary bytes to the poem readers through a real file in the
+// program directory: the load a reminder makes, with its fallbacks, and the
+// listing the poem editor makes.
 #include "poems/Poem.h"
 #include "poems/PoemFile.h"
+#include "poems/PoemLibrary.h"
 #include "support/FileWrite.h"
 #include "support/Helpers.h"
 
@@ -18,5 +20,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     LoadPoem(&poem, "fuzzed.xml");
     for (int i = 0; i < poem.GetLineCount(); ++i)
         poem.GetLine(i)->GetWideText();
+    PoemLibrary::ListPoemFiles();
     return 0;
 }

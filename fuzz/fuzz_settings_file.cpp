@@ -1,10 +1,7 @@
-// Feeds arbitrary bytes to the settings-file reader. Parsing goes through a
-// file as at start-up; the rewrite that follows a parse failure is left out,
-// since it only prints the record.
+// Feeds arbitrary bytes to the settings load as start-up makes it: read and
+// applied when sound, otherwise kept as a backup and replaced by the defaults.
 #include "settings/ConfigManager.h"
 #include "support/FileWrite.h"
-
-#include <tinyxml.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -12,12 +9,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static ConfigManager config;
-    static const std::string path = config.GetConfigFilePath();
+    ConfigManager config;
+    const std::string path = config.GetConfigFilePath();
     if (!WriteFileAtomically(path, std::string(reinterpret_cast<const char*>(data), size)))
         return 0;
-    TiXmlDocument document(path.c_str());
-    if (document.LoadFile())
-        config.ReadDocument(document);
+    config.Load();
     return 0;
 }

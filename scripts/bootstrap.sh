@@ -13,6 +13,7 @@ PACKAGES="
   pkg-config
   qt6-base-dev
   qt6-svg-dev
+  libxcb1-dev
   fonts-liberation
   libtinyxml-dev
   libbenchmark-dev
@@ -24,6 +25,7 @@ PACKAGES="
   x11-utils
   faketime
   imagemagick
+  valgrind
 "
 if [ "${1:-}" = fuzz ]; then
   PACKAGES="$PACKAGES clang libclang-rt-14-dev"

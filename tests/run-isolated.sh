@@ -1,5 +1,6 @@
 #!/bin/sh
 # Usage: run-isolated.sh RUNS_DIR EXECUTABLE [ARGS...]
+# (RUN_UNDER, when set, is a command that runs it, valgrind for one)
 # Runs a copy of EXECUTABLE in a fresh program directory below RUNS_DIR, with
 # HOME and XDG_CONFIG_HOME pointing inside it and the working directory set to
 # its own folder. The directory is removed when the test passes and kept for a
@@ -19,7 +20,7 @@ status=0
 (
   cd "$dir/cwd"
   HOME="$dir/home" XDG_CONFIG_HOME="$dir/config" QT_QPA_PLATFORM=offscreen \
-    exec "$dir/program/$(basename "$exe")" "$@"
+    exec ${RUN_UNDER:-} "$dir/program/$(basename "$exe")" "$@"
 ) || status=$?
 
 if [ "$status" -eq 0 ]; then

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -325,13 +326,14 @@ ReadStatus ReadRegularFile(const std::string& path, std::size_t maxBytes, std::s
     if (fd < 0)
         return status;
     StatBuffer info{};
-    if (StatOpen(fd, info) == 0 && static_cast<unsigned long long>(info.st_size) > maxBytes)
+    if (StatOpen(fd, info) != 0 || static_cast<unsigned long long>(info.st_size) > maxBytes)
     {
         CloseFile(fd);
         return ReadStatus::TooLarge;
     }
-    // The file may grow while it is read: never take more than the limit.
-    bytes.resize(maxBytes + 1);
+    // One byte more than it holds shows whether it grew past the limit while
+    // it was read.
+    bytes.resize(static_cast<std::size_t>(info.st_size) + 1);
     std::size_t total = 0;
     while (total < bytes.size())
     {
@@ -347,6 +349,8 @@ ReadStatus ReadRegularFile(const std::string& path, std::size_t maxBytes, std::s
         if (got == 0)
             break;
         total += static_cast<std::size_t>(got);
+        if (total == bytes.size() && total <= maxBytes)
+            bytes.resize(std::min(bytes.size() * 2, maxBytes + 1));
     }
     CloseFile(fd);
     if (total > maxBytes)
