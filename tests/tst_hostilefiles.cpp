@@ -130,6 +130,9 @@ void TestHostileFiles::nestingDepth_data()
     // After a declaration TinyXML reads UTF-8: the stray lead byte swallows
     // the closing quote, and the elements after it are nested. Read byte by
     // byte the same text has no depth at all.
+    // TinyXML skips a byte order mark and white space between '<' and the name.
+    QTest::newRow("mark before a name")
+        << QByteArray("\xEF\xBB\xBF<a><\xEF\xBB\xBF b><c></c></b></a>") << 3;
     QTest::newRow("lead byte swallows a quote")
         << QByteArray("<?xml version=\"1.0\"?><a x=\"\xe2\"y\"><b><c></c></b></a>") << 3;
 }

@@ -212,6 +212,7 @@ private:
     bool Element()
     {
         ++m_p;
+        SkipSpace(); // TinyXML allows white space (and, in UTF-8, a byte order mark) here
         if (!Name())
             return false;
         while (Ok())
