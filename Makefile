@@ -21,7 +21,9 @@ bootstrap:
 # start-up registration never lands in the real autostart folder.
 bench: build
 	for b in $(BUILD_DIR)/bench/bench_*; do \
-	  [ -x "$$b" ] && sh tests/run-isolated.sh $(BUILD_DIR)/bench-runs "$$b" || exit 1; \
+	  if [ -f "$$b" ] && [ -x "$$b" ]; then \
+	    sh tests/run-isolated.sh $(BUILD_DIR)/bench-runs "$$b" || exit 1; \
+	  fi; \
 	done
 
 # Screenshots of the program at work, on a virtual desktop, into build/demo/.

@@ -15,11 +15,12 @@ shot="$build/run/screen.png"
 . "$here/tests/e2e/xsession.sh"
 
 echo "There is no graphical session here (neither DISPLAY nor WAYLAND_DISPLAY is set)."
-echo "Kindrest runs on a virtual display with a window manager and a tray instead."
+echo "Kindrest runs on a virtual display (Xvfb, 1280x800, with openbox and a tray) instead."
+start_session "$build/run/x" || exit 1
+echo "Virtual display: $DISPLAY (other X programs can use it: DISPLAY=$DISPLAY xterm)"
 echo "A screenshot of that display is saved every minute to:"
 echo "  $shot"
 echo "Press Ctrl-C to stop."
-start_session "$build/run/x" || exit 1
 "$exe" &
 pid=$!
 trap 'kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; stop_session; trap - EXIT; exit 0' INT TERM

@@ -91,6 +91,9 @@ private slots:
     void alertPositionMemory();
     void alertClosesItselfAndTellsThePage();
 
+    void modalBoxesLeaveTheReminderUsable_data();
+    void modalBoxesLeaveTheReminderUsable();
+
     void exitWithReminderOpen();
 
 private:
@@ -427,6 +430,16 @@ void TestCycle::alertPositionMemory()
     };
     const QPoint corner = Page()->GetAlertWindow()->pos();
 
+    // Clicked without moving it, then closed: a click is no drag, and the
+    // next alert still goes to the corner.
+    QPointer<CNotifyDesktopAlertWnd> clicked = Page()->GetAlertWindow();
+    QTest::mouseClick(clicked, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseClick(clicked->findChild<QPushButton*>(QStringLiteral("alertClose")),
+                      Qt::LeftButton);
+    QCOMPARE(Page()->GetAlertPos(), platform::DesktopAlertWnd::kDefaultPos);
+    Page()->ShowReminderAlert();
+    QCOMPARE(Page()->GetAlertWindow()->pos(), corner);
+
     // Dragged, then replaced before closing by itself: nothing is remembered.
     drag(Page()->GetAlertWindow(), QPoint(-300, -200));
     QVERIFY(Page()->GetAlertWindow()->pos() != corner);
@@ -464,6 +477,49 @@ void TestCycle::alertClosesItselfAndTellsThePage()
     SettleDeletions();
     QVERIFY(alert.isNull());
     QVERIFY(Page()->GetPoemWindow() != nullptr); // the reminder itself stays
+}
+
+void TestCycle::modalBoxesLeaveTheReminderUsable_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::newRow("about from the tray") << "about";
+    QTest::newRow("warning of the settings page") << "warning";
+}
+
+void TestCycle::modalBoxesLeaveTheReminderUsable()
+{
+    QFETCH(QString, box);
+    Tick(40);
+    QPointer<CPoemDisplayDlg> window = Page()->GetPoemWindow();
+    QVERIFY(window);
+    Qt::WindowModality modality = Qt::NonModal;
+    bool onTop = false;
+    bool escapeReachedTheReminder = false;
+    QTimer::singleShot(0,
+                       [&]
+                       {
+                           QWidget* modal = QApplication::activeModalWidget();
+                           if (modal == nullptr)
+                               return;
+                           modality = modal->windowModality();
+                           onTop = modal->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+                           // Through the window system, where modal boxes block input.
+                           QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
+                           escapeReachedTheReminder = window.isNull() || window->isHidden();
+                           modal->close();
+                       });
+    if (box == "about")
+        m_sheet->OnTrayAbout();
+    else
+    {
+        Page()->GetUi()->editInterval->setText(QStringLiteral("x"));
+        Page()->OnSave();
+    }
+    QCOMPARE(modality, Qt::WindowModal);
+    QVERIFY(onTop); // not hidden behind the topmost reminder
+    QVERIFY(escapeReachedTheReminder);
+    SettleDeletions();
+    QVERIFY(Page()->GetPoemWindow() == nullptr);
 }
 
 void TestCycle::exitWithReminderOpen()

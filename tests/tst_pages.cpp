@@ -2,6 +2,7 @@
 #include "platform/AutoStartStore.h"
 #include "platform/ColorButton.h"
 #include "platform/Dialogs.h"
+#include "platform/LinkCtrl.h"
 #include "platform/SpinArrows.h"
 #include "platform/SystemTray.h"
 #include "poems/CPoemEditListBox.h"
@@ -75,6 +76,7 @@ private slots:
     void init();
     void cleanup();
 
+    void numberOutOfRangeIsLimited_data();
     void numberOutOfRangeIsLimited();
     void emptyNumberBringsBackThePrevious();
     void arrowsStopAtTheirLimits();
@@ -95,6 +97,13 @@ private slots:
     void deletingAFileThatIsGone();
     void noInPlaceEditing();
     void previewShowsTheCurrentPoem();
+
+    void escapeHidesTheWindowNotThePage_data();
+    void escapeHidesTheWindowNotThePage();
+    void enterInANumberBoxTriggersNothing();
+    void tabFollowsTheTemplates_data();
+    void tabFollowsTheTemplates();
+    void linksTakeThePalettesColour();
 
 private:
     KRMainSettingDlg* Page() const { return m_sheet->GetMainSettingPage(); }
@@ -152,16 +161,45 @@ void TestPages::cleanup()
     platform::SetDialogAnswerers({});
 }
 
+void TestPages::numberOutOfRangeIsLimited_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("warning");
+    QTest::addColumn<QString>("shown");
+
+    const QString interval = QStringLiteral("Enter an integer between 5 and 200.");
+    const QString life = QStringLiteral("Enter an integer between 2 and 20.");
+    QTest::newRow("interval 300") << "interval"
+                                  << "300" << interval << "200";
+    QTest::newRow("interval 4") << "interval"
+                                << "4" << interval << "5";
+    // Too many digits for an int is still a number out of range.
+    QTest::newRow("interval 99999999999") << "interval"
+                                          << "99999999999" << interval << "200";
+    QTest::newRow("life 21") << "life"
+                             << "21" << life << "20";
+    QTest::newRow("life 99999999999") << "life"
+                                      << "99999999999" << life << "20";
+}
+
 void TestPages::numberOutOfRangeIsLimited()
 {
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, warning);
+    QFETCH(QString, shown);
+
     MakeSheet();
-    Form()->editInterval->setText(QStringLiteral("300"));
-    LeaveBox(Form()->editInterval);
+    QLineEdit* edit = box == "interval" ? Form()->editInterval : Form()->editLifeTime;
+    platform::SpinArrows* arrows = box == "interval" ? Form()->spinInterval : Form()->spinLifeTime;
+    edit->setText(typed);
+    LeaveBox(edit);
     QCOMPARE(m_boxes.size(), 1);
-    QCOMPARE(m_boxes[0].text, QStringLiteral("Enter an integer between 5 and 200."));
+    QCOMPARE(m_boxes[0].text, warning);
     QCOMPARE(m_boxes[0].caption, QStringLiteral("Kindrest "));
-    QCOMPARE(Form()->editInterval->text(), QStringLiteral("200"));
-    QCOMPARE(Form()->spinInterval->GetPos(), 200);
+    QCOMPARE(edit->text(), shown);
+    QCOMPARE(arrows->GetPos(), shown.toInt());
     QCOMPARE(Settings()->GetReminderInterval(), 40); // nothing saved yet
 }
 
@@ -522,6 +560,118 @@ void TestPages::previewShowsTheCurrentPoem()
     QCOMPARE(window->GetPoem()->GetLineCount(), 2);
     QCOMPARE(window->GetPoem()->GetLine(0)->GetText(), std::string("Current one"));
     QCOMPARE(Page()->GetAlertMode(), int(AlertMode_Preview));
+}
+
+void TestPages::escapeHidesTheWindowNotThePage_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::newRow("settings") << 0;
+    QTest::newRow("poem editor") << 1;
+    QTest::newRow("about") << 2;
+}
+
+void TestPages::escapeHidesTheWindowNotThePage()
+{
+    QFETCH(int, page);
+    MakeSheet();
+    m_sheet->show();
+    QVERIFY(m_sheet->SetActivePage(page));
+    platform::PropertyPage* shown = m_sheet->GetPage(page);
+    QTest::keyClick(shown, Qt::Key_Escape);
+    QVERIFY(m_sheet->isHidden());
+    // Opened again, the page is there, not an empty area.
+    m_sheet->OnTrayOpen();
+    QVERIFY(m_sheet->isVisible());
+    QCOMPARE(m_sheet->GetActiveIndex(), page);
+    QVERIFY(shown->isVisible());
+}
+
+void TestPages::enterInANumberBoxTriggersNothing()
+{
+    MakeSheet();
+    m_sheet->show();
+    QTest::keyClick(Form()->buttonSave, Qt::Key_Tab); // the Save button had the focus once
+    Form()->editInterval->setFocus();
+    Form()->editInterval->setText(QStringLiteral("25"));
+    QTest::keyClick(Form()->editInterval, Qt::Key_Return);
+    QTest::keyClick(Form()->editInterval, Qt::Key_Enter, Qt::KeypadModifier);
+    QVERIFY(m_sheet->isVisible());
+    QVERIFY(Form()->editInterval->isVisible());
+    QCOMPARE(Settings()->GetReminderInterval(), 40); // not saved
+    QVERIFY(m_boxes.isEmpty());
+    QVERIFY(!m_browseAnswer.has_value());
+    QVERIFY(QApplication::activePopupWidget() == nullptr); // no colour palette
+}
+
+void TestPages::tabFollowsTheTemplates_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QStringList>("order");
+
+    QTest::newRow("settings") << 0
+                              << QStringList{"checkAutoStartup", "editInterval", "buttonSave",
+                                             "checkUsePhoto",    "buttonColor",  "editPhotoPath",
+                                             "editLifeTime",     "comboPosition"};
+    QTest::newRow("poem editor") << 1
+                                 << QStringList{"editPoemText", "editPoemName", "buttonInsert",
+                                                "listPoems", "buttonPreview"};
+}
+
+void TestPages::tabFollowsTheTemplates()
+{
+    QFETCH(int, page);
+    QFETCH(QStringList, order);
+
+    // With a photo the photo check box is enabled, and so takes the focus.
+    const QString photo = ProgramFile("photo.png");
+    QVERIFY(QImage(8, 8, QImage::Format_RGB32).save(photo));
+    Settings()->SetPhoto(photo.toStdString());
+    MakeSheet();
+    m_sheet->show();
+    QApplication::setActiveWindow(m_sheet.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_sheet.get()));
+    QVERIFY(m_sheet->SetActivePage(page));
+    QWidget* first = m_sheet->GetPage(page)->findChild<QWidget*>(order.first());
+    QVERIFY(first != nullptr);
+    first->setFocus(Qt::TabFocusReason);
+
+    // The name of the control that has the focus, or of the page's control
+    // the focused widget belongs to.
+    const auto focused = [&]
+    {
+        for (QWidget* w = QApplication::focusWidget(); w != nullptr; w = w->parentWidget())
+        {
+            if (order.contains(w->objectName()))
+                return w->objectName();
+        }
+        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                           : QStringLiteral("<none>");
+    };
+    QStringList seen{focused()};
+    for (int i = 1; i < order.size(); ++i)
+    {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        seen << focused();
+    }
+    QCOMPARE(seen, order);
+    if (page == 1)
+        QVERIFY(
+            !Editor()->findChild<QPlainTextEdit*>("editPoemText")->toPlainText().contains('\t'));
+}
+
+void TestPages::linksTakeThePalettesColour()
+{
+    // A dark theme: its link colour is light.
+    const QPalette before = QApplication::palette();
+    QPalette dark = before;
+    dark.setColor(QPalette::Link, QColor(0x8a, 0xb4, 0xf8));
+    QApplication::setPalette(dark);
+    platform::LinkCtrl link;
+    link.setText(QStringLiteral("kindrest@example.org"));
+    link.ensurePolished();
+    const QColor text = link.palette().color(QPalette::ButtonText);
+    QApplication::setPalette(before);
+    QCOMPARE(text, QColor(0x8a, 0xb4, 0xf8));
 }
 
 QTEST_MAIN(TestPages)

@@ -33,9 +33,11 @@ void TestPoemLayout::layout_data()
     const WorkAreaEdges fullHd{0, 0, 1920, 1040};
     QTest::newRow("four lines") << fullHd << 4 << 200.4f << QRect(850, 396, 220, 248) << true
                                 << true;
-    // The work area's own left edge is not added.
+    // Centred in the work area, beside a panel on the left or under one at the top.
     QTest::newRow("taskbar on the left") << WorkAreaEdges{60, 0, 1920, 1080} << 4 << 200.4f
-                                         << QRect(820, 416, 220, 248) << true << true;
+                                         << QRect(880, 416, 220, 248) << true << true;
+    QTest::newRow("top bar") << WorkAreaEdges{0, 32, 1920, 1080} << 4 << 200.4f
+                             << QRect(850, 432, 220, 248) << true << true;
     QTest::newRow("no lines") << fullHd << 0 << 0.0f << QRect(910, 0, 100, 1040) << true << false;
     QTest::newRow("widest shorter than the font")
         << fullHd << 4 << 23.9f << QRect(850, 0, 220, 1040) << true << false;

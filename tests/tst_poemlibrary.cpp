@@ -82,6 +82,8 @@ void TestPoemLibrary::listsPoemFilesOnly()
     QVERIFY(QFile::exists(ProgramFile("HealthSetting.xml")));
     QVERIFY(testfiles::Write(ProgramFile("default_poem.xml"), PoemBytes()));
     QVERIFY(testfiles::Write(ProgramFile("Winter.XML"), PoemBytes()));
+    // Insert writes a name that starts with a dot; the list must show it.
+    QVERIFY(testfiles::Write(ProgramFile(".hidden.xml"), PoemBytes()));
     QVERIFY(testfiles::Write(ProgramFile("quiet.xml"), testfiles::Fixture("poems/no_lines.xml")));
     QVERIFY(
         testfiles::Write(ProgramFile("root_case.xml"), testfiles::Fixture("poems/root_case.xml")));
@@ -90,8 +92,9 @@ void TestPoemLibrary::listsPoemFilesOnly()
     QVERIFY(QDir().mkpath(ProgramFile("folder.xml")));
 
     const QStringList listed = Listed();
-    QCOMPARE(listed, DirectoryOrder({"default_poem.xml", "Winter.XML", "quiet.xml"}));
-    QCOMPARE(listed.size(), 3);
+    QCOMPARE(listed,
+             DirectoryOrder({"default_poem.xml", "Winter.XML", ".hidden.xml", "quiet.xml"}));
+    QCOMPARE(listed.size(), 4);
     QVERIFY(!PoemLibrary::IsPoemFile("folder.xml"));
     QVERIFY(PoemLibrary::IsPoemFile("Winter.XML"));
 }

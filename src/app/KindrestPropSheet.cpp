@@ -1,5 +1,6 @@
 #include "app/KindrestPropSheet.h"
 
+#include "platform/Dialogs.h"
 #include "platform/SystemTray.h"
 #include "poems/KRPoemEditorDlg.h"
 #include "settings/KRMainSettingDlg.h"
@@ -95,6 +96,7 @@ void KindrestPropSheet::OnTrayOpen()
 void KindrestPropSheet::OnTrayAbout()
 {
     CKindrestAboutDlg about(true, isVisible() ? this : nullptr);
+    platform::KeepModalToOwner(&about);
     about.setWindowIcon(m_hIcon);
     about.setWindowRole(QStringLiteral("about"));
     about.DoModal();

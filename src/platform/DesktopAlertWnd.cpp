@@ -1,5 +1,6 @@
 #include "platform/DesktopAlertWnd.h"
 
+#include "platform/LinkCtrl.h"
 #include "platform/WorkArea.h"
 
 #include <QGridLayout>
@@ -33,12 +34,8 @@ DesktopAlertWnd::DesktopAlertWnd()
     m_pText->setWordWrap(true);
     m_pText->setTextFormat(Qt::PlainText);
     m_pLink->setObjectName(QStringLiteral("alertLink"));
-    m_pLink->setFlat(true);
-    m_pLink->setCursor(Qt::PointingHandCursor);
+    StyleAsLink(m_pLink, 0);
     m_pLink->setFocusPolicy(Qt::NoFocus);
-    m_pLink->setStyleSheet(
-        QStringLiteral("QPushButton { color: #0645ad; text-decoration: underline; border: none; "
-                       "text-align: left; padding: 0; }"));
     m_pClose->setObjectName(QStringLiteral("alertClose"));
     m_pClose->setFlat(true);
     m_pClose->setFocusPolicy(Qt::NoFocus);
@@ -144,7 +141,7 @@ void DesktopAlertWnd::mouseMoveEvent(QMouseEvent* event)
 
 void DesktopAlertWnd::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (m_drag.Release(event))
+    if (m_drag.Release(this, event))
         m_ptLastPos = pos();
     QWidget::mouseReleaseEvent(event);
 }

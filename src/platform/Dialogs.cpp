@@ -24,6 +24,14 @@ QMessageBox::Icon ToQtIcon(MessageIcon icon)
 }
 } // namespace
 
+void KeepModalToOwner(QDialog* dialog)
+{
+    // Blocks only its owner's window, never a reminder that is showing or
+    // the tray menu; and stays above the reminder, which is topmost.
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->setWindowFlag(Qt::WindowStaysOnTopHint);
+}
+
 int MessageBox(QWidget* parent, const QString& text, const QString& caption, MessageIcon icon,
                MessageButtons buttons)
 {
@@ -34,6 +42,7 @@ int MessageBox(QWidget* parent, const QString& text, const QString& caption, Mes
                     buttons == MessageButtons::OkCancel ? QMessageBox::Ok | QMessageBox::Cancel
                                                         : QMessageBox::Ok,
                     parent);
+    KeepModalToOwner(&box);
     return box.exec() == QMessageBox::Ok ? IdOk : IdCancel;
 }
 

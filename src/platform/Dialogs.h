@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+class QDialog;
 class QWidget;
 
 namespace platform
@@ -45,6 +46,10 @@ struct MessageBoxRequest
 };
 
 // A modal message box; returns IdOk or IdCancel.
+// Makes a dialog modal to its owner window only (none for a dialog without
+// one) and keeps it above the program's topmost windows.
+void KeepModalToOwner(QDialog* dialog);
+
 int MessageBox(QWidget* parent, const QString& text, const QString& caption = kDefaultCaption,
                MessageIcon icon = MessageIcon::Exclamation,
                MessageButtons buttons = MessageButtons::Ok);

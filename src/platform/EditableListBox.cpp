@@ -20,6 +20,9 @@ EditableListBox::EditableListBox(QWidget* parent)
     m_pDelete->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
     m_pDelete->setToolTip(tr("Delete"));
     m_pDelete->setAutoRaise(true);
+    // Like a caption's tool button it is no Tab stop: the Delete key in the
+    // list does the same.
+    m_pDelete->setFocusPolicy(Qt::NoFocus);
     m_pList->setObjectName(QStringLiteral("list"));
     m_pList->setSelectionMode(QAbstractItemView::SingleSelection);
     m_pList->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -6,12 +6,19 @@
 namespace platform
 {
 
+void StyleAsLink(QPushButton* button, int horizontalPadding)
+{
+    button->setFlat(true);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setStyleSheet(QStringLiteral("QPushButton { color: palette(link); text-decoration: "
+                                         "underline; border: none; text-align: left; "
+                                         "padding: 0 %1px; }")
+                              .arg(horizontalPadding));
+}
+
 LinkCtrl::LinkCtrl(QWidget* parent) : QPushButton(parent)
 {
-    setFlat(true);
-    setCursor(Qt::PointingHandCursor);
-    setStyleSheet(QStringLiteral("QPushButton { color: #0645ad; text-decoration: underline; "
-                                 "border: none; text-align: left; padding: 0 2px; }"));
+    StyleAsLink(this, 2);
     connect(this, &QPushButton::clicked, this,
             [this] { QDesktopServices::openUrl(QUrl(GetFullURL())); });
 }

@@ -5,6 +5,10 @@
 namespace platform
 {
 
+// Makes a flat push button look like a link: underlined, in the palette's
+// link colour, which themes (dark ones too) choose to be readable.
+void StyleAsLink(QPushButton* button, int horizontalPadding);
+
 // A flat, link-styled button that opens prefix + URL with the desktop's
 // handler for it (mail program, web browser).
 class LinkCtrl final : public QPushButton

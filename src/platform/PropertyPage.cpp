@@ -7,6 +7,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
+
+#include <limits>
 
 namespace platform
 {
@@ -66,12 +69,21 @@ void DataExchange::Int(QLineEdit* edit, int& value)
             edit->setText(shown);
         return;
     }
+    const QString text = edit->text().trimmed();
     bool ok = false;
-    const int parsed = edit->text().trimmed().toInt(&ok);
+    int parsed = text.toInt(&ok);
     if (!ok)
     {
-        Fail(QStringLiteral("Enter an integer."));
-        return;
+        // Digits beyond the range of int still make a number: it is held at
+        // the nearest end, so the range check warns and limits it.
+        static const QRegularExpression kDigits(QStringLiteral("^[+-]?[0-9]+$"));
+        if (!kDigits.match(text).hasMatch())
+        {
+            Fail(QStringLiteral("Enter an integer."));
+            return;
+        }
+        parsed = text.startsWith(QLatin1Char('-')) ? std::numeric_limits<int>::min()
+                                                   : std::numeric_limits<int>::max();
     }
     value = parsed; // stored before its range is tested
 }
@@ -137,6 +149,18 @@ bool PropertyPage::UpdateData(bool saveAndValidate)
     DataExchange dx(this, saveAndValidate);
     DoDataExchange(dx);
     return !dx.HasFailed();
+}
+
+void PropertyPage::done(int result)
+{
+    if (isWindow())
+    {
+        QDialog::done(result);
+        return;
+    }
+    setResult(result);
+    if (result == QDialog::Rejected)
+        window()->close();
 }
 
 int PropertyPage::DoModal()

@@ -72,6 +72,10 @@ protected:
     virtual bool OnInitDialog();
     virtual void DoDataExchange(DataExchange& dx);
 
+    // Inside a sheet a page never closes on its own: Escape closes the whole
+    // window, as its close button does. On its own it ends like any dialog.
+    void done(int result) override;
+
 private:
     bool m_bInitialized = false;
 };

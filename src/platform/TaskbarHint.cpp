@@ -40,8 +40,9 @@ void SetSkipStates(QWidget* window)
         return;
     // On a window not yet mapped the state is a property the window manager
     // reads when it maps the window; the toolkit adds its own states to it.
-    xcb_change_property(connection, XCB_PROP_MODE_APPEND, static_cast<xcb_window_t>(window->winId()),
-                        state, XCB_ATOM_ATOM, 32, 2, skip);
+    xcb_change_property(connection, XCB_PROP_MODE_APPEND,
+                        static_cast<xcb_window_t>(window->winId()), state, XCB_ATOM_ATOM, 32, 2,
+                        skip);
     xcb_flush(connection);
 }
 #endif

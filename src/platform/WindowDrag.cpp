@@ -11,7 +11,8 @@ void WindowDrag::Press(const QWidget* window, const QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
     m_bDragging = true;
-    m_ptOffset = event->globalPosition().toPoint() - window->pos();
+    m_ptStart = window->pos();
+    m_ptOffset = event->globalPosition().toPoint() - m_ptStart;
 }
 
 void WindowDrag::Move(QWidget* window, const QMouseEvent* event) const
@@ -20,12 +21,12 @@ void WindowDrag::Move(QWidget* window, const QMouseEvent* event) const
         window->move(event->globalPosition().toPoint() - m_ptOffset);
 }
 
-bool WindowDrag::Release(const QMouseEvent* event)
+bool WindowDrag::Release(const QWidget* window, const QMouseEvent* event)
 {
     if (!m_bDragging || event->button() != Qt::LeftButton)
         return false;
     m_bDragging = false;
-    return true;
+    return window->pos() != m_ptStart;
 }
 
 } // namespace platform

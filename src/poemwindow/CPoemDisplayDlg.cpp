@@ -1,6 +1,7 @@
 #include "poemwindow/CPoemDisplayDlg.h"
 
 #include "platform/Files.h"
+#include "platform/TaskbarHint.h"
 #include "platform/WorkArea.h"
 #include "poems/Poem.h"
 #include "poems/PoemFile.h"
@@ -47,6 +48,8 @@ void CPoemDisplayDlg::CreateAndShow()
              m_nHeight);
     setGeometry(m_nX, m_nY, m_nWidth, m_nHeight);
     UpdateLayeredImage();
+    // It belongs to the main window: no taskbar entry of its own.
+    platform::KeepOffTaskbar(this);
     show();
     raise();
     activateWindow();
@@ -122,7 +125,7 @@ void CPoemDisplayDlg::mouseMoveEvent(QMouseEvent* event)
 
 void CPoemDisplayDlg::mouseReleaseEvent(QMouseEvent* event)
 {
-    m_drag.Release(event);
+    m_drag.Release(this, event);
     QWidget::mouseReleaseEvent(event);
 }
 

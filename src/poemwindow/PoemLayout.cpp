@@ -44,9 +44,9 @@ PoemWindowLayout ComputePoemLayout(const WorkAreaEdges& area, float fontSize, in
         layout.sideMargins = true;
     }
 
-    // Centred in a box of the work area's size at the screen origin.
-    layout.x = (area.right - layout.width - area.left) / 2;
-    layout.y = (area.bottom - area.top - layout.height) / 2;
+    // Centred in the work area, wherever panels put its left and top edges.
+    layout.x = area.left + (workWidth - layout.width) / 2;
+    layout.y = area.top + (workHeight - layout.height) / 2;
     return layout;
 }
 

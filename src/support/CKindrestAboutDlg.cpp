@@ -11,7 +11,14 @@ CKindrestAboutDlg::CKindrestAboutDlg(bool bShowOK, QWidget* parent)
     m_ui->labelCredit->setText(QString::fromUtf8(KINDREST_AUTHOR_CREDIT));
     m_ui->linkMail->setText(QString::fromUtf8(KINDREST_CONTACT_EMAIL));
     m_ui->linkWeb->setText(QStringLiteral("http://") + QString::fromUtf8(KINDREST_WEB_HOST));
-    connect(m_ui->buttonOK, &QPushButton::clicked, this, &QDialog::accept);
+    // As OK does in any dialog: the controls' values are taken first, and a
+    // failed exchange keeps the dialog open.
+    connect(m_ui->buttonOK, &QPushButton::clicked, this,
+            [this]
+            {
+                if (UpdateData(true))
+                    accept();
+            });
 }
 
 CKindrestAboutDlg::~CKindrestAboutDlg() = default;

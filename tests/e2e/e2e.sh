@@ -62,8 +62,16 @@ poem_window_centred() {
   read -r x y w h <<<"$(window_geometry "$_w")"
   read -r left top right bottom <<<"$(work_area)"
   # 25 lines of the default poem: 30 px a line plus 100.
-  [ "$w" -eq 850 ] && [ "$x" -eq $(((right - w - left) / 2)) ] &&
-    [ "$y" -eq $(((bottom - top - h) / 2)) ]
+  [ "$w" -eq 850 ] && [ "$x" -eq $((left + (right - left - w) / 2)) ] &&
+    [ "$y" -eq $((top + (bottom - top - h) / 2)) ]
+}
+
+# It belongs to the main window: the taskbar and the pager leave it out.
+poem_window_off_taskbar() {
+  _w=$(kindrest_window poem) || return 1
+  _state=$(xprop -id "$_w" _NET_WM_STATE 2>/dev/null)
+  case "$_state" in *_NET_WM_STATE_SKIP_TASKBAR*) ;; *) return 1 ;; esac
+  case "$_state" in *_NET_WM_STATE_SKIP_PAGER*) ;; *) return 1 ;; esac
 }
 
 faketime_lib=$(faketime_library)
@@ -87,8 +95,15 @@ read -r ix iy iw ih <<<"$(window_geometry "$icon")"
 xdotool mousemove $((ix + iw / 2)) $((iy + ih / 2)) click --repeat 2 --delay 120 1
 check "double-click on the tray icon shows the main window" wait_for 10 kindrest_window main
 main=$(kindrest_window main)
-xdotool windowactivate --sync "$main" key --clearmodifiers alt+F4
-check "the close button only hides the main window" wait_for 10 bash -c '. "$0"; ! kindrest_window main' "$here/xsession.sh"
+# On a loaded machine the key can reach the window before it is active: try again.
+close_main_window() {
+  for _try in 1 2 3; do
+    xdotool windowactivate --sync "$main" key --clearmodifiers alt+F4
+    wait_for 5 bash -c '. "$0"; ! kindrest_window main' "$here/xsession.sh" && return 0
+  done
+  return 1
+}
+check "the close button only hides the main window" close_main_window
 check "Kindrest still runs" kill -0 "$pid"
 
 xdotool mousemove $((ix + iw / 2)) $((iy + ih / 2)) click 3
@@ -106,6 +121,7 @@ start_kindrest reminder 5 2
 prog="$work/reminder"
 check "reminder window appears" wait_for 40 kindrest_window poem
 check "reminder window centred, 850 px wide" poem_window_centred
+check "reminder window has no taskbar entry" poem_window_off_taskbar
 check "default_poem.xml written" test -f "$prog/default_poem.xml"
 check "reminder window goes after its life time" wait_for 20 bash -c '. "$0"; ! kindrest_window poem' "$here/xsession.sh"
 stop_kindrest TERM
