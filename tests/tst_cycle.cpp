@@ -90,6 +90,8 @@ private slots:
     void alertPlacement();
     void alertPositionMemory();
     void alertClosesItselfAndTellsThePage();
+    void escapeInAnAlertClosesTheReminder_data();
+    void escapeInAnAlertClosesTheReminder();
 
     void modalBoxesLeaveTheReminderUsable_data();
     void modalBoxesLeaveTheReminderUsable();
@@ -477,6 +479,42 @@ void TestCycle::alertClosesItselfAndTellsThePage()
     SettleDeletions();
     QVERIFY(alert.isNull());
     QVERIFY(Page()->GetPoemWindow() != nullptr); // the reminder itself stays
+}
+
+void TestCycle::escapeInAnAlertClosesTheReminder_data()
+{
+    QTest::addColumn<int>("ticks");
+    QTest::addColumn<bool>("reminding");
+
+    QTest::newRow("start-up greeting, no reminder") << 0 << false;
+    QTest::newRow("first alert of a reminder") << 40 << true;
+    QTest::newRow("a later alert") << 41 << true;
+}
+
+// Where the compositor gives an alert the keyboard, Escape there does what it
+// does in the reminder window.
+void TestCycle::escapeInAnAlertClosesTheReminder()
+{
+    QFETCH(int, ticks);
+    QFETCH(bool, reminding);
+
+    Tick(ticks);
+    QCOMPARE(Page()->GetPoemWindow() != nullptr, reminding);
+    QPointer<CNotifyDesktopAlertWnd> alert = Page()->GetAlertWindow();
+    QVERIFY(alert);
+    QTest::keyClick(alert, Qt::Key_Escape);
+    SettleDeletions();
+    QVERIFY(Page()->GetPoemWindow() == nullptr);
+    if (reminding)
+    {
+        QCOMPARE(Page()->GetCount(), 0); // the reminder ended as by Escape in its window
+        QCOMPARE(Page()->GetInfo(), QStringLiteral("Remaining 40 Minutes"));
+    }
+    else
+    {
+        QVERIFY(alert); // the greeting stays until its time is up
+        QCOMPARE(Page()->GetCount(), 0);
+    }
 }
 
 void TestCycle::modalBoxesLeaveTheReminderUsable_data()

@@ -1,6 +1,7 @@
 #include "app/CNotifyDesktopAlertWnd.h"
 
 #include "BuildSettings.h"
+#include "poemwindow/CPoemDisplayDlg.h"
 #include "settings/KRMainSettingDlg.h"
 
 #include <QDesktopServices>
@@ -15,5 +16,13 @@ bool CNotifyDesktopAlertWnd::OnClickLinkButton(unsigned)
 {
     if (g_pMainSettingDlg != nullptr && g_pMainSettingDlg->GetAlertMode() == AlertMode_Startup)
         QDesktopServices::openUrl(QUrl(ProjectWebPage()));
+    return true;
+}
+
+bool CNotifyDesktopAlertWnd::OnEscape()
+{
+    if (g_pMainSettingDlg == nullptr || g_pMainSettingDlg->GetPoemWindow() == nullptr)
+        return false;
+    g_pMainSettingDlg->GetPoemWindow()->CloseAtOnce();
     return true;
 }

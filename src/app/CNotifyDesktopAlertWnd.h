@@ -16,4 +16,7 @@ public:
 
 protected:
     bool OnClickLinkButton(unsigned cmdId) override;
+    // Some compositors give the alert the keyboard: Escape there closes the
+    // reminder all the same.
+    bool OnEscape() override;
 };

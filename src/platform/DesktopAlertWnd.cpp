@@ -4,6 +4,7 @@
 #include "platform/WorkArea.h"
 
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -98,6 +99,13 @@ QPoint DesktopAlertWnd::Placement(const QRect& workArea, const QSize& size, QPoi
     // Right and bottom first, so an alert larger than the area keeps its top-left visible.
     return {std::max(std::min(requested.x(), maxX), workArea.left()),
             std::max(std::min(requested.y(), maxY), workArea.top())};
+}
+
+void DesktopAlertWnd::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && OnEscape())
+        return;
+    QWidget::keyPressEvent(event);
 }
 
 bool DesktopAlertWnd::OnClickLinkButton(unsigned)

@@ -74,6 +74,10 @@ public:
 protected:
     // A link click; true when handled.
     virtual bool OnClickLinkButton(unsigned cmdId);
+    // Escape while the alert has the keyboard (where the platform gives it
+    // the focus after all); true when handled.
+    virtual bool OnEscape() { return false; }
+    void keyPressEvent(QKeyEvent* event) override;
 
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

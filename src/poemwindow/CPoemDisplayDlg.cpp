@@ -97,13 +97,18 @@ void CPoemDisplayDlg::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape)
     {
-        // Gone from the screen at once; the object (and the owner's callback
-        // in its destructor) follows as soon as this event is done.
-        hide();
-        deleteLater();
+        CloseAtOnce();
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void CPoemDisplayDlg::CloseAtOnce()
+{
+    // Gone from the screen at once; the object (and the owner's callback in
+    // its destructor) follows as soon as the current event is done.
+    hide();
+    deleteLater();
 }
 
 void CPoemDisplayDlg::mousePressEvent(QMouseEvent* event)

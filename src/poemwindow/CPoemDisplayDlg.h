@@ -32,6 +32,8 @@ public:
 
     // Sizes and places the window for its poem, then shows and activates it.
     void CreateAndShow();
+    // What Escape does: the window goes at once, the object right after.
+    void CloseAtOnce();
 
     const Poem* GetPoem() const { return m_pPoem.get(); }
     // The picture the window shows, composed once when it was created.
