@@ -54,15 +54,32 @@ KRMainSettingDlg::KRMainSettingDlg(QWidget* parent)
     connect(m_ui->buttonColor, &platform::ColorButton::colorSelected, this,
             &KRMainSettingDlg::OnColorSelected);
 
-    m_timer.setSingleShot(false);
-    connect(&m_timer, &QTimer::timeout, this, [this] { OnTimer(kReminderTimerId); });
+    // The interval and life time come from the saved settings, read afresh
+    // at every use, never from the page's unsaved edits.
+    m_cycle.SetTimesSource(
+        []
+        {
+            return ReminderCycle::Times{Settings()->GetReminderInterval(),
+                                        Settings()->GetReminderWindowLife()};
+        });
+    connect(&m_cycle, &ReminderCycle::remainingChanged, this,
+            &KRMainSettingDlg::UpdateRemainingText);
+    connect(&m_cycle, &ReminderCycle::poemWindowWanted, this, &KRMainSettingDlg::OpenPoemWindow);
+    connect(&m_cycle, &ReminderCycle::poemWindowEnded, this, &KRMainSettingDlg::ClosePoemWindow);
+    connect(&m_cycle, &ReminderCycle::alertDue, this, &KRMainSettingDlg::ShowReminderAlert);
+    connect(&m_cycle, &ReminderCycle::reminderFinished, this,
+            [this]
+            {
+                if (g_pMainSheet != nullptr && !m_bDestroying)
+                    g_pMainSheet->HideMainWindow();
+            });
 }
 
 KRMainSettingDlg::~KRMainSettingDlg()
 {
     // The controls go with the page: nothing may be refreshed or shown now.
     m_bDestroying = true;
-    m_timer.stop();
+    m_cycle.Stop();
     ClosePoemWindow();
     CloseDesktopAlert();
     g_pMainSettingDlg = nullptr;
@@ -73,7 +90,7 @@ bool KRMainSettingDlg::OnInitDialog()
     const bool result = platform::PropertyPage::OnInitDialog();
     RestartTimer(true);
     FillFromSettings();
-    m_nAlertMode = AlertMode_Startup;
+    m_cycle.SetAlertMode(AlertMode_Startup);
     ShowReminderAlert();
     return result;
 }
@@ -218,7 +235,7 @@ void KRMainSettingDlg::OnSave()
                 .arg(QString::fromLocal8Bit(config->GetConfigFilePath().c_str())));
     }
     UpdateRemainingText();
-    if (m_nCount >= m_nInterval)
+    if (m_cycle.Count() >= m_nInterval)
     {
         ShowPoemWindow(false);
         ShowReminderAlert();
@@ -227,55 +244,30 @@ void KRMainSettingDlg::OnSave()
 
 void KRMainSettingDlg::RestartTimer(bool resetCount)
 {
-    if (resetCount)
-        m_nCount = 0;
-    m_timer.start(kTimerPeriodMs);
+    m_cycle.Restart(resetCount);
 }
 
 void KRMainSettingDlg::OnTimer(int nIDEvent)
 {
     if (nIDEvent != kReminderTimerId)
         return;
-    const int interval = Settings()->GetReminderInterval();
-    const int life = Settings()->GetReminderWindowLife();
-    RestartTimer(false);
-
-    const int count = ++m_nCount;
-    if (count < interval)
-    {
-        UpdateRemainingText();
-    }
-    else if (count == interval)
-    {
-        UpdateRemainingText();
-        ShowPoemWindow(false);
-        ShowReminderAlert();
-    }
-    else if (count < interval + life)
-    {
-        ShowReminderAlert();
-    }
-    else
-    {
-        ClosePoemWindow();
-        m_nCount = 0;
-        UpdateRemainingText();
-    }
+    m_cycle.Tick();
 }
 
 void KRMainSettingDlg::UpdateRemainingText()
 {
-    const int interval = Settings()->GetReminderInterval();
-    const int remaining = m_nCount <= interval ? interval - m_nCount : 0;
-    m_strInfo = QStringLiteral("Remaining %1 Minutes").arg(remaining);
+    m_strInfo = QStringLiteral("Remaining %1 Minutes").arg(m_cycle.RemainingMinutes());
     if (!m_bDestroying)
         UpdateData(false);
 }
 
 void KRMainSettingDlg::ShowPoemWindow(bool preview)
 {
-    m_bPreview = preview;
-    m_nAlertMode = preview ? AlertMode_Preview : AlertMode_Reminder;
+    m_cycle.Show(preview);
+}
+
+void KRMainSettingDlg::OpenPoemWindow()
+{
     if (m_pPoemWnd != nullptr)
         return; // the window on screen stays; only the mode changed
     const std::string poemFile = Settings()->PoemFile;
@@ -297,35 +289,27 @@ void KRMainSettingDlg::OnPoemWindowClosed()
 {
     m_pPoemWnd = nullptr;
     CloseDesktopAlert();
-    if (m_bPreview)
-        return; // a preview does not touch the count
-    m_nCount = 0;
-    UpdateRemainingText();
-    if (g_pMainSheet != nullptr && !m_bDestroying)
-        g_pMainSheet->HideMainWindow();
+    m_cycle.PoemClosed();
 }
 
 void KRMainSettingDlg::ShowReminderAlert()
 {
-    const int interval = Settings()->GetReminderInterval();
-    const int life = Settings()->GetReminderWindowLife();
     QString text;
     QString link;
-    switch (m_nAlertMode)
+    switch (m_cycle.GetAlertMode())
     {
     case AlertMode_Reminder:
         text = QString::fromLatin1(kAlertText);
         link = QStringLiteral("%1:%2")
                    .arg(QString::fromLatin1(kRemainingLink))
-                   .arg(std::max(0, life + interval - m_nCount));
+                   .arg(m_cycle.AlertMinutes());
         break;
     case AlertMode_Preview:
         text = QString::fromLatin1(kAlertText);
         link = QString::fromLatin1(kPreviewLink);
         break;
     case AlertMode_Startup:
-        text = QString::fromLatin1(kStartupText) +
-               QString::number(std::max(0, interval - m_nCount)) +
+        text = QString::fromLatin1(kStartupText) + QString::number(m_cycle.AlertMinutes()) +
                QString::fromLatin1(kStartupTextEnd);
         link = QString::fromLatin1(kStartupLink);
         break;

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "core/MinuteTimer.h"
+#include "core/ReminderCycle.h"
 #include "platform/DesktopAlertWnd.h"
 #include "platform/PropertyPage.h"
 
 #include <QPoint>
 #include <QString>
-#include <QTimer>
 
 #include <memory>
 
@@ -21,22 +22,15 @@ namespace platform
 class SpinArrows;
 }
 
-enum AlertMode
-{
-    AlertMode_Reminder = 0,
-    AlertMode_Preview = 1,
-    AlertMode_Startup = 2,
-};
-
-// The main settings page. It also owns the reminder cycle: the minute timer
-// and count, the poem window and the desktop alerts.
+// The main settings page. It also links the reminder cycle (the count, in
+// ReminderCycle) to its windows: the poem window and the desktop alerts.
 class KRMainSettingDlg final : public platform::PropertyPage, public platform::DesktopAlertOwner
 {
     Q_OBJECT
 
 public:
     static constexpr int kReminderTimerId = 1000;
-    static constexpr int kTimerPeriodMs = 60000;
+    static constexpr int kTimerPeriodMs = ReminderCycle::kTimerPeriodMs;
     static constexpr unsigned kAlertLinkCmdId = 101;
 
     explicit KRMainSettingDlg(QWidget* parent = nullptr);
@@ -62,14 +56,15 @@ public:
     void ClosePoemWindow();
     void OnPoemWindowClosed();
     void ShowReminderAlert();
-    int GetAlertMode() const { return m_nAlertMode; }
+    int GetAlertMode() const { return m_cycle.GetAlertMode(); }
 
     void ShowDesktopAlert(const QString& text, const QString& link);
     void CloseDesktopAlert();
     void OnAlertClosed(platform::DesktopAlertWnd* alert) override;
 
     // For the tests and the end of a run: what the cycle holds now.
-    int GetCount() const { return m_nCount; }
+    int GetCount() const { return m_cycle.Count(); }
+    const ReminderCycle& GetCycle() const { return m_cycle; }
     const QString& GetInfo() const { return m_strInfo; }
     CPoemDisplayDlg* GetPoemWindow() const { return m_pPoemWnd; }
     CNotifyDesktopAlertWnd* GetAlertWindow() const { return m_pAlertWnd; }
@@ -86,6 +81,8 @@ private:
     // Reads the page, limits a number to its range and shows it in its box
     // and on its arrows.
     void LimitNumberBox(int& value, int min, int max, platform::SpinArrows* arrows);
+    // Opens the poem window for the cycle unless one is open already.
+    void OpenPoemWindow();
 
     std::unique_ptr<Ui::MainSettingDlg> m_ui;
 
@@ -96,9 +93,6 @@ private:
     QString m_strInfo;
     int m_bUsePhoto = 0;
     QString m_strPhotoPath;
-    int m_nCount = 0;
-    bool m_bPreview = false;
-    int m_nAlertMode = AlertMode_Reminder;
     int m_nPositionType = 0;
     CNotifyDesktopAlertWnd* m_pAlertWnd = nullptr;
     QPoint m_ptAlertPos = platform::DesktopAlertWnd::kDefaultPos;
@@ -106,7 +100,8 @@ private:
     int m_nGreen = 0;
     int m_nBlue = 0;
 
-    QTimer m_timer;
+    QtMinuteTimer m_minuteTimer;
+    ReminderCycle m_cycle{&m_minuteTimer};
     bool m_bDestroying = false;
     // A warning box takes the focus too; its own focus change is no edit's.
     bool m_bInKillFocus = false;
