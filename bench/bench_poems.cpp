@@ -1,11 +1,11 @@
 // Listing the poems parses every candidate file whole; this compares it with
 // merely reading the same files' bytes, over a library of 1,000 poems of 25
 // lines. Run through `make bench`, in a scratch program directory.
-#include "poems/BuiltinPoems.h"
-#include "poems/Poem.h"
-#include "poems/PoemFile.h"
-#include "poems/PoemLibrary.h"
-#include "support/Helpers.h"
+#include "core/poems/BuiltinPoems.h"
+#include "core/poems/Poem.h"
+#include "core/poems/PoemFile.h"
+#include "core/poems/PoemLibrary.h"
+#include "core/support/Helpers.h"
 
 #include <QDirIterator>
 #include <QFile>

@@ -2,11 +2,11 @@
 // 1920 x 1080 reminder window over a 6000 x 4000 JPEG, beside merely decoding
 // that JPEG at full size. Runs on the offscreen platform with one 1920 x 1080
 // screen; `make bench` runs it in a scratch program directory.
-#include "poems/Poem.h"
-#include "poems/PoemFile.h"
-#include "poemwindow/CPoemDisplayDlg.h"
-#include "settings/ConfigManager.h"
-#include "support/Helpers.h"
+#include "core/poems/Poem.h"
+#include "core/poems/PoemFile.h"
+#include "gui/poemwindow/CPoemDisplayDlg.h"
+#include "core/settings/ConfigManager.h"
+#include "core/support/Helpers.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,7 +1,7 @@
 // Saving runs on every choice of poem and every Save on the settings page;
 // loading once per start. Run through `make bench`, which keeps the program's
 // start-up registration away from the real user's autostart folder.
-#include "settings/ConfigManager.h"
+#include "core/settings/ConfigManager.h"
 
 #include <benchmark/benchmark.h>
 

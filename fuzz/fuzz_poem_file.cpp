@@ -1,11 +1,11 @@
 // Feeds arbitrary bytes to the poem readers through a real file in the
 // program directory: the load a reminder makes, with its fallbacks, and the
 // listing the poem editor makes.
-#include "poems/Poem.h"
-#include "poems/PoemFile.h"
-#include "poems/PoemLibrary.h"
-#include "support/FileWrite.h"
-#include "support/Helpers.h"
+#include "core/poems/Poem.h"
+#include "core/poems/PoemFile.h"
+#include "core/poems/PoemLibrary.h"
+#include "core/support/FileWrite.h"
+#include "core/support/Helpers.h"
 
 #include <cstddef>
 #include <cstdint>

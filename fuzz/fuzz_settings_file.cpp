@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the settings load as start-up makes it: read and
 // applied when sound, otherwise kept as a backup and replaced by the defaults.
-#include "settings/ConfigManager.h"
-#include "support/FileWrite.h"
+#include "core/settings/ConfigManager.h"
+#include "core/support/FileWrite.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
 // The nesting scan must never report less than TinyXML really nests: every
 // text the scan lets through is parsed, and the tree's depth is compared.
-#include "support/XmlDepth.h"
+#include "core/support/XmlDepth.h"
 
 #include <tinyxml.h>
 

@@ -1,4 +1,4 @@
-#include "app/CKindrestApp.h"
+#include "gui/app/CKindrestApp.h"
 
 int main(int argc, char** argv)
 {

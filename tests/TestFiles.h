@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QString>
 
-#include "support/Helpers.h"
+#include "core/support/Helpers.h"
 
 #include <atomic>
 #include <chrono>

@@ -1,5 +1,5 @@
-#include "platform/AutoStartStore.h"
-#include "settings/AutoStartup.h"
+#include "core/system/AutoStartStore.h"
+#include "core/settings/AutoStartup.h"
 
 #include "TestFiles.h"
 

@@ -1,11 +1,11 @@
-#include "app/CKindrestApp.h"
-#include "app/CNotifyDesktopAlertWnd.h"
-#include "app/KindrestPropSheet.h"
+#include "gui/app/CKindrestApp.h"
+#include "gui/app/CNotifyDesktopAlertWnd.h"
+#include "gui/app/KindrestPropSheet.h"
 #include "platform/SystemTray.h"
-#include "poems/Poem.h"
-#include "poemwindow/CPoemDisplayDlg.h"
-#include "settings/ConfigManager.h"
-#include "settings/KRMainSettingDlg.h"
+#include "core/poems/Poem.h"
+#include "gui/poemwindow/CPoemDisplayDlg.h"
+#include "core/settings/ConfigManager.h"
+#include "gui/settings/KRMainSettingDlg.h"
 #include "ui_MainSettingDlg.h"
 
 #include <QDesktopServices>

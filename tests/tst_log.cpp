@@ -1,4 +1,4 @@
-#include "support/LogFile.h"
+#include "core/support/LogFile.h"
 
 #include "TestFiles.h"
 

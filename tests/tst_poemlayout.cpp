@@ -1,4 +1,4 @@
-#include "poemwindow/PoemLayout.h"
+#include "core/poemwindow/PoemLayout.h"
 
 #include <QtTest>
 

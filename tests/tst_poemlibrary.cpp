@@ -1,9 +1,9 @@
-#include "poems/Poem.h"
-#include "poems/PoemFile.h"
-#include "poems/PoemFileError.h"
-#include "poems/PoemLibrary.h"
-#include "settings/ConfigManager.h"
-#include "support/Helpers.h"
+#include "core/poems/Poem.h"
+#include "core/poems/PoemFile.h"
+#include "core/poems/PoemFileError.h"
+#include "core/poems/PoemLibrary.h"
+#include "core/settings/ConfigManager.h"
+#include "core/support/Helpers.h"
 
 #include "TestFiles.h"
 

@@ -1,7 +1,7 @@
-#include "poems/Poem.h"
-#include "poems/PoemFile.h"
-#include "poemwindow/CPoemDisplayDlg.h"
-#include "settings/ConfigManager.h"
+#include "core/poems/Poem.h"
+#include "core/poems/PoemFile.h"
+#include "gui/poemwindow/CPoemDisplayDlg.h"
+#include "core/settings/ConfigManager.h"
 
 #include "TestFiles.h"
 

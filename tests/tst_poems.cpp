@@ -1,8 +1,8 @@
-#include "poems/BuiltinPoems.h"
-#include "poems/Poem.h"
-#include "poems/PoemFile.h"
-#include "support/Helpers.h"
-#include "support/LogFile.h"
+#include "core/poems/BuiltinPoems.h"
+#include "core/poems/Poem.h"
+#include "core/poems/PoemFile.h"
+#include "core/support/Helpers.h"
+#include "core/support/LogFile.h"
 
 #include "TestFiles.h"
 

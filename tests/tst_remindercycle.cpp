@@ -1,6 +1,6 @@
 // The reminder cycle on its own: no display, no widget, a fake minute timer.
-#include "core/MinuteTimer.h"
-#include "core/ReminderCycle.h"
+#include "core/cycle/MinuteTimer.h"
+#include "core/cycle/ReminderCycle.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
-#include "platform/AutoStartStore.h"
-#include "settings/AutoStartup.h"
-#include "settings/ConfigManager.h"
-#include "support/LogFile.h"
+#include "core/system/AutoStartStore.h"
+#include "core/settings/AutoStartup.h"
+#include "core/settings/ConfigManager.h"
+#include "core/support/LogFile.h"
 
 #include "TestFiles.h"
 

@@ -1,5 +1,5 @@
-#include "support/FileWrite.h"
-#include "support/Helpers.h"
+#include "core/support/FileWrite.h"
+#include "core/support/Helpers.h"
 
 #include "TestFiles.h"
 

@@ -1,7 +1,0 @@
-#include "core/MinuteTimer.h"
-
-QtMinuteTimer::QtMinuteTimer(QObject* parent) : MinuteTimer(parent)
-{
-    m_timer.setSingleShot(false);
-    connect(&m_timer, &QTimer::timeout, this, &MinuteTimer::timeout);
-}

@@ -1,0 +1,177 @@
+#include "core/settings/ConfigManager.h"
+
+#include "core/system/Files.h"
+#include "core/support/FileWrite.h"
+#include "core/support/Helpers.h"
+#include "core/support/LogFile.h"
+
+#include <tinyxml.h>
+
+namespace
+{
+bool g_bConfigLoaded = false;
+
+// The first child node of that name, when it is an element.
+const TiXmlElement* ChildElement(const TiXmlNode* parent, const char* name)
+{
+    if (parent == nullptr)
+        return nullptr;
+    const TiXmlNode* node = parent->FirstChild(name);
+    return node != nullptr ? node->ToElement() : nullptr;
+}
+
+template <typename Setter> void ReadValue(const TiXmlElement* element, Setter set)
+{
+    if (element == nullptr)
+        return;
+    if (const char* value = element->Attribute("value"))
+        set(ParseLeadingInt(value));
+}
+
+const char* FirstText(const TiXmlElement* element)
+{
+    if (element == nullptr || element->FirstChild() == nullptr)
+        return nullptr;
+    const TiXmlText* text = element->FirstChild()->ToText();
+    return text != nullptr ? text->Value() : nullptr;
+}
+
+TiXmlElement* AddValueElement(TiXmlElement* parent, const char* name, int value)
+{
+    auto* element = new TiXmlElement(name);
+    element->SetAttribute("value", value);
+    parent->LinkEndChild(element);
+    return element;
+}
+
+void AddTextElement(TiXmlElement* parent, const char* name, const std::string& text)
+{
+    auto* element = new TiXmlElement(name);
+    element->LinkEndChild(new TiXmlText(text.c_str()));
+    parent->LinkEndChild(element);
+}
+
+} // namespace
+
+ConfigManager::ConfigManager() : FileName(kFileName)
+{
+    m_healthSetting.SetDefaults();
+}
+
+ConfigManager* ConfigManager::Instance()
+{
+    if (!g_bConfigLoaded)
+    {
+        theConfigManager.Load();
+        g_bConfigLoaded = true;
+    }
+    return &theConfigManager;
+}
+
+std::string ConfigManager::GetConfigFilePath() const
+{
+    return GetProgramDirectory() + FileName;
+}
+
+bool ConfigManager::Save()
+{
+    HealthSetting& setting = m_healthSetting;
+    TiXmlDocument document;
+    document.LinkEndChild(new TiXmlDeclaration("1.0", "", ""));
+
+    auto* root = new TiXmlElement("HealthSetting");
+    root->SetAttribute("Version", setting.Version.c_str());
+    root->SetAttribute("Author", setting.Author.c_str());
+    document.LinkEndChild(root);
+
+    AddTextElement(root, "MainSetting_Info", setting.Info);
+    AddValueElement(root, "AutoStartup", setting.IsAutoStartup());
+    AddValueElement(root, "ReminderInterval", setting.GetReminderInterval());
+    AddValueElement(root, "ReminderWindowLife", setting.GetReminderWindowLife());
+
+    auto* mode = new TiXmlElement("ReminderMode");
+    root->LinkEndChild(mode);
+    if (setting.PoemFile.empty())
+        setting.PoemFile = kDefaultPoemFile;
+    AddTextElement(mode, "File", setting.PoemFile);
+
+    auto* background = new TiXmlElement("Background");
+    root->LinkEndChild(background);
+    AddValueElement(background, "Red", setting.GetRed());
+    AddValueElement(background, "Green", setting.GetGreen());
+    AddValueElement(background, "Blue", setting.GetBlue());
+    AddValueElement(background, "UsePhoto", setting.IsUsePhoto());
+    AddValueElement(background, "PositionType", setting.GetPositionType());
+    std::string photo;
+    setting.GetPhoto(photo);
+    AddTextElement(background, "Photo", photo);
+
+    return SaveXmlDocument(document, GetConfigFilePath());
+}
+
+bool ConfigManager::Load()
+{
+    // Temporary files of writes that a killed run left behind.
+    platform::RemoveStaleTemporaries(GetProgramDirectory());
+
+    const std::string path = GetConfigFilePath();
+    TiXmlDocument document;
+    std::string refusal;
+    if (!LoadXmlDocument(document, path, kSettingsFileLimit, &refusal))
+    {
+        if (!refusal.empty())
+            WriteLog("Config File %s refused: %s", FileName.c_str(), refusal.c_str());
+        // One typo in a hand edit must not cost every setting: keep the bytes
+        // before the defaults go over them.
+        switch (KeepBackupCopy(path))
+        {
+        case BackupResult::NothingToKeep: break;
+        case BackupResult::Kept:
+            WriteLog("Config File %s is damaged, kept a copy as %s%s", FileName.c_str(),
+                     FileName.c_str(), kBackupSuffix);
+            break;
+        case BackupResult::Failed:
+            WriteLog("Config File %s is damaged and no copy could be kept; left it as it is",
+                     FileName.c_str());
+            return false;
+        }
+        WriteLog("Default Config File not found, generate New Config File %s", FileName.c_str());
+        return Save();
+    }
+    WriteLog("Load Config %s Successfully", FileName.c_str());
+    return ReadDocument(document);
+}
+
+bool ConfigManager::ReadDocument(const TiXmlDocument& document)
+{
+    const TiXmlElement* root = document.FirstChildElement();
+    if (root == nullptr)
+        return false;
+
+    HealthSetting& setting = m_healthSetting;
+    // The file's Version is never read back: the program's own text wins.
+    if (const char* author = root->Attribute("Author"))
+        setting.Author = author;
+    if (const char* info = FirstText(ChildElement(root, "MainSetting_Info")))
+        setting.Info = info;
+    ReadValue(ChildElement(root, "AutoStartup"), [&](int v) { setting.SetAutoStartup(v); });
+    ReadValue(ChildElement(root, "ReminderInterval"),
+              [&](int v) { setting.SetReminderInterval(v); });
+    ReadValue(ChildElement(root, "ReminderWindowLife"),
+              [&](int v) { setting.SetReminderWindowLife(v); });
+    if (const char* file = FirstText(ChildElement(ChildElement(root, "ReminderMode"), "File")))
+        setting.PoemFile = file;
+
+    const TiXmlElement* background = ChildElement(root, "Background");
+    ReadValue(ChildElement(background, "Red"), [&](int v) { setting.SetRed(v); });
+    ReadValue(ChildElement(background, "Green"), [&](int v) { setting.SetGreen(v); });
+    ReadValue(ChildElement(background, "Blue"), [&](int v) { setting.SetBlue(v); });
+    ReadValue(ChildElement(background, "UsePhoto"), [&](int v) { setting.SetUsePhoto(v); });
+    ReadValue(ChildElement(background, "PositionType"), [&](int v) { setting.SetPositionType(v); });
+    if (const TiXmlElement* photo = ChildElement(background, "Photo"))
+    {
+        const char* text = FirstText(photo);
+        setting.SetPhoto(text != nullptr ? text : "");
+    }
+    return true;
+}

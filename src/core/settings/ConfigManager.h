@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/settings/HealthSetting.h"
+
+#include <string>
+
+class TiXmlDocument;
+
+// Owner of the one settings record and of the settings file beside the
+// executable.
+class ConfigManager final
+{
+public:
+    static constexpr const char* kFileName = "HealthSetting.xml";
+    static constexpr const char* kBackupSuffix = ".bak";
+    static constexpr const char* kDefaultPoemFile = "default_poem.xml";
+
+    // Applies the defaults (and with them the start-with-session registration);
+    // the file is read only by the first Instance() call.
+    ConfigManager();
+    ConfigManager(const ConfigManager&) = delete;
+    ConfigManager& operator=(const ConfigManager&) = delete;
+
+    // The process-wide owner; its first call loads the settings file.
+    static ConfigManager* Instance();
+
+    HealthSetting* GetHealthSetting() { return &m_healthSetting; }
+
+    // Reads the file into the record; a file that cannot be read is written
+    // anew from the record (a damaged one is kept as a backup first).
+    bool Load();
+    // Rebuilds the whole file from the record.
+    bool Save();
+    std::string GetConfigFilePath() const;
+    // Takes the settings from a parsed document into the record; false when
+    // it holds no element.
+    bool ReadDocument(const TiXmlDocument& document);
+
+    std::string FileName;
+
+private:
+    HealthSetting m_healthSetting;
+};
+
+// Defined with the other process-wide objects, in their construction order.
+extern ConfigManager theConfigManager;

@@ -1,0 +1,90 @@
+#include "core/support/FileWrite.h"
+
+#include "core/system/Files.h"
+#include "core/support/XmlDepth.h"
+
+#include <tinyxml.h>
+
+bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string* error)
+{
+    return platform::WriteFileAtomically(path, bytes, error);
+}
+
+bool LoadXmlDocument(TiXmlDocument& document, const std::string& path, std::size_t maxBytes,
+                     std::string* refusal)
+{
+    std::string bytes;
+    const platform::ReadStatus status = platform::ReadRegularFile(path, maxBytes, bytes);
+    if (status != platform::ReadStatus::Ok)
+    {
+        if (refusal != nullptr && status != platform::ReadStatus::Missing)
+        {
+            *refusal = platform::DescribeReadStatus(status);
+            if (status == platform::ReadStatus::TooLarge)
+                *refusal += " (more than " + std::to_string(maxBytes) + " bytes)";
+        }
+        return false;
+    }
+
+    // Line ends become LF, as TinyXML's own LoadFile does; like it, the text
+    // ends at the first NUL.
+    std::string text;
+    text.reserve(bytes.size() + 8);
+    for (std::size_t i = 0; i < bytes.size() && bytes[i] != '\0'; ++i)
+    {
+        if (bytes[i] == '\r')
+        {
+            text += '\n';
+            if (i + 1 < bytes.size() && bytes[i + 1] == '\n')
+                ++i;
+        }
+        else
+        {
+            text += bytes[i];
+        }
+    }
+
+    if (XmlNestingDepth(text.data(), text.size(), kXmlDepthLimit) > kXmlDepthLimit)
+    {
+        if (refusal != nullptr)
+            *refusal = "nested deeper than " + std::to_string(kXmlDepthLimit) + " elements";
+        return false;
+    }
+    // TinyXML steps over a whole UTF-8 sequence after a lead byte, so a lead
+    // byte at the very end would carry it past a single terminator.
+    text.append(8, '\0');
+    document.Parse(text.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
+    return !document.Error();
+}
+
+bool SaveXmlDocument(const TiXmlDocument& document, const std::string& path, std::string* error)
+{
+    TiXmlPrinter printer;
+    document.Accept(&printer);
+    std::string bytes(printer.CStr(), printer.Size());
+#if defined(_WIN32)
+    // Text mode on Windows: every line ends with CR LF.
+    std::string crlf;
+    crlf.reserve(bytes.size() + bytes.size() / 16);
+    for (const char c : bytes)
+    {
+        if (c == '\n')
+            crlf += '\r';
+        crlf += c;
+    }
+    bytes.swap(crlf);
+#endif
+    return WriteFileAtomically(path, bytes, error);
+}
+
+bool CopyFileReplacing(const std::string& from, const std::string& to)
+{
+    return platform::CopyRegularFile(from, to);
+}
+
+BackupResult KeepBackupCopy(const std::string& path)
+{
+    if (platform::RegularFileSize(path) <= 0)
+        return BackupResult::NothingToKeep;
+    return CopyFileReplacing(path, path + ".bak") ? BackupResult::Kept : BackupResult::Failed;
+}

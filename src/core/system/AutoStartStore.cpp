@@ -1,0 +1,135 @@
+#include "core/system/AutoStartStore.h"
+
+#if defined(_WIN32)
+
+#include <windows.h>
+
+namespace platform
+{
+namespace
+{
+constexpr const char* kRunKey = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run";
+}
+
+bool AutoStartStore::Add(const std::string& name, const std::string& executablePath)
+{
+    HKEY key = nullptr;
+    if (RegOpenKeyA(HKEY_CURRENT_USER, kRunKey, &key) != ERROR_SUCCESS)
+        return false;
+    const std::string data = "\"" + executablePath + "\"";
+    const LONG result =
+        RegSetValueExA(key, name.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(data.c_str()),
+                       static_cast<DWORD>(data.size() + 1));
+    RegCloseKey(key);
+    return result == ERROR_SUCCESS;
+}
+
+bool AutoStartStore::Remove(const std::string& name)
+{
+    HKEY key = nullptr;
+    if (RegOpenKeyA(HKEY_CURRENT_USER, kRunKey, &key) != ERROR_SUCCESS)
+        return false;
+    const LONG result = RegDeleteValueA(key, name.c_str());
+    RegCloseKey(key);
+    return result == ERROR_SUCCESS;
+}
+
+} // namespace platform
+
+#else
+
+#include "core/system/Files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QString>
+
+#include <cstdlib>
+
+namespace platform
+{
+namespace
+{
+std::string AbsoluteEnv(const char* variable)
+{
+    const char* value = std::getenv(variable);
+    if (value == nullptr || value[0] != '/')
+        return {};
+    return value;
+}
+} // namespace
+
+std::string AutoStartStore::EntryPath(const std::string& name)
+{
+    std::string configHome = AbsoluteEnv("XDG_CONFIG_HOME");
+    if (configHome.empty())
+    {
+        const std::string home = AbsoluteEnv("HOME");
+        if (home.empty())
+            return {};
+        configHome = home + "/.config";
+    }
+    return configHome + "/autostart/" + name + ".desktop";
+}
+
+std::string AutoStartStore::ExecValue(const std::string& executablePath)
+{
+    // Quoting comes first; the string-level escapes of the file format are
+    // applied on top of it, so a backslash ends up as four.
+    std::string quoted = "\"";
+    for (const char c : executablePath)
+    {
+        if (c == '"' || c == '`' || c == '$' || c == '\\')
+            quoted += '\\';
+        if (c == '%')
+            quoted += '%'; // a lone percent would be read as a field code
+        quoted += c;
+    }
+    quoted += '"';
+
+    std::string value;
+    for (const char c : quoted)
+    {
+        switch (c)
+        {
+        case '\\': value += "\\\\"; break;
+        case '\n': value += "\\n"; break;
+        case '\t': value += "\\t"; break;
+        case '\r': value += "\\r"; break;
+        default: value += c; break;
+        }
+    }
+    return value;
+}
+
+bool AutoStartStore::Add(const std::string& name, const std::string& executablePath)
+{
+    const std::string path = EntryPath(name);
+    if (path.empty())
+        return false;
+    const QString entryPath = QFile::decodeName(path.c_str());
+    // A new account has no autostart folder yet.
+    if (!QDir().mkpath(QFileInfo(entryPath).absolutePath()))
+        return false;
+    RemoveStaleTemporaries(path.substr(0, path.rfind('/') + 1));
+
+    const std::string entry = "[Desktop Entry]\n"
+                              "Type=Application\n"
+                              "Name=" +
+                              name +
+                              "\n"
+                              "Exec=" +
+                              ExecValue(executablePath) + "\n";
+    return WriteFileAtomically(path, entry);
+}
+
+bool AutoStartStore::Remove(const std::string& name)
+{
+    const std::string path = EntryPath(name);
+    return !path.empty() && QFile::remove(QFile::decodeName(path.c_str()));
+}
+
+} // namespace platform
+
+#endif

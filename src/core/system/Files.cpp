@@ -1,0 +1,448 @@
+#include "core/system/Files.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <utility>
+
+#if defined(_WIN32)
+#include <direct.h>
+#include <io.h>
+#include <windows.h>
+#else
+#include <dirent.h>
+#include <unistd.h>
+#endif
+
+namespace platform
+{
+namespace
+{
+#if defined(_WIN32)
+// Narrow paths in the system code page, as everywhere else in the program.
+int OpenForWriting(const std::string& path)
+{
+    return _open(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
+}
+int OpenForReading(const std::string& path)
+{
+    return _open(path.c_str(), _O_RDONLY | _O_BINARY);
+}
+long long WriteSome(int fd, const char* data, std::size_t size)
+{
+    return _write(fd, data, static_cast<unsigned>(size > 0x40000000u ? 0x40000000u : size));
+}
+long long ReadSome(int fd, char* data, std::size_t size)
+{
+    return _read(fd, data, static_cast<unsigned>(size));
+}
+int SyncFile(int fd)
+{
+    return _commit(fd);
+}
+int CloseFile(int fd)
+{
+    return _close(fd);
+}
+int RemoveFile(const std::string& path)
+{
+    return _unlink(path.c_str());
+}
+int ReplaceFile(const std::string& from, const std::string& to)
+{
+    if (MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return 0;
+    errno = EACCES;
+    return -1;
+}
+using StatBuffer = struct _stat64;
+int StatPath(const std::string& path, StatBuffer& info)
+{
+    return _stat64(path.c_str(), &info);
+}
+int StatEntry(const std::string& path, StatBuffer& info)
+{
+    return _stat64(path.c_str(), &info);
+}
+int StatOpen(int fd, StatBuffer& info)
+{
+    return _fstat64(fd, &info);
+}
+bool IsRegular(const StatBuffer& info)
+{
+    return (info.st_mode & _S_IFMT) == _S_IFREG;
+}
+#else
+int OpenForWriting(const std::string& path)
+{
+    // O_EXCL with O_NOFOLLOW: a link planted at the temporary name is never
+    // followed.
+    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+}
+int OpenForReading(const std::string& path)
+{
+    // O_NONBLOCK: a FIFO that replaced the file after the check must not
+    // hang the open.
+    return ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+}
+long long WriteSome(int fd, const char* data, std::size_t size)
+{
+    return ::write(fd, data, size);
+}
+long long ReadSome(int fd, char* data, std::size_t size)
+{
+    return ::read(fd, data, size);
+}
+int SyncFile(int fd)
+{
+    return ::fsync(fd);
+}
+int CloseFile(int fd)
+{
+    return ::close(fd);
+}
+int RemoveFile(const std::string& path)
+{
+    return ::unlink(path.c_str());
+}
+int ReplaceFile(const std::string& from, const std::string& to)
+{
+    return ::rename(from.c_str(), to.c_str());
+}
+using StatBuffer = struct stat;
+int StatPath(const std::string& path, StatBuffer& info)
+{
+    return ::stat(path.c_str(), &info);
+}
+int StatEntry(const std::string& path, StatBuffer& info)
+{
+    return ::lstat(path.c_str(), &info);
+}
+int StatOpen(int fd, StatBuffer& info)
+{
+    return ::fstat(fd, &info);
+}
+bool IsRegular(const StatBuffer& info)
+{
+    return S_ISREG(info.st_mode);
+}
+#endif
+
+std::string RandomSuffix()
+{
+    static const char kChars[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::string suffix(6, 'x');
+    for (char& c : suffix)
+        c = kChars[QRandomGenerator::global()->bounded(static_cast<int>(sizeof kChars - 1))];
+    return suffix;
+}
+
+std::string ErrorText(int error)
+{
+    return std::strerror(error);
+}
+
+bool IsTemporaryName(const std::string& name)
+{
+    const std::size_t marker = name.rfind(kTemporaryMarker);
+    return marker != std::string::npos && marker > 0 &&
+           name.size() - marker - std::strlen(kTemporaryMarker) == 6;
+}
+} // namespace
+
+AtomicFileWriter::AtomicFileWriter(std::string path) : m_strPath(std::move(path)) {}
+
+AtomicFileWriter::~AtomicFileWriter()
+{
+    Discard();
+}
+
+bool AtomicFileWriter::Fail(int error)
+{
+    if (!m_bFailed)
+        m_strError = ErrorText(error);
+    m_bFailed = true;
+    Discard();
+    return false;
+}
+
+void AtomicFileWriter::Discard()
+{
+    if (m_nFd >= 0)
+        CloseFile(m_nFd);
+    m_nFd = -1;
+    if (!m_strTemporary.empty())
+        RemoveFile(m_strTemporary);
+    m_strTemporary.clear();
+}
+
+bool AtomicFileWriter::Open()
+{
+    if (m_bFailed || m_nFd >= 0)
+        return false;
+    for (int attempt = 0; attempt < 64; ++attempt)
+    {
+        const std::string name = m_strPath + kTemporaryMarker + RandomSuffix();
+        const int fd = OpenForWriting(name);
+        if (fd >= 0)
+        {
+            m_nFd = fd;
+            m_strTemporary = name;
+#if !defined(_WIN32)
+            // The new file keeps the permissions of the one it replaces.
+            StatBuffer old{};
+            if (::lstat(m_strPath.c_str(), &old) == 0 && S_ISREG(old.st_mode))
+                ::fchmod(fd, old.st_mode & 07777);
+#endif
+            return true;
+        }
+        if (errno != EEXIST)
+            return Fail(errno);
+    }
+    return Fail(EEXIST);
+}
+
+bool AtomicFileWriter::Write(const char* data, std::size_t size)
+{
+    if (m_bFailed || m_nFd < 0)
+        return false;
+    while (size > 0)
+    {
+        const long long written = WriteSome(m_nFd, data, size);
+        if (written < 0)
+        {
+            if (errno == EINTR)
+                continue;
+            return Fail(errno);
+        }
+        if (written == 0)
+            return Fail(ENOSPC);
+        data += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+bool AtomicFileWriter::Commit()
+{
+    if (m_bFailed || m_nFd < 0)
+        return false;
+    // A full disk may only show at the flush or the close: both are checked
+    // before the target is replaced.
+    if (SyncFile(m_nFd) != 0)
+        return Fail(errno);
+    const int fd = m_nFd;
+    m_nFd = -1;
+    if (CloseFile(fd) != 0)
+        return Fail(errno);
+    if (ReplaceFile(m_strTemporary, m_strPath) != 0)
+        return Fail(errno);
+    m_strTemporary.clear();
+    return true;
+}
+
+bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string* error)
+{
+    AtomicFileWriter writer(path);
+    const bool written =
+        writer.Open() && writer.Write(bytes.data(), bytes.size()) && writer.Commit();
+    if (!written && error != nullptr)
+        *error = writer.Error();
+    return written;
+}
+
+int RemoveStaleTemporaries(const std::string& directory)
+{
+    int removed = 0;
+    for (const std::string& name : ListDirectory(directory))
+    {
+        if (!IsTemporaryName(name))
+            continue;
+        const std::string path = directory + name;
+        StatBuffer info{};
+        if (StatEntry(path, info) == 0 && IsRegular(info) && RemoveFile(path) == 0)
+            ++removed;
+    }
+    return removed;
+}
+
+const char* DescribeReadStatus(ReadStatus status)
+{
+    switch (status)
+    {
+    case ReadStatus::Ok: return "read";
+    case ReadStatus::Missing: return "missing or not readable";
+    case ReadStatus::NotRegular: return "not a regular file";
+    case ReadStatus::TooLarge: return "too large";
+    case ReadStatus::Failed: return "a read error";
+    }
+    return "unknown";
+}
+
+namespace
+{
+// Opens path only when it names a regular file; -1 with the reason otherwise.
+int OpenRegular(const std::string& path, ReadStatus& status)
+{
+    StatBuffer info{};
+    // Checked before the open: opening a device can have effects of its own.
+    if (StatPath(path, info) != 0)
+    {
+        status = ReadStatus::Missing;
+        return -1;
+    }
+    if (!IsRegular(info))
+    {
+        status = ReadStatus::NotRegular;
+        return -1;
+    }
+    const int fd = OpenForReading(path);
+    if (fd < 0)
+    {
+        status = ReadStatus::Missing;
+        return -1;
+    }
+    if (StatOpen(fd, info) != 0 || !IsRegular(info))
+    {
+        CloseFile(fd);
+        status = ReadStatus::NotRegular;
+        return -1;
+    }
+    status = ReadStatus::Ok;
+    return fd;
+}
+} // namespace
+
+ReadStatus ReadRegularFile(const std::string& path, std::size_t maxBytes, std::string& bytes)
+{
+    bytes.clear();
+    ReadStatus status = ReadStatus::Ok;
+    const int fd = OpenRegular(path, status);
+    if (fd < 0)
+        return status;
+    StatBuffer info{};
+    if (StatOpen(fd, info) != 0 || static_cast<unsigned long long>(info.st_size) > maxBytes)
+    {
+        CloseFile(fd);
+        return ReadStatus::TooLarge;
+    }
+    // One byte more than it holds shows whether it grew past the limit while
+    // it was read.
+    bytes.resize(static_cast<std::size_t>(info.st_size) + 1);
+    std::size_t total = 0;
+    while (total < bytes.size())
+    {
+        const long long got = ReadSome(fd, &bytes[total], bytes.size() - total);
+        if (got < 0)
+        {
+            if (errno == EINTR)
+                continue;
+            CloseFile(fd);
+            bytes.clear();
+            return ReadStatus::Failed;
+        }
+        if (got == 0)
+            break;
+        total += static_cast<std::size_t>(got);
+        if (total == bytes.size() && total <= maxBytes)
+            bytes.resize(std::min(bytes.size() * 2, maxBytes + 1));
+    }
+    CloseFile(fd);
+    if (total > maxBytes)
+    {
+        bytes.clear();
+        return ReadStatus::TooLarge;
+    }
+    bytes.resize(total);
+    return ReadStatus::Ok;
+}
+
+bool OpenRegularFile(QFile& file, const std::string& path)
+{
+    ReadStatus status = ReadStatus::Ok;
+    const int fd = OpenRegular(path, status);
+    if (fd < 0)
+        return false;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+    {
+        CloseFile(fd);
+        return false;
+    }
+    return true;
+}
+
+long long RegularFileSize(const std::string& path)
+{
+    StatBuffer info{};
+    if (StatPath(path, info) != 0 || !IsRegular(info))
+        return -1;
+    return static_cast<long long>(info.st_size);
+}
+
+bool CopyRegularFile(const std::string& from, const std::string& to)
+{
+    ReadStatus status = ReadStatus::Ok;
+    const int fd = OpenRegular(from, status);
+    if (fd < 0)
+        return false;
+    AtomicFileWriter writer(to);
+    bool copied = writer.Open();
+    std::string chunk(64 * 1024, '\0');
+    while (copied)
+    {
+        const long long got = ReadSome(fd, &chunk[0], chunk.size());
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+        {
+            copied = got == 0 && writer.Commit();
+            break;
+        }
+        copied = writer.Write(chunk.data(), static_cast<std::size_t>(got));
+    }
+    CloseFile(fd);
+    return copied;
+}
+
+bool EntryExists(const std::string& path)
+{
+    StatBuffer info{};
+    return StatEntry(path, info) == 0;
+}
+
+std::vector<std::string> ListDirectory(const std::string& directory)
+{
+    std::vector<std::string> names;
+#if defined(_WIN32)
+    WIN32_FIND_DATAA found{};
+    const HANDLE search = FindFirstFileA((directory + "*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return names;
+    do
+    {
+        const std::string name = found.cFileName;
+        if (name != "." && name != "..")
+            names.push_back(name);
+    } while (FindNextFileA(search, &found));
+    FindClose(search);
+#else
+    DIR* dir = ::opendir(directory.empty() ? "." : directory.c_str());
+    if (dir == nullptr)
+        return names;
+    while (const dirent* entry = ::readdir(dir))
+    {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..")
+            names.push_back(name);
+    }
+    ::closedir(dir);
+#endif
+    return names;
+}
+
+} // namespace platform

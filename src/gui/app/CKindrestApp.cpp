@@ -1,0 +1,85 @@
+#include "gui/app/CKindrestApp.h"
+
+#include "gui/app/KindrestPropSheet.h"
+
+#include <QApplication>
+#include <QSocketNotifier>
+
+#if !defined(_WIN32)
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+#endif
+
+namespace
+{
+#if !defined(_WIN32)
+// SIGTERM and SIGINT end the program the way "E&xit" does; the handler only
+// writes a byte that the event loop picks up.
+int g_signalFds[2] = {-1, -1};
+
+void OnTerminationSignal(int)
+{
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = write(g_signalFds[0], &byte, 1);
+}
+
+// Installed before the main window exists, so that a signal arriving during
+// start-up is not lost: it is acted on once the event loop runs.
+void WatchTerminationSignals(QObject* context)
+{
+    if (g_signalFds[0] < 0 && socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalFds) != 0)
+        return;
+    auto* notifier = new QSocketNotifier(g_signalFds[1], QSocketNotifier::Read, context);
+    QObject::connect(notifier, &QSocketNotifier::activated, context,
+                     []
+                     {
+                         char byte = 0;
+                         [[maybe_unused]] const ssize_t got = read(g_signalFds[1], &byte, 1);
+                         if (g_pMainSheet != nullptr)
+                             g_pMainSheet->OnTrayExit();
+                     });
+    struct sigaction action
+    {
+    };
+    action.sa_handler = OnTerminationSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+}
+#else
+void WatchTerminationSignals(QObject*) {}
+#endif
+} // namespace
+
+int CKindrestApp::Run(int argc, char** argv)
+{
+    // Wayland lets no program place its own windows, and Kindrest must centre
+    // its reminder and put its alerts in a corner: go through XWayland.
+    if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY") && qEnvironmentVariableIsSet("DISPLAY") &&
+        !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    QApplication application(argc, argv);
+    InitInstance();
+    return ExitInstance();
+}
+
+bool CKindrestApp::InitInstance()
+{
+    QApplication::setApplicationName(QStringLiteral("Kindrest"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    QObject signalContext;
+    WatchTerminationSignals(&signalContext);
+    {
+        KindrestPropSheet sheet;
+        if (sheet.Create())
+            m_nExitCode = QApplication::exec();
+    }
+    return false;
+}
+
+int CKindrestApp::ExitInstance()
+{
+    return m_nExitCode;
+}

@@ -1,0 +1,120 @@
+#include "gui/app/KindrestPropSheet.h"
+
+#include "platform/Dialogs.h"
+#include "platform/SystemTray.h"
+#include "gui/poems/KRPoemEditorDlg.h"
+#include "gui/settings/KRMainSettingDlg.h"
+#include "gui/support/CKindrestAboutDlg.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QSystemTrayIcon>
+
+KindrestPropSheet* g_pMainSheet = nullptr;
+
+KindrestPropSheet::KindrestPropSheet(QWidget* parent)
+    : platform::PropertySheet(QStringLiteral("Kindrest for YOU"), parent),
+      m_pMainSettingPage(new KRMainSettingDlg), m_pPoemEditorPage(new KRPoemEditorDlg),
+      m_pAboutPage(new CKindrestAboutDlg)
+{
+    setObjectName(QStringLiteral("mainWindow"));
+    setWindowRole(QStringLiteral("main"));
+    SetIconsList({QIcon(QStringLiteral(":/icons/nav-settings.svg")),
+                  QIcon(QStringLiteral(":/icons/nav-poems.svg")),
+                  QIcon(QStringLiteral(":/icons/nav-about.svg"))});
+    AddPage(m_pMainSettingPage);
+    AddPage(m_pPoemEditorPage);
+    AddPage(m_pAboutPage);
+    m_hIcon = ProgramIcon();
+    g_pMainSheet = this;
+}
+
+KindrestPropSheet::~KindrestPropSheet()
+{
+    if (m_pTrayIcon != nullptr)
+        m_pTrayIcon->hide();
+    // Pages go in reverse order; the settings page last closes an open reminder.
+    delete m_pAboutPage;
+    delete m_pPoemEditorPage;
+    delete m_pMainSettingPage;
+    g_pMainSheet = nullptr;
+}
+
+QIcon KindrestPropSheet::ProgramIcon()
+{
+    return QIcon(QStringLiteral(":/icons/kindrest.svg"));
+}
+
+bool KindrestPropSheet::OnInitDialog()
+{
+    const bool result = platform::PropertySheet::OnInitDialog();
+    setWindowIcon(m_hIcon);
+
+    m_pTrayMenu = new QMenu(this);
+    m_pTrayMenu->setObjectName(QStringLiteral("trayMenu"));
+    m_pTrayMenu->addAction(QIcon(QStringLiteral(":/icons/menu-open.svg")),
+                           QStringLiteral("&Open...."), this, &KindrestPropSheet::OnTrayOpen);
+    m_pTrayMenu->addAction(QIcon(QStringLiteral(":/icons/menu-about.svg")),
+                           QStringLiteral("&About...."), this, &KindrestPropSheet::OnTrayAbout);
+    m_pTrayMenu->addSeparator();
+    m_pTrayMenu->addAction(QIcon(QStringLiteral(":/icons/menu-exit.svg")), QStringLiteral("E&xit"),
+                           this, &KindrestPropSheet::OnTrayExit);
+
+    m_pTrayIcon = new QSystemTrayIcon(m_hIcon, this);
+    m_pTrayIcon->setToolTip(QString::fromLatin1(kTrayTooltip));
+    m_pTrayIcon->setContextMenu(m_pTrayMenu);
+    connect(m_pTrayIcon, &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason reason)
+            {
+                // A single click does nothing; the menu comes with the right button.
+                if (reason == QSystemTrayIcon::DoubleClick)
+                    OnTrayOpen();
+            });
+    m_pTrayIcon->show();
+
+    // Without a tray the window is the only way in: it stays on screen.
+    m_bHasTray = platform::IsSystemTrayAvailable();
+    if (!m_bHasTray)
+        show();
+    return result;
+}
+
+void KindrestPropSheet::HideMainWindow()
+{
+    if (m_bHasTray)
+        hide();
+    else
+        showMinimized();
+}
+
+void KindrestPropSheet::OnTrayOpen()
+{
+    showNormal();
+}
+
+void KindrestPropSheet::OnTrayAbout()
+{
+    CKindrestAboutDlg about(true, isVisible() ? this : nullptr);
+    platform::KeepModalToOwner(&about);
+    about.setWindowIcon(m_hIcon);
+    about.setWindowRole(QStringLiteral("about"));
+    about.DoModal();
+}
+
+void KindrestPropSheet::OnTrayExit()
+{
+    m_bExiting = true;
+    hide();
+    if (m_pTrayIcon != nullptr)
+        m_pTrayIcon->hide();
+    QCoreApplication::exit(0);
+}
+
+void KindrestPropSheet::closeEvent(QCloseEvent* event)
+{
+    // The caption's close button and Alt+F4 only hide the window.
+    event->ignore();
+    if (!m_bExiting)
+        HideMainWindow();
+}

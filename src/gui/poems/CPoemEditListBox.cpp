@@ -1,0 +1,41 @@
+#include "gui/poems/CPoemEditListBox.h"
+
+#include "platform/Dialogs.h"
+#include "gui/poems/KRPoemEditorDlg.h"
+#include "core/poems/PoemFileError.h"
+#include "core/poems/PoemLibrary.h"
+
+CPoemEditListBox::CPoemEditListBox(QWidget* parent) : platform::EditableListBox(parent) {}
+
+bool CPoemEditListBox::EditItem(int)
+{
+    return false;
+}
+
+void CPoemEditListBox::OnSelectionChanged()
+{
+    const int selected = GetSelItem();
+    const QString name = selected >= 0 ? GetItemText(selected) : QString();
+    if (g_pPoemEditorDlg != nullptr)
+        g_pPoemEditorDlg->SetCurrentPoem(name, true);
+}
+
+bool CPoemEditListBox::OnBeforeRemoveItem(int index)
+{
+    if (platform::MessageBox(this, QStringLiteral("Are you sure to delete this poem?"),
+                             QStringLiteral("Delete Confirm!"), platform::MessageIcon::Question,
+                             platform::MessageButtons::OkCancel) != platform::IdOk)
+        return false;
+    try
+    {
+        PoemLibrary::RemovePoemFile(GetItemText(index).toLocal8Bit().toStdString());
+    }
+    catch (const PoemFileError& error)
+    {
+        platform::MessageBox(this, QString::fromLocal8Bit(error.what()),
+                             QString::fromLatin1(platform::kDefaultCaption),
+                             platform::MessageIcon::Stop);
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,125 @@
+#include "gui/poems/KRPoemEditorDlg.h"
+
+#include "platform/Dialogs.h"
+#include "gui/poems/CPoemEditListBox.h"
+#include "core/poems/PoemFile.h"
+#include "core/poems/PoemLibrary.h"
+#include "gui/settings/KRMainSettingDlg.h"
+#include "core/support/Helpers.h"
+#include "ui_PoemEditorDlg.h"
+
+KRPoemEditorDlg* g_pPoemEditorDlg = nullptr;
+
+namespace
+{
+std::string Narrow(const QString& text)
+{
+    return text.toLocal8Bit().toStdString();
+}
+} // namespace
+
+KRPoemEditorDlg::KRPoemEditorDlg(QWidget* parent)
+    : platform::PropertyPage(parent), m_ui(std::make_unique<Ui::PoemEditorDlg>())
+{
+    m_ui->setupUi(this);
+    m_ui->listPoems->SetCaption(QStringLiteral("Poem For You"));
+    connect(m_ui->buttonInsert, &QPushButton::clicked, this, &KRPoemEditorDlg::OnInsert);
+    connect(m_ui->buttonPreview, &QPushButton::clicked, this, &KRPoemEditorDlg::OnPreview);
+    g_pPoemEditorDlg = this;
+}
+
+KRPoemEditorDlg::~KRPoemEditorDlg()
+{
+    g_pPoemEditorDlg = nullptr;
+}
+
+CPoemEditListBox* KRPoemEditorDlg::GetList() const
+{
+    return m_ui->listPoems;
+}
+
+bool KRPoemEditorDlg::OnInitDialog()
+{
+    return platform::PropertyPage::OnInitDialog();
+}
+
+void KRPoemEditorDlg::DoDataExchange(platform::DataExchange& dx)
+{
+    dx.Text(m_ui->editPoemText, m_strPoemText);
+    dx.Text(m_ui->editPoemName, m_strPoemName);
+    dx.Text(m_ui->editCurrentPoem, m_strCurrentPoem);
+}
+
+bool KRPoemEditorDlg::OnSetActive()
+{
+    const bool result = platform::PropertyPage::OnSetActive();
+    RefreshPoemList();
+    UpdateData(false);
+    return result;
+}
+
+void KRPoemEditorDlg::RefreshPoemList()
+{
+    const std::string current = PoemLibrary::GetCurrentPoemFile();
+    CPoemEditListBox* list = m_ui->listPoems;
+    list->RemoveAllItems();
+    bool found = false;
+    for (const std::string& name : PoemLibrary::ListPoemFiles())
+    {
+        const int index = list->AddItem(QString::fromLocal8Bit(name.c_str()));
+        if (name == current)
+        {
+            list->HighlightItem(index);
+            SetCurrentPoem(QString::fromLocal8Bit(name.c_str()), false);
+            found = true;
+        }
+    }
+    if (!found)
+        SetCurrentPoem(QString::fromLatin1(kDefaultPoemFileName), false);
+}
+
+void KRPoemEditorDlg::SetCurrentPoem(const QString& name, bool save)
+{
+    m_strCurrentPoem = name;
+    if (save)
+        PoemLibrary::SetCurrentPoemFile(Narrow(name));
+    UpdateData(false);
+}
+
+void KRPoemEditorDlg::OnInsert()
+{
+    UpdateData(true);
+    std::string error;
+    const std::string name = Narrow(m_strPoemName);
+    switch (PoemLibrary::AddPoem(name, Narrow(m_strPoemText), &error))
+    {
+    case PoemLibrary::NoName:
+        platform::MessageBox(this, QStringLiteral("Please set poem name!"),
+                             QStringLiteral("Do it first"));
+        return;
+    case PoemLibrary::AlreadyExists:
+        platform::MessageBox(
+            this,
+            QStringLiteral("Poem with the same name already existed in the program directory."),
+            QStringLiteral("Poem already exist"));
+        return;
+    case PoemLibrary::InvalidName:
+        platform::MessageBox(this, QStringLiteral("A poem name cannot contain \"/\" or \"\\\"."),
+                             QStringLiteral("Poem name not allowed"));
+        return;
+    case PoemLibrary::WriteFailed:
+        platform::MessageBox(
+            this,
+            QStringLiteral("The poem could not be written to \"%1\": %2")
+                .arg(QString::fromLocal8Bit((GetProgramDirectory() + name + ".xml").c_str()))
+                .arg(QString::fromLocal8Bit(error.c_str())),
+            QString::fromLatin1(platform::kDefaultCaption), platform::MessageIcon::Stop);
+        return;
+    case PoemLibrary::Added: RefreshPoemList(); return;
+    }
+}
+
+void KRPoemEditorDlg::OnPreview()
+{
+    PreviewCurrentPoem();
+}

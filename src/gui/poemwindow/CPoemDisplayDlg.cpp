@@ -1,0 +1,264 @@
+#include "gui/poemwindow/CPoemDisplayDlg.h"
+
+#include "core/system/Files.h"
+#include "platform/TaskbarHint.h"
+#include "platform/WorkArea.h"
+#include "core/poems/Poem.h"
+#include "core/poems/PoemFile.h"
+#include "core/settings/ConfigManager.h"
+#include "gui/settings/KRMainSettingDlg.h"
+#include "core/support/Helpers.h"
+#include "core/support/LogFile.h"
+
+#include <QFile>
+#include <QFontMetricsF>
+#include <QImageReader>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWindow>
+
+CPoemDisplayDlg::CPoemDisplayDlg(KRMainSettingDlg* owner, const std::string& poemFile)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      m_pOwner(owner),
+      m_crBackground(ConfigManager::Instance()->GetHealthSetting()->GetBackgroundColor()),
+      m_strPoemFile(poemFile), m_pPoem(std::make_unique<Poem>())
+{
+    setObjectName(QStringLiteral("poemWindow"));
+    // The picture covers every pixel: nothing is erased or drawn beneath it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setWindowTitle(QStringLiteral("Kindrest"));
+    setWindowRole(QStringLiteral("poem")); // lets desktop tools tell the windows apart
+    m_font.setFamily(QString::fromLatin1(kFontFace));
+    m_font.setPixelSize(static_cast<int>(m_fFontSize));
+    LoadPoem(m_pPoem.get(), m_strPoemFile);
+}
+
+CPoemDisplayDlg::~CPoemDisplayDlg()
+{
+    if (m_pOwner != nullptr)
+        m_pOwner->OnPoemWindowClosed();
+}
+
+void CPoemDisplayDlg::CreateAndShow()
+{
+    ComputeLayout();
+    WriteLog("INFO:CreatePoem Windows at:%d,%d,width=%d,height=%d", m_nX, m_nY, m_nWidth,
+             m_nHeight);
+    setGeometry(m_nX, m_nY, m_nWidth, m_nHeight);
+    UpdateLayeredImage();
+    // It belongs to the main window: no taskbar entry of its own.
+    platform::KeepOffTaskbar(this);
+    show();
+    raise();
+    activateWindow();
+}
+
+void CPoemDisplayDlg::ComputeLayout()
+{
+    const QRect work = platform::GetWorkArea();
+    const WorkAreaEdges area{work.left(), work.top(), work.left() + work.width(),
+                             work.top() + work.height()};
+    m_nX = area.left;
+    m_nY = area.top;
+    m_nWidth = area.right - area.left;
+    m_nHeight = area.bottom - area.top;
+    MeasureLines();
+    const PoemWindowLayout layout =
+        ComputePoemLayout(area, m_fFontSize, m_pPoem->GetLineCount(), m_rcWidestLine);
+    m_nX = layout.x;
+    m_nY = layout.y;
+    m_nWidth = layout.width;
+    m_nHeight = layout.height;
+    m_bSideMargins = layout.sideMargins;
+    m_bEndMargins = layout.endMargins;
+}
+
+void CPoemDisplayDlg::MeasureLines()
+{
+    const QRectF box(m_nX, m_nY, m_nX + m_nWidth - 1, m_nY + m_nHeight - 1);
+    const QFontMetricsF metrics(m_font);
+    std::vector<MeasuredBox> boxes;
+    for (int i = 0; i < m_pPoem->GetLineCount(); ++i)
+    {
+        const QString text = QString::fromUtf16(m_pPoem->GetLine(i)->GetWideText());
+        const QRectF r = metrics.boundingRect(box, Qt::TextWordWrap, text);
+        boxes.push_back({static_cast<float>(r.x()), static_cast<float>(r.y()),
+                         static_cast<float>(r.width()), static_cast<float>(r.height())});
+    }
+    const LineWidths widths = PickWidestLine(boxes);
+    for (int i = 0; i < m_pPoem->GetLineCount(); ++i)
+        m_pPoem->GetLine(i)->SetLayoutLength(widths.layoutLengths[static_cast<std::size_t>(i)]);
+    m_rcWidestLine = widths.widest;
+}
+
+void CPoemDisplayDlg::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape)
+    {
+        CloseAtOnce();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void CPoemDisplayDlg::CloseAtOnce()
+{
+    // Gone from the screen at once; the object (and the owner's callback in
+    // its destructor) follows as soon as the current event is done.
+    hide();
+    deleteLater();
+}
+
+void CPoemDisplayDlg::mousePressEvent(QMouseEvent* event)
+{
+    if (m_bDragMove && event->button() == Qt::LeftButton)
+    {
+        // Let the window manager move it, as if its caption had been grabbed.
+        if (windowHandle() == nullptr || !windowHandle()->startSystemMove())
+            m_drag.Press(this, event);
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void CPoemDisplayDlg::mouseMoveEvent(QMouseEvent* event)
+{
+    m_drag.Move(this, event);
+    QWidget::mouseMoveEvent(event);
+}
+
+void CPoemDisplayDlg::mouseReleaseEvent(QMouseEvent* event)
+{
+    m_drag.Release(this, event);
+    QWidget::mouseReleaseEvent(event);
+}
+
+void CPoemDisplayDlg::UpdateLayeredImage()
+{
+    const int width = m_nWidth;
+    const int height = m_nHeight;
+    QImage picture(width, height, QImage::Format_ARGB32);
+    if (picture.isNull())
+        return; // the window then shows nothing of its own
+    auto* pixels = reinterpret_cast<std::uint32_t*>(picture.bits());
+    FillPixels(0xFFFFFFFFu, pixels, width, height);
+    {
+        QPainter painter(&picture);
+        if (!DrawBackgroundPhoto(painter, width, height))
+            FillPixels(m_crBackground, pixels, width, height);
+        // Shapes unsmoothed; text keeps its antialiasing, images their filtering.
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        DrawPoemText(painter);
+    }
+    for (std::uint32_t* p = pixels; p != pixels + static_cast<std::size_t>(width) * height; ++p)
+    {
+        if (*p != m_crBackground)
+            *p |= 0xFF000000u;
+    }
+    m_picture = picture;
+    update();
+}
+
+bool CPoemDisplayDlg::DrawBackgroundPhoto(QPainter& painter, int width, int height)
+{
+    HealthSetting* setting = ConfigManager::Instance()->GetHealthSetting();
+    if (setting->IsUsePhoto() == 0)
+        return false;
+    std::string path;
+    setting->GetPhoto(path);
+    if (!FileExists(path) || AnsiToWide(path) == nullptr)
+        return false;
+    // Opened by its bytes, and only as a regular file: a FIFO or device
+    // would block the window for good.
+    QFile file;
+    if (!platform::OpenRegularFile(file, path))
+        return false;
+    QImageReader reader(&file);
+    if (!reader.canRead())
+        return false;
+    QImage photo;
+    QSize imageSize = reader.size();
+    if (!imageSize.isValid())
+    {
+        // A format that tells no size up front is decoded whole.
+        photo = reader.read();
+        imageSize = photo.size();
+    }
+    if (imageSize.isEmpty())
+        return false;
+
+    PixelBox box{0, 0, width - 1, height - 1};
+    if (setting->GetPositionType() == 0)
+        FitImageRect(box, imageSize.width(), imageSize.height());
+    const QRect target(box.left, box.top, box.right - box.left, box.bottom - box.top);
+    if (target.isEmpty())
+        return false;
+    if (photo.isNull())
+    {
+        // Decoded at the drawn size: a camera photo decodes several times
+        // faster this way than whole and scaled afterwards.
+        reader.setScaledSize(target.size());
+        photo = reader.read();
+        if (photo.isNull())
+            return false;
+    }
+    painter.drawImage(target, photo);
+    return true;
+}
+
+void CPoemDisplayDlg::GetTextMargins(float& left, float& top, float& right, float& bottom) const
+{
+    const TextArea area = ::GetTextMargins(m_nWidth, m_nHeight, m_bSideMargins, m_bEndMargins);
+    left = area.left;
+    top = area.top;
+    right = area.right;
+    bottom = area.bottom;
+}
+
+void CPoemDisplayDlg::DrawPoemText(QPainter& painter)
+{
+    float left = 0.0f;
+    float top = 0.0f;
+    float right = 0.0f;
+    float bottom = 0.0f;
+    GetTextMargins(left, top, right, bottom);
+    const float avail = bottom - top;
+    const std::vector<float> columns =
+        ColumnPositions(TextArea{left, top, right, bottom}, m_fFontSize, m_pPoem->GetLineCount());
+
+    painter.setFont(m_font);
+    painter.setPen(m_textColor);
+    const qreal ascent = QFontMetricsF(m_font).ascent();
+    for (std::size_t i = 0; i < columns.size(); ++i)
+    {
+        const PoemLine* line = m_pPoem->GetLine(static_cast<int>(i));
+        if (line == nullptr)
+            break;
+        const float d = (avail - static_cast<float>(line->GetLayoutLength())) * 0.5f;
+        QTransform transform;
+        if (i % 2 == 0)
+        {
+            // Reads from the bottom upward; the text's top on the column's left edge.
+            transform.translate(columns[i], bottom);
+            transform.rotate(-90.0);
+        }
+        else
+        {
+            // Reads from the top downward; the text's top on the column's right edge.
+            transform.translate(columns[i], top);
+            transform.rotate(90.0);
+        }
+        painter.setTransform(transform);
+        painter.drawText(QPointF(d, ascent), QString::fromUtf16(line->GetWideText()));
+        painter.resetTransform();
+    }
+}
+
+void CPoemDisplayDlg::paintEvent(QPaintEvent*)
+{
+    // The picture was composed once; painting only shows it again.
+    QPainter painter(this);
+    painter.drawImage(0, 0, m_picture);
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "platform/WindowDrag.h"
+#include "core/poemwindow/PoemLayout.h"
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QWidget>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class KRMainSettingDlg;
+class Poem;
+class QPainter;
+
+// The reminder window: borderless, topmost, centred, showing one poem. It
+// tells its owner page when it dies, whoever deletes it.
+class CPoemDisplayDlg final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr float kFontSize = 24.0f;
+    static constexpr const char* kFontFace = "Times New Roman";
+
+    // Loads the poem; creates no window yet.
+    CPoemDisplayDlg(KRMainSettingDlg* owner, const std::string& poemFile);
+    ~CPoemDisplayDlg() override;
+
+    // Sizes and places the window for its poem, then shows and activates it.
+    void CreateAndShow();
+    // What Escape does: the window goes at once, the object right after.
+    void CloseAtOnce();
+
+    const Poem* GetPoem() const { return m_pPoem.get(); }
+    // The picture the window shows, composed once when it was created.
+    const QImage& GetPicture() const { return m_picture; }
+    bool HasSideMargins() const { return m_bSideMargins; }
+    bool HasEndMargins() const { return m_bEndMargins; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void ComputeLayout();
+    void MeasureLines();
+
+    // Composes the picture: white, then the photo or the background colour,
+    // then the lines, then every pixel made opaque.
+    void UpdateLayeredImage();
+    // True only when the settings' photo was drawn.
+    bool DrawBackgroundPhoto(QPainter& painter, int width, int height);
+    void DrawPoemText(QPainter& painter);
+    void GetTextMargins(float& left, float& top, float& right, float& bottom) const;
+
+    int m_nX = 0;
+    int m_nY = 0;
+    int m_nWidth = 0;
+    int m_nHeight = 0;
+    bool m_bDragMove = true;
+    KRMainSettingDlg* m_pOwner;
+    std::uint32_t m_crBackground;
+    float m_fFontSize = kFontSize;
+    QColor m_textColor{0, 0, 0, 255};
+    QFont m_font;
+    std::string m_strPoemFile;
+    std::unique_ptr<Poem> m_pPoem;
+    MeasuredBox m_rcWidestLine;
+    bool m_bSideMargins = false;
+    bool m_bEndMargins = false;
+
+    QImage m_picture;
+    platform::WindowDrag m_drag;
+};

@@ -1,0 +1,361 @@
+#include "gui/settings/KRMainSettingDlg.h"
+
+#include "gui/app/CNotifyDesktopAlertWnd.h"
+#include "gui/app/KindrestPropSheet.h"
+#include "platform/Dialogs.h"
+#include "gui/poemwindow/CPoemDisplayDlg.h"
+#include "gui/settings/CPhotoBrowseCtrl.h"
+#include "core/settings/ConfigManager.h"
+#include "core/support/Helpers.h"
+#include "ui_MainSettingDlg.h"
+
+#include <QEvent>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+
+#include <algorithm>
+
+KRMainSettingDlg* g_pMainSettingDlg = nullptr;
+
+namespace
+{
+const char* const kAlertText = "Take Care of your health!\nPress ESC to close the poem window.";
+const char* const kRemainingLink = "Current Remaining Minutes";
+const char* const kPreviewLink = "This is Preview Mode!";
+const char* const kStartupText =
+    "Thanks for using Kindrest!\n The first reminder will start after ";
+const char* const kStartupTextEnd = " Minutes.";
+const char* const kStartupLink = "Please Donate for better software!";
+
+HealthSetting* Settings()
+{
+    return ConfigManager::Instance()->GetHealthSetting();
+}
+} // namespace
+
+KRMainSettingDlg::KRMainSettingDlg(QWidget* parent)
+    : platform::PropertyPage(parent), m_ui(std::make_unique<Ui::MainSettingDlg>())
+{
+    m_ui->setupUi(this);
+    g_pMainSettingDlg = this;
+
+    // Number boxes take digits only.
+    const QRegularExpression digits(QStringLiteral("[0-9]*"));
+    m_ui->editInterval->setValidator(new QRegularExpressionValidator(digits, this));
+    m_ui->editLifeTime->setValidator(new QRegularExpressionValidator(digits, this));
+    m_ui->editInterval->installEventFilter(this);
+    m_ui->editLifeTime->installEventFilter(this);
+    m_ui->editPhotoPath->SetOwnerPage(this);
+    m_ui->spinInterval->SetDeltaPosHandler([this](int iPos, int iDelta)
+                                           { return OnIntervalDeltaPos(iPos, iDelta); });
+    m_ui->spinLifeTime->SetDeltaPosHandler([this](int iPos, int iDelta)
+                                           { return OnLifeTimeDeltaPos(iPos, iDelta); });
+    connect(m_ui->buttonSave, &QPushButton::clicked, this, &KRMainSettingDlg::OnSave);
+    connect(m_ui->buttonColor, &platform::ColorButton::colorSelected, this,
+            &KRMainSettingDlg::OnColorSelected);
+
+    // The interval and life time come from the saved settings, read afresh
+    // at every use, never from the page's unsaved edits.
+    m_cycle.SetTimesSource(
+        []
+        {
+            return ReminderCycle::Times{Settings()->GetReminderInterval(),
+                                        Settings()->GetReminderWindowLife()};
+        });
+    connect(&m_cycle, &ReminderCycle::remainingChanged, this,
+            &KRMainSettingDlg::UpdateRemainingText);
+    connect(&m_cycle, &ReminderCycle::poemWindowWanted, this, &KRMainSettingDlg::OpenPoemWindow);
+    connect(&m_cycle, &ReminderCycle::poemWindowEnded, this, &KRMainSettingDlg::ClosePoemWindow);
+    connect(&m_cycle, &ReminderCycle::alertDue, this, &KRMainSettingDlg::ShowReminderAlert);
+    connect(&m_cycle, &ReminderCycle::reminderFinished, this,
+            [this]
+            {
+                if (g_pMainSheet != nullptr && !m_bDestroying)
+                    g_pMainSheet->HideMainWindow();
+            });
+}
+
+KRMainSettingDlg::~KRMainSettingDlg()
+{
+    // The controls go with the page: nothing may be refreshed or shown now.
+    m_bDestroying = true;
+    m_cycle.Stop();
+    ClosePoemWindow();
+    CloseDesktopAlert();
+    g_pMainSettingDlg = nullptr;
+}
+
+bool KRMainSettingDlg::OnInitDialog()
+{
+    const bool result = platform::PropertyPage::OnInitDialog();
+    RestartTimer(true);
+    FillFromSettings();
+    m_cycle.SetAlertMode(AlertMode_Startup);
+    ShowReminderAlert();
+    return result;
+}
+
+void KRMainSettingDlg::DoDataExchange(platform::DataExchange& dx)
+{
+    dx.Check(m_ui->checkAutoStartup, m_bAutoStartup);
+    dx.Int(m_ui->editInterval, m_nInterval);
+    dx.MinMax(m_nInterval, HealthSetting::kMinInterval, HealthSetting::kMaxInterval);
+    dx.Int(m_ui->editLifeTime, m_nLifeTime);
+    dx.MinMax(m_nLifeTime, HealthSetting::kMinWindowLife, HealthSetting::kMaxWindowLife);
+    dx.Text(m_ui->editInfo, m_strInfo);
+    dx.Check(m_ui->checkUsePhoto, m_bUsePhoto);
+    dx.Text(m_ui->editPhotoPath, m_strPhotoPath);
+    dx.ComboIndex(m_ui->comboPosition, m_nPositionType);
+}
+
+void KRMainSettingDlg::FillFromSettings()
+{
+    HealthSetting* setting = Settings();
+    m_bAutoStartup = setting->IsAutoStartup();
+    m_nInterval = setting->GetReminderInterval();
+    m_ui->spinInterval->SetRange(HealthSetting::kMinInterval, HealthSetting::kMaxInterval);
+    m_ui->spinInterval->SetPos(m_nInterval);
+    m_nLifeTime = setting->GetReminderWindowLife();
+    m_ui->spinLifeTime->SetRange(HealthSetting::kMinWindowLife, HealthSetting::kMaxWindowLife);
+    m_ui->spinLifeTime->SetPos(m_nLifeTime);
+
+    m_nRed = setting->GetRed();
+    m_nGreen = setting->GetGreen();
+    m_nBlue = setting->GetBlue();
+    const QColor saved(m_nRed & 0xFF, m_nGreen & 0xFF, m_nBlue & 0xFF);
+    m_ui->buttonColor->EnableAutomaticButton(QStringLiteral("Automatic"), saved);
+    m_ui->buttonColor->EnableOtherButton(QStringLiteral("Other..."));
+    m_ui->buttonColor->SetColor(saved);
+    m_ui->buttonColor->SetColumnsNumber(10);
+
+    UpdateRemainingText();
+    std::string photo;
+    setting->GetPhoto(photo);
+    OnPhotoPathChanged(QString::fromLocal8Bit(photo.c_str()), false);
+    m_nPositionType = setting->GetPositionType();
+    UpdateData(false);
+}
+
+void KRMainSettingDlg::OnPhotoPathChanged(const QString& path, bool refresh)
+{
+    if (FileExists(path))
+    {
+        m_ui->checkUsePhoto->setEnabled(true);
+        m_bUsePhoto = Settings()->IsUsePhoto();
+        m_strPhotoPath = path;
+    }
+    else
+    {
+        m_ui->checkUsePhoto->setEnabled(false);
+    }
+    if (refresh)
+        UpdateData(false);
+}
+
+void KRMainSettingDlg::OnColorSelected()
+{
+    const QColor color = m_ui->buttonColor->GetColor();
+    m_nRed = color.red();
+    m_nGreen = color.green();
+    m_nBlue = color.blue();
+    UpdateData(false);
+}
+
+bool KRMainSettingDlg::OnIntervalDeltaPos(int iPos, int iDelta)
+{
+    m_nInterval =
+        std::clamp(iPos + iDelta, HealthSetting::kMinInterval, HealthSetting::kMaxInterval);
+    UpdateData(false);
+    return true;
+}
+
+bool KRMainSettingDlg::OnLifeTimeDeltaPos(int iPos, int iDelta)
+{
+    m_nLifeTime =
+        std::clamp(iPos + iDelta, HealthSetting::kMinWindowLife, HealthSetting::kMaxWindowLife);
+    UpdateData(false);
+    return true;
+}
+
+void KRMainSettingDlg::OnIntervalKillFocus()
+{
+    LimitNumberBox(m_nInterval, HealthSetting::kMinInterval, HealthSetting::kMaxInterval,
+                   m_ui->spinInterval);
+}
+
+void KRMainSettingDlg::OnLifeTimeKillFocus()
+{
+    LimitNumberBox(m_nLifeTime, HealthSetting::kMinWindowLife, HealthSetting::kMaxWindowLife,
+                   m_ui->spinLifeTime);
+}
+
+void KRMainSettingDlg::LimitNumberBox(int& value, int min, int max, platform::SpinArrows* arrows)
+{
+    UpdateData(true); // a failure has shown its warning already
+    value = std::clamp(value, min, max);
+    arrows->SetPos(value);
+    UpdateData(false);
+}
+
+bool KRMainSettingDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut && !m_bInKillFocus)
+    {
+        m_bInKillFocus = true;
+        if (watched == m_ui->editInterval)
+            OnIntervalKillFocus();
+        else if (watched == m_ui->editLifeTime)
+            OnLifeTimeKillFocus();
+        m_bInKillFocus = false;
+    }
+    return platform::PropertyPage::eventFilter(watched, event);
+}
+
+void KRMainSettingDlg::OnSave()
+{
+    HealthSetting* setting = Settings();
+    UpdateData(true);
+    setting->SetReminderInterval(m_nInterval);
+    setting->SetReminderWindowLife(m_nLifeTime);
+    setting->SetRed(m_nRed);
+    setting->SetGreen(m_nGreen);
+    setting->SetBlue(m_nBlue);
+    setting->SetAutoStartup(m_bAutoStartup);
+    setting->SetUsePhoto(m_bUsePhoto);
+    setting->SetPhoto(m_strPhotoPath.toLocal8Bit().toStdString());
+    setting->SetPositionType(m_nPositionType);
+    ConfigManager* config = ConfigManager::Instance();
+    if (!config->Save())
+    {
+        // The record keeps the values; say that they will not outlive the run.
+        platform::MessageBox(
+            this,
+            QStringLiteral("The settings could not be saved to \"%1\".\nThey apply until Kindrest "
+                           "ends, but will not be there at its next start.")
+                .arg(QString::fromLocal8Bit(config->GetConfigFilePath().c_str())));
+    }
+    UpdateRemainingText();
+    if (m_cycle.Count() >= m_nInterval)
+    {
+        ShowPoemWindow(false);
+        ShowReminderAlert();
+    }
+}
+
+void KRMainSettingDlg::RestartTimer(bool resetCount)
+{
+    m_cycle.Restart(resetCount);
+}
+
+void KRMainSettingDlg::OnTimer(int nIDEvent)
+{
+    if (nIDEvent != kReminderTimerId)
+        return;
+    m_cycle.Tick();
+}
+
+void KRMainSettingDlg::UpdateRemainingText()
+{
+    m_strInfo = QStringLiteral("Remaining %1 Minutes").arg(m_cycle.RemainingMinutes());
+    if (!m_bDestroying)
+        UpdateData(false);
+}
+
+void KRMainSettingDlg::ShowPoemWindow(bool preview)
+{
+    m_cycle.Show(preview);
+}
+
+void KRMainSettingDlg::OpenPoemWindow()
+{
+    if (m_pPoemWnd != nullptr)
+        return; // the window on screen stays; only the mode changed
+    const std::string poemFile = Settings()->PoemFile;
+    m_pPoemWnd = new CPoemDisplayDlg(this, poemFile);
+    m_pPoemWnd->CreateAndShow();
+}
+
+void KRMainSettingDlg::ClosePoemWindow()
+{
+    if (m_pPoemWnd == nullptr)
+        return;
+    CloseDesktopAlert();
+    // Its destructor calls OnPoemWindowClosed, which clears the pointer too.
+    delete m_pPoemWnd;
+    m_pPoemWnd = nullptr;
+}
+
+void KRMainSettingDlg::OnPoemWindowClosed()
+{
+    m_pPoemWnd = nullptr;
+    CloseDesktopAlert();
+    m_cycle.PoemClosed();
+}
+
+void KRMainSettingDlg::ShowReminderAlert()
+{
+    QString text;
+    QString link;
+    switch (m_cycle.GetAlertMode())
+    {
+    case AlertMode_Reminder:
+        text = QString::fromLatin1(kAlertText);
+        link = QStringLiteral("%1:%2")
+                   .arg(QString::fromLatin1(kRemainingLink))
+                   .arg(m_cycle.AlertMinutes());
+        break;
+    case AlertMode_Preview:
+        text = QString::fromLatin1(kAlertText);
+        link = QString::fromLatin1(kPreviewLink);
+        break;
+    case AlertMode_Startup:
+        text = QString::fromLatin1(kStartupText) + QString::number(m_cycle.AlertMinutes()) +
+               QString::fromLatin1(kStartupTextEnd);
+        link = QString::fromLatin1(kStartupLink);
+        break;
+    default: break;
+    }
+    ShowDesktopAlert(text, link);
+}
+
+void KRMainSettingDlg::ShowDesktopAlert(const QString& text, const QString& link)
+{
+    CloseDesktopAlert();
+    m_pAlertWnd = new CNotifyDesktopAlertWnd;
+    m_pAlertWnd->SetAnimationType(platform::DesktopAlertWnd::Slide);
+    m_pAlertWnd->SetAnimationSpeed(30);
+    m_pAlertWnd->SetTransparency(200);
+    m_pAlertWnd->SetAutoCloseTime(60000);
+    platform::DesktopAlertInfo info;
+    info.m_hIcon = KindrestPropSheet::ProgramIcon();
+    info.m_strText = text;
+    info.m_strURL = link;
+    info.m_nURLCmdID = kAlertLinkCmdId;
+    m_pAlertWnd->Create(this, info, m_ptAlertPos);
+}
+
+void KRMainSettingDlg::CloseDesktopAlert()
+{
+    if (m_pAlertWnd == nullptr)
+        return;
+    // Deleting an alert on screen reports no position.
+    delete m_pAlertWnd;
+    m_pAlertWnd = nullptr;
+}
+
+void KRMainSettingDlg::OnAlertClosed(platform::DesktopAlertWnd* alert)
+{
+    m_ptAlertPos = alert->GetLastPos();
+    if (alert == m_pAlertWnd)
+        m_pAlertWnd = nullptr;
+    // Released once the alert has finished closing, never inside its own call.
+    alert->deleteLater();
+}
+
+void PreviewCurrentPoem()
+{
+    if (g_pMainSettingDlg == nullptr)
+        return;
+    g_pMainSettingDlg->ShowPoemWindow(true);
+    g_pMainSettingDlg->ShowReminderAlert();
+}

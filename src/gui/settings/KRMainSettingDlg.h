@@ -1,0 +1,114 @@
+#pragma once
+
+#include "core/cycle/MinuteTimer.h"
+#include "core/cycle/ReminderCycle.h"
+#include "platform/DesktopAlertWnd.h"
+#include "platform/PropertyPage.h"
+
+#include <QPoint>
+#include <QString>
+
+#include <memory>
+
+namespace Ui
+{
+class MainSettingDlg;
+}
+class CNotifyDesktopAlertWnd;
+class CPoemDisplayDlg;
+class CPhotoBrowseCtrl;
+namespace platform
+{
+class SpinArrows;
+}
+
+// The main settings page. It also links the reminder cycle (the count, in
+// ReminderCycle) to its windows: the poem window and the desktop alerts.
+class KRMainSettingDlg final : public platform::PropertyPage, public platform::DesktopAlertOwner
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kReminderTimerId = 1000;
+    static constexpr int kTimerPeriodMs = ReminderCycle::kTimerPeriodMs;
+    static constexpr unsigned kAlertLinkCmdId = 101;
+
+    explicit KRMainSettingDlg(QWidget* parent = nullptr);
+    ~KRMainSettingDlg() override;
+
+    // Loads the page's members from the saved settings.
+    void FillFromSettings();
+    // A path that names a file is taken and enables the image check box;
+    // any other leaves the last good path and disables it.
+    void OnPhotoPathChanged(const QString& path, bool refresh);
+    void OnColorSelected();
+    bool OnIntervalDeltaPos(int iPos, int iDelta);
+    bool OnLifeTimeDeltaPos(int iPos, int iDelta);
+    void OnIntervalKillFocus();
+    void OnLifeTimeKillFocus();
+    // Stores the page's values in the settings and writes the settings file.
+    void OnSave();
+
+    void RestartTimer(bool resetCount);
+    void OnTimer(int nIDEvent);
+    void UpdateRemainingText();
+    void ShowPoemWindow(bool preview);
+    void ClosePoemWindow();
+    void OnPoemWindowClosed();
+    void ShowReminderAlert();
+    int GetAlertMode() const { return m_cycle.GetAlertMode(); }
+
+    void ShowDesktopAlert(const QString& text, const QString& link);
+    void CloseDesktopAlert();
+    void OnAlertClosed(platform::DesktopAlertWnd* alert) override;
+
+    // For the tests and the end of a run: what the cycle holds now.
+    int GetCount() const { return m_cycle.Count(); }
+    const ReminderCycle& GetCycle() const { return m_cycle; }
+    const QString& GetInfo() const { return m_strInfo; }
+    CPoemDisplayDlg* GetPoemWindow() const { return m_pPoemWnd; }
+    CNotifyDesktopAlertWnd* GetAlertWindow() const { return m_pAlertWnd; }
+    QPoint GetAlertPos() const { return m_ptAlertPos; }
+
+    Ui::MainSettingDlg* GetUi() const { return m_ui.get(); }
+
+protected:
+    bool OnInitDialog() override;
+    void DoDataExchange(platform::DataExchange& dx) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Reads the page, limits a number to its range and shows it in its box
+    // and on its arrows.
+    void LimitNumberBox(int& value, int min, int max, platform::SpinArrows* arrows);
+    // Opens the poem window for the cycle unless one is open already.
+    void OpenPoemWindow();
+
+    std::unique_ptr<Ui::MainSettingDlg> m_ui;
+
+    CPoemDisplayDlg* m_pPoemWnd = nullptr;
+    int m_bAutoStartup = 1;
+    int m_nInterval = 5;
+    int m_nLifeTime = 2;
+    QString m_strInfo;
+    int m_bUsePhoto = 0;
+    QString m_strPhotoPath;
+    int m_nPositionType = 0;
+    CNotifyDesktopAlertWnd* m_pAlertWnd = nullptr;
+    QPoint m_ptAlertPos = platform::DesktopAlertWnd::kDefaultPos;
+    int m_nRed = 0;
+    int m_nGreen = 0;
+    int m_nBlue = 0;
+
+    QtMinuteTimer m_minuteTimer;
+    ReminderCycle m_cycle{&m_minuteTimer};
+    bool m_bDestroying = false;
+    // A warning box takes the focus too; its own focus change is no edit's.
+    bool m_bInKillFocus = false;
+};
+
+// The one main settings page while it exists.
+extern KRMainSettingDlg* g_pMainSettingDlg;
+
+// Opens the current poem in preview mode (the poem editor's Preview button).
+void PreviewCurrentPoem();
