@@ -4,9 +4,9 @@
 // screen; `make bench` runs it in a scratch program directory.
 #include "core/poems/Poem.h"
 #include "core/poems/PoemFile.h"
-#include "gui/poemwindow/CPoemDisplayDlg.h"
 #include "core/settings/ConfigManager.h"
 #include "core/support/Helpers.h"
+#include "gui/poemwindow/CPoemDisplayDlg.h"
 
 #include <QApplication>
 #include <QFile>

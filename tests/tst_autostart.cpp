@@ -1,5 +1,5 @@
-#include "core/system/AutoStartStore.h"
 #include "core/settings/AutoStartup.h"
+#include "core/system/AutoStartStore.h"
 
 #include "TestFiles.h"
 

@@ -1,11 +1,11 @@
+#include "core/poems/Poem.h"
+#include "core/settings/ConfigManager.h"
 #include "gui/app/CKindrestApp.h"
 #include "gui/app/CNotifyDesktopAlertWnd.h"
 #include "gui/app/KindrestPropSheet.h"
-#include "platform/SystemTray.h"
-#include "core/poems/Poem.h"
 #include "gui/poemwindow/CPoemDisplayDlg.h"
-#include "core/settings/ConfigManager.h"
 #include "gui/settings/KRMainSettingDlg.h"
+#include "platform/SystemTray.h"
 #include "ui_MainSettingDlg.h"
 
 #include <QDesktopServices>

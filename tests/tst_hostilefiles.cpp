@@ -1,5 +1,3 @@
-#include "core/system/AutoStartStore.h"
-#include "core/system/Files.h"
 #include "core/poems/BuiltinPoems.h"
 #include "core/poems/Poem.h"
 #include "core/poems/PoemFile.h"
@@ -10,6 +8,8 @@
 #include "core/support/Helpers.h"
 #include "core/support/LogFile.h"
 #include "core/support/XmlDepth.h"
+#include "core/system/AutoStartStore.h"
+#include "core/system/Files.h"
 
 #include "TestFiles.h"
 

@@ -1,7 +1,7 @@
 #include "core/poems/Poem.h"
 #include "core/poems/PoemFile.h"
-#include "gui/poemwindow/CPoemDisplayDlg.h"
 #include "core/settings/ConfigManager.h"
+#include "gui/poemwindow/CPoemDisplayDlg.h"
 
 #include "TestFiles.h"
 

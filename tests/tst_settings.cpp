@@ -1,7 +1,7 @@
-#include "core/system/AutoStartStore.h"
 #include "core/settings/AutoStartup.h"
 #include "core/settings/ConfigManager.h"
 #include "core/support/LogFile.h"
+#include "core/system/AutoStartStore.h"
 
 #include "TestFiles.h"
 

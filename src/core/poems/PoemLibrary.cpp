@@ -1,12 +1,12 @@
 #include "core/poems/PoemLibrary.h"
 
-#include "core/system/Files.h"
 #include "core/poems/Poem.h"
 #include "core/poems/PoemFile.h"
 #include "core/poems/PoemFileError.h"
 #include "core/settings/ConfigManager.h"
 #include "core/support/FileWrite.h"
 #include "core/support/Helpers.h"
+#include "core/system/Files.h"
 
 #include <tinyxml.h>
 

@@ -1,7 +1,7 @@
 #include "core/settings/AutoStartup.h"
 
-#include "core/system/AutoStartStore.h"
 #include "core/support/Helpers.h"
+#include "core/system/AutoStartStore.h"
 
 void ApplyAutoStartup(int enable)
 {

@@ -1,9 +1,9 @@
 #include "core/settings/ConfigManager.h"
 
-#include "core/system/Files.h"
 #include "core/support/FileWrite.h"
 #include "core/support/Helpers.h"
 #include "core/support/LogFile.h"
+#include "core/system/Files.h"
 
 #include <tinyxml.h>
 

@@ -1,7 +1,7 @@
 #include "core/support/FileWrite.h"
 
-#include "core/system/Files.h"
 #include "core/support/XmlDepth.h"
+#include "core/system/Files.h"
 
 #include <tinyxml.h>
 

@@ -1,10 +1,10 @@
 #include "gui/app/KindrestPropSheet.h"
 
-#include "platform/Dialogs.h"
-#include "platform/SystemTray.h"
 #include "gui/poems/KRPoemEditorDlg.h"
 #include "gui/settings/KRMainSettingDlg.h"
 #include "gui/support/CKindrestAboutDlg.h"
+#include "platform/Dialogs.h"
+#include "platform/SystemTray.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

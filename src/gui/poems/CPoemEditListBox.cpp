@@ -1,9 +1,9 @@
 #include "gui/poems/CPoemEditListBox.h"
 
-#include "platform/Dialogs.h"
-#include "gui/poems/KRPoemEditorDlg.h"
 #include "core/poems/PoemFileError.h"
 #include "core/poems/PoemLibrary.h"
+#include "gui/poems/KRPoemEditorDlg.h"
+#include "platform/Dialogs.h"
 
 CPoemEditListBox::CPoemEditListBox(QWidget* parent) : platform::EditableListBox(parent) {}
 

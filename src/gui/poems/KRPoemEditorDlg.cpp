@@ -1,11 +1,11 @@
 #include "gui/poems/KRPoemEditorDlg.h"
 
-#include "platform/Dialogs.h"
-#include "gui/poems/CPoemEditListBox.h"
 #include "core/poems/PoemFile.h"
 #include "core/poems/PoemLibrary.h"
-#include "gui/settings/KRMainSettingDlg.h"
 #include "core/support/Helpers.h"
+#include "gui/poems/CPoemEditListBox.h"
+#include "gui/settings/KRMainSettingDlg.h"
+#include "platform/Dialogs.h"
 #include "ui_PoemEditorDlg.h"
 
 KRPoemEditorDlg* g_pPoemEditorDlg = nullptr;

@@ -1,14 +1,14 @@
 #include "gui/poemwindow/CPoemDisplayDlg.h"
 
-#include "core/system/Files.h"
-#include "platform/TaskbarHint.h"
-#include "platform/WorkArea.h"
 #include "core/poems/Poem.h"
 #include "core/poems/PoemFile.h"
 #include "core/settings/ConfigManager.h"
-#include "gui/settings/KRMainSettingDlg.h"
 #include "core/support/Helpers.h"
 #include "core/support/LogFile.h"
+#include "core/system/Files.h"
+#include "gui/settings/KRMainSettingDlg.h"
+#include "platform/TaskbarHint.h"
+#include "platform/WorkArea.h"
 
 #include <QFile>
 #include <QFontMetricsF>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/WindowDrag.h"
 #include "core/poemwindow/PoemLayout.h"
+#include "platform/WindowDrag.h"
 
 #include <QColor>
 #include <QFont>

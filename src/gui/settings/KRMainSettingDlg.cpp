@@ -1,12 +1,12 @@
 #include "gui/settings/KRMainSettingDlg.h"
 
-#include "gui/app/CNotifyDesktopAlertWnd.h"
-#include "gui/app/KindrestPropSheet.h"
-#include "platform/Dialogs.h"
-#include "gui/poemwindow/CPoemDisplayDlg.h"
-#include "gui/settings/CPhotoBrowseCtrl.h"
 #include "core/settings/ConfigManager.h"
 #include "core/support/Helpers.h"
+#include "gui/app/CNotifyDesktopAlertWnd.h"
+#include "gui/app/KindrestPropSheet.h"
+#include "gui/poemwindow/CPoemDisplayDlg.h"
+#include "gui/settings/CPhotoBrowseCtrl.h"
+#include "platform/Dialogs.h"
 #include "ui_MainSettingDlg.h"
 
 #include <QEvent>
