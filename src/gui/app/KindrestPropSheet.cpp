@@ -15,8 +15,8 @@ KindrestPropSheet* g_pMainSheet = nullptr;
 
 KindrestPropSheet::KindrestPropSheet(QWidget* parent)
     : platform::PropertySheet(QStringLiteral("Kindrest for YOU"), parent),
-      m_pMainSettingPage(new KRMainSettingDlg), m_pPoemEditorPage(new KRPoemEditorDlg),
-      m_pAboutPage(new CKindrestAboutDlg)
+      m_pMainSettingPage(new KRMainSettingDlg(this)), m_pPoemEditorPage(new KRPoemEditorDlg(this)),
+      m_pAboutPage(new CKindrestAboutDlg(false, this))
 {
     setObjectName(QStringLiteral("mainWindow"));
     setWindowRole(QStringLiteral("main"));
@@ -34,10 +34,7 @@ KindrestPropSheet::~KindrestPropSheet()
 {
     if (m_pTrayIcon != nullptr)
         m_pTrayIcon->hide();
-    // Pages go in reverse order; the settings page last closes an open reminder.
-    delete m_pAboutPage;
-    delete m_pPoemEditorPage;
-    delete m_pMainSettingPage;
+    // The pages are the window's children and go with it.
     g_pMainSheet = nullptr;
 }
 

@@ -18,9 +18,8 @@
 #include <QPainter>
 #include <QWindow>
 
-CPoemDisplayDlg::CPoemDisplayDlg(KRMainSettingDlg* owner, const std::string& poemFile)
+CPoemDisplayDlg::CPoemDisplayDlg(KRMainSettingDlg*, const std::string& poemFile)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      m_pOwner(owner),
       m_crBackground(ConfigManager::Instance()->GetHealthSetting()->GetBackgroundColor()),
       m_strPoemFile(poemFile), m_pPoem(std::make_unique<Poem>())
 {
@@ -35,11 +34,7 @@ CPoemDisplayDlg::CPoemDisplayDlg(KRMainSettingDlg* owner, const std::string& poe
     LoadPoem(m_pPoem.get(), m_strPoemFile);
 }
 
-CPoemDisplayDlg::~CPoemDisplayDlg()
-{
-    if (m_pOwner != nullptr)
-        m_pOwner->OnPoemWindowClosed();
-}
+CPoemDisplayDlg::~CPoemDisplayDlg() = default;
 
 void CPoemDisplayDlg::CreateAndShow()
 {

@@ -26,7 +26,8 @@ public:
     static constexpr float kFontSize = 24.0f;
     static constexpr const char* kFontFace = "Times New Roman";
 
-    // Loads the poem; creates no window yet.
+    // Loads the poem; creates no window yet. The owner page learns of the
+    // window's end from its destroyed signal.
     CPoemDisplayDlg(KRMainSettingDlg* owner, const std::string& poemFile);
     ~CPoemDisplayDlg() override;
 
@@ -65,7 +66,6 @@ private:
     int m_nWidth = 0;
     int m_nHeight = 0;
     bool m_bDragMove = true;
-    KRMainSettingDlg* m_pOwner;
     std::uint32_t m_crBackground;
     float m_fFontSize = kFontSize;
     QColor m_textColor{0, 0, 0, 255};

@@ -70,19 +70,33 @@ KRMainSettingDlg::KRMainSettingDlg(QWidget* parent)
     connect(&m_cycle, &ReminderCycle::reminderFinished, this,
             [this]
             {
-                if (g_pMainSheet != nullptr && !m_bDestroying)
+                if (g_pMainSheet != nullptr)
                     g_pMainSheet->HideMainWindow();
             });
 }
 
 KRMainSettingDlg::~KRMainSettingDlg()
 {
-    // The controls go with the page: nothing may be refreshed or shown now.
-    m_bDestroying = true;
     m_cycle.Stop();
-    ClosePoemWindow();
+    // The windows go with the page; their end is no reminder's end, and the
+    // page's controls are not to be refreshed now.
+    if (m_pPoemWnd != nullptr)
+    {
+        disconnect(m_pPoemWnd, nullptr, this, nullptr);
+        delete m_pPoemWnd;
+    }
     CloseDesktopAlert();
     g_pMainSettingDlg = nullptr;
+}
+
+CPoemDisplayDlg* KRMainSettingDlg::GetPoemWindow() const
+{
+    return m_pPoemWnd;
+}
+
+CNotifyDesktopAlertWnd* KRMainSettingDlg::GetAlertWindow() const
+{
+    return m_pAlertWnd;
 }
 
 bool KRMainSettingDlg::OnInitDialog()
@@ -257,8 +271,7 @@ void KRMainSettingDlg::OnTimer(int nIDEvent)
 void KRMainSettingDlg::UpdateRemainingText()
 {
     m_strInfo = QStringLiteral("Remaining %1 Minutes").arg(m_cycle.RemainingMinutes());
-    if (!m_bDestroying)
-        UpdateData(false);
+    UpdateData(false);
 }
 
 void KRMainSettingDlg::ShowPoemWindow(bool preview)
@@ -272,6 +285,8 @@ void KRMainSettingDlg::OpenPoemWindow()
         return; // the window on screen stays; only the mode changed
     const std::string poemFile = Settings()->PoemFile;
     m_pPoemWnd = new CPoemDisplayDlg(this, poemFile);
+    // However the window ends (Escape, its time, the program), its end is told here.
+    connect(m_pPoemWnd, &QObject::destroyed, this, &KRMainSettingDlg::OnPoemWindowClosed);
     m_pPoemWnd->CreateAndShow();
 }
 
@@ -280,9 +295,8 @@ void KRMainSettingDlg::ClosePoemWindow()
     if (m_pPoemWnd == nullptr)
         return;
     CloseDesktopAlert();
-    // Its destructor calls OnPoemWindowClosed, which clears the pointer too.
+    // Its end calls OnPoemWindowClosed.
     delete m_pPoemWnd;
-    m_pPoemWnd = nullptr;
 }
 
 void KRMainSettingDlg::OnPoemWindowClosed()

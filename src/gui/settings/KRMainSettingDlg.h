@@ -6,6 +6,7 @@
 #include "platform/PropertyPage.h"
 
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 
 #include <memory>
@@ -66,8 +67,8 @@ public:
     int GetCount() const { return m_cycle.Count(); }
     const ReminderCycle& GetCycle() const { return m_cycle; }
     const QString& GetInfo() const { return m_strInfo; }
-    CPoemDisplayDlg* GetPoemWindow() const { return m_pPoemWnd; }
-    CNotifyDesktopAlertWnd* GetAlertWindow() const { return m_pAlertWnd; }
+    CPoemDisplayDlg* GetPoemWindow() const;
+    CNotifyDesktopAlertWnd* GetAlertWindow() const;
     QPoint GetAlertPos() const { return m_ptAlertPos; }
 
     Ui::MainSettingDlg* GetUi() const { return m_ui.get(); }
@@ -86,7 +87,7 @@ private:
 
     std::unique_ptr<Ui::MainSettingDlg> m_ui;
 
-    CPoemDisplayDlg* m_pPoemWnd = nullptr;
+    QPointer<CPoemDisplayDlg> m_pPoemWnd;
     int m_bAutoStartup = 1;
     int m_nInterval = 5;
     int m_nLifeTime = 2;
@@ -94,7 +95,7 @@ private:
     int m_bUsePhoto = 0;
     QString m_strPhotoPath;
     int m_nPositionType = 0;
-    CNotifyDesktopAlertWnd* m_pAlertWnd = nullptr;
+    QPointer<CNotifyDesktopAlertWnd> m_pAlertWnd;
     QPoint m_ptAlertPos = platform::DesktopAlertWnd::kDefaultPos;
     int m_nRed = 0;
     int m_nGreen = 0;
@@ -102,7 +103,6 @@ private:
 
     QtMinuteTimer m_minuteTimer;
     ReminderCycle m_cycle{&m_minuteTimer};
-    bool m_bDestroying = false;
     // A warning box takes the focus too; its own focus change is no edit's.
     bool m_bInKillFocus = false;
 };
