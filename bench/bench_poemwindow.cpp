@@ -102,7 +102,8 @@ void BM_ComposeReminderOverPhoto(benchmark::State& state)
     UsePhoto(static_cast<int>(state.range(0)));
     for (auto _ : state)
     {
-        CPoemDisplayDlg window(nullptr, "screen.xml");
+        CPoemDisplayDlg window(nullptr, "screen.xml",
+                               LookOf(*ConfigManager::Instance()->GetHealthSetting()));
         window.CreateAndShow();
         if (window.GetPicture().size() != kScreenSize)
             state.SkipWithError("the window does not fill the screen");

@@ -96,7 +96,7 @@ void TestPoemPicture::cleanup()
 
 std::unique_ptr<CPoemDisplayDlg> TestPoemPicture::Show(const char* poemFile)
 {
-    auto window = std::make_unique<CPoemDisplayDlg>(nullptr, poemFile);
+    auto window = std::make_unique<CPoemDisplayDlg>(nullptr, poemFile, LookOf(*Settings()));
     window->CreateAndShow();
     return window;
 }

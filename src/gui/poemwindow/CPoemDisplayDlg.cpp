@@ -2,7 +2,6 @@
 
 #include "core/poems/Poem.h"
 #include "core/poems/PoemFile.h"
-#include "core/settings/ConfigManager.h"
 #include "core/support/Helpers.h"
 #include "core/support/LogFile.h"
 #include "core/system/Files.h"
@@ -18,10 +17,12 @@
 #include <QPainter>
 #include <QWindow>
 
-CPoemDisplayDlg::CPoemDisplayDlg(KRMainSettingDlg*, const std::string& poemFile)
+#include <utility>
+
+CPoemDisplayDlg::CPoemDisplayDlg(KRMainSettingDlg*, const std::string& poemFile, PoemLook look)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      m_crBackground(ConfigManager::Instance()->GetHealthSetting()->GetBackgroundColor()),
-      m_strPoemFile(poemFile), m_pPoem(std::make_unique<Poem>())
+      m_look(std::move(look)), m_crBackground(m_look.background), m_strPoemFile(poemFile),
+      m_pPoem(std::make_unique<Poem>())
 {
     setObjectName(QStringLiteral("poemWindow"));
     // The picture covers every pixel: nothing is erased or drawn beneath it.
@@ -158,11 +159,9 @@ void CPoemDisplayDlg::UpdateLayeredImage()
 
 bool CPoemDisplayDlg::DrawBackgroundPhoto(QPainter& painter, int width, int height)
 {
-    HealthSetting* setting = ConfigManager::Instance()->GetHealthSetting();
-    if (setting->IsUsePhoto() == 0)
+    if (!m_look.usePhoto)
         return false;
-    std::string path;
-    setting->GetPhoto(path);
+    const std::string& path = m_look.photo;
     if (!FileExists(path) || AnsiToWide(path) == nullptr)
         return false;
     // Opened by its bytes, and only as a regular file: a FIFO or device
@@ -185,7 +184,7 @@ bool CPoemDisplayDlg::DrawBackgroundPhoto(QPainter& painter, int width, int heig
         return false;
 
     PixelBox box{0, 0, width - 1, height - 1};
-    if (setting->GetPositionType() == 0)
+    if (m_look.positionType == 0)
         FitImageRect(box, imageSize.width(), imageSize.height());
     const QRect target(box.left, box.top, box.right - box.left, box.bottom - box.top);
     if (target.isEmpty())

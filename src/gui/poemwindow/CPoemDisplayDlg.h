@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/poemwindow/PoemLook.h"
+
 #include "core/poemwindow/PoemLayout.h"
 #include "platform/WindowDrag.h"
 
@@ -28,7 +30,7 @@ public:
 
     // Loads the poem; creates no window yet. The owner page learns of the
     // window's end from its destroyed signal.
-    CPoemDisplayDlg(KRMainSettingDlg* owner, const std::string& poemFile);
+    CPoemDisplayDlg(KRMainSettingDlg* owner, const std::string& poemFile, PoemLook look);
     ~CPoemDisplayDlg() override;
 
     // Sizes and places the window for its poem, then shows and activates it.
@@ -66,6 +68,7 @@ private:
     int m_nWidth = 0;
     int m_nHeight = 0;
     bool m_bDragMove = true;
+    PoemLook m_look;
     std::uint32_t m_crBackground;
     float m_fFontSize = kFontSize;
     QColor m_textColor{0, 0, 0, 255};

@@ -284,7 +284,7 @@ void KRMainSettingDlg::OpenPoemWindow()
     if (m_pPoemWnd != nullptr)
         return; // the window on screen stays; only the mode changed
     const std::string poemFile = Settings()->PoemFile;
-    m_pPoemWnd = new CPoemDisplayDlg(this, poemFile);
+    m_pPoemWnd = new CPoemDisplayDlg(this, poemFile, LookOf(*Settings()));
     // However the window ends (Escape, its time, the program), its end is told here.
     connect(m_pPoemWnd, &QObject::destroyed, this, &KRMainSettingDlg::OnPoemWindowClosed);
     m_pPoemWnd->CreateAndShow();
