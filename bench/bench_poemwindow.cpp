@@ -157,6 +157,9 @@ int main(int argc, char** argv)
     file.close();
     qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
     QApplication application(argc, argv);
+    // The settings the reminder window is made from, as at a start.
+    ConfigManager settingsOwner;
+    ConfigManager::SetInstance(&settingsOwner);
     if (QGuiApplication::primaryScreen()->availableGeometry().size() != kScreenSize)
     {
         std::fprintf(stderr, "the offscreen screen is not %dx%d\n", kScreenSize.width(),
@@ -171,5 +174,6 @@ int main(int argc, char** argv)
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    ConfigManager::SetInstance(nullptr);
     return 0;
 }

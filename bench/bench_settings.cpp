@@ -9,7 +9,8 @@ namespace
 {
 void BM_SaveSettings(benchmark::State& state)
 {
-    ConfigManager* config = ConfigManager::Instance();
+    ConfigManager owner; // its defaults register start-up, as at every start
+    ConfigManager* config = &owner;
     for (auto _ : state)
         benchmark::DoNotOptimize(config->Save());
 }
@@ -17,7 +18,8 @@ BENCHMARK(BM_SaveSettings);
 
 void BM_LoadSettings(benchmark::State& state)
 {
-    ConfigManager* config = ConfigManager::Instance();
+    ConfigManager owner;
+    ConfigManager* config = &owner;
     config->Save();
     for (auto _ : state)
         benchmark::DoNotOptimize(config->Load());

@@ -4,10 +4,13 @@
 #include <QFile>
 #include <QString>
 
+#include "core/settings/ConfigManager.h"
 #include "core/support/Helpers.h"
+#include "core/support/LogFile.h"
 
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -48,6 +51,30 @@ inline QByteArray Fixture(const char* name)
 {
     return Read(QStringLiteral(KINDREST_TEST_DATA "/") + QLatin1String(name));
 }
+
+// The process objects a test runs with, made afresh for each test function:
+// a settings owner of its own (its defaults register start-up, as at every
+// start; the first ConfigManager::Instance() reads the file) and a log, both
+// the process's until the helper goes.
+class ProcessObjects final
+{
+public:
+    ProcessObjects()
+    {
+        ConfigManager::SetInstance(&config);
+        SetProcessLog(&log);
+    }
+    ~ProcessObjects()
+    {
+        SetProcessLog(nullptr);
+        ConfigManager::SetInstance(nullptr);
+    }
+    ProcessObjects(const ProcessObjects&) = delete;
+    ProcessObjects& operator=(const ProcessObjects&) = delete;
+
+    ConfigManager config;
+    LogFile log;
+};
 
 // A path in the test's program directory, beside its executable.
 inline QString ProgramFile(const QString& name)

@@ -1,6 +1,8 @@
 #include "core/settings/AutoStartup.h"
 #include "core/system/AutoStartStore.h"
 
+#include "core/settings/ConfigManager.h"
+
 #include "TestFiles.h"
 
 #include <QDir>
@@ -12,9 +14,9 @@ namespace
 {
 using platform::AutoStartStore;
 
-// Set for a child copy of this test that only constructs the process's static
-// objects and ends, as a start of the program would up to that point.
-const char* const kChildVariable = "KINDREST_TEST_STATIC_START_ONLY";
+// Set for a child copy of this test that only makes the settings owner, as a
+// start of the program does before it reads any file, and ends.
+const char* const kChildVariable = "KINDREST_TEST_START_ONLY";
 
 QByteArray EntryFor(const QByteArray& execValue)
 {
@@ -165,8 +167,8 @@ void TestAutoStart::runEntryRegistersThisExecutable()
 void TestAutoStart::everyStartRegistersThePresentPath()
 {
     // An entry left by a copy that has since moved, and a settings file
-    // beside the executable that turns the option off: static construction
-    // registers the present path all the same, before any file is read.
+    // beside the executable that turns the option off: the settings owner of a
+    // new start registers the present path all the same, before any file is read.
     const QString entry = m_config->filePath(QStringLiteral("autostart/Kindrest.desktop"));
     QVERIFY(QDir().mkpath(QFileInfo(entry).absolutePath()));
     QVERIFY(testfiles::Write(entry, EntryFor(R"("/old/place/kindrest")")));
@@ -188,7 +190,10 @@ void TestAutoStart::everyStartRegistersThePresentPath()
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsSet(kChildVariable))
+    {
+        const ConfigManager settingsOwner;
         return 0;
+    }
     QCoreApplication app(argc, argv);
     TestAutoStart test;
     return QTest::qExec(&test, argc, argv);

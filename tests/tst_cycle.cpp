@@ -8,6 +8,8 @@
 #include "platform/SystemTray.h"
 #include "ui_MainSettingDlg.h"
 
+#include "TestFiles.h"
+
 #include <QDesktopServices>
 #include <QLabel>
 #include <QMenu>
@@ -102,18 +104,21 @@ private:
     KRMainSettingDlg* Page() const { return m_sheet->GetMainSettingPage(); }
     void Tick(int times = 1);
 
+    std::unique_ptr<testfiles::ProcessObjects> m_process;
     std::unique_ptr<KindrestPropSheet> m_sheet;
 };
 
 void TestCycle::initTestCase()
 {
     platform::SetSystemTrayAvailableOverride(true);
+    testfiles::ProcessObjects process;
     QCOMPARE(Settings()->GetReminderInterval(), 40);
     QCOMPARE(Settings()->GetReminderWindowLife(), 3);
 }
 
 void TestCycle::init()
 {
+    m_process = std::make_unique<testfiles::ProcessObjects>();
     Settings()->SetReminderInterval(40);
     Settings()->SetReminderWindowLife(3);
     m_sheet = std::make_unique<KindrestPropSheet>();
@@ -126,6 +131,7 @@ void TestCycle::cleanup()
     m_sheet.reset();
     SettleDeletions();
     QVERIFY(g_pMainSettingDlg == nullptr);
+    m_process.reset();
 }
 
 void TestCycle::Tick(int times)
@@ -591,6 +597,7 @@ void TestCycle::exitWithReminderOpen()
                            if (QTest::currentTestFailed())
                                QCoreApplication::exit(1);
                        });
+    CKindrestApp theApp;
     QCOMPARE(theApp.InitInstance(), false);
     if (QTest::currentTestFailed())
         return;

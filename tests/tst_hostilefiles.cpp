@@ -99,6 +99,9 @@ class TestHostileFiles : public QObject
     Q_OBJECT
 
 private slots:
+    void init() { m_process = std::make_unique<testfiles::ProcessObjects>(); }
+    void cleanup() { m_process.reset(); }
+
     void nestingDepth_data();
     void nestingDepth();
 
@@ -113,6 +116,9 @@ private slots:
 
     void staleTemporariesAreRemovedAtStart();
     void programFolderNotValidUtf8();
+
+private:
+    std::unique_ptr<testfiles::ProcessObjects> m_process;
 };
 
 void TestHostileFiles::nestingDepth_data()

@@ -177,9 +177,12 @@ void TestLog::writeLogUsesTheCurrentDirectoryAtItsFirstLine()
     const QString home = QDir::currentPath();
     QVERIFY(QDir().mkpath(QStringLiteral("elsewhere")));
     QVERIFY(QDir::setCurrent(QStringLiteral("elsewhere")));
+    LogFile log;
+    SetProcessLog(&log);
     WriteLog("first %d", 1);
     QVERIFY(QDir::setCurrent(home));
     WriteLog("second");
+    SetProcessLog(nullptr);
 
     QVERIFY(!QFile::exists(kLog));
     const QStringList lines =

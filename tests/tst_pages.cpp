@@ -111,6 +111,7 @@ private:
     KRPoemEditorDlg* Editor() const { return g_pPoemEditorDlg; }
     void MakeSheet();
 
+    std::unique_ptr<testfiles::ProcessObjects> m_process;
     std::unique_ptr<KindrestPropSheet> m_sheet;
     QList<platform::MessageBoxRequest> m_boxes;
     int m_nAnswer = platform::IdOk;
@@ -119,6 +120,7 @@ private:
 
 void TestPages::init()
 {
+    m_process = std::make_unique<testfiles::ProcessObjects>();
     platform::SetSystemTrayAvailableOverride(true);
     m_boxes.clear();
     m_nAnswer = platform::IdOk;
@@ -159,6 +161,7 @@ void TestPages::cleanup()
     m_sheet.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     platform::SetDialogAnswerers({});
+    m_process.reset();
 }
 
 void TestPages::numberOutOfRangeIsLimited_data()
@@ -294,6 +297,7 @@ void TestPages::failedSaveChangesStartUpAndWarns()
     const QString entry =
         QString::fromStdString(platform::AutoStartStore::EntryPath(kRunEntryName));
     QVERIFY(QFile::exists(entry));
+    QVERIFY(QFile::remove(SettingsPath()));
     QVERIFY(QDir().mkpath(SettingsPath())); // the file cannot be written
     Form()->checkAutoStartup->setChecked(false);
     Form()->editInterval->setText(QStringLiteral("50"));

@@ -54,6 +54,7 @@ class TestPoemLibrary : public QObject
 
 private slots:
     void init();
+    void cleanup();
     void listsPoemFilesOnly();
     void addPoem_data();
     void addPoem();
@@ -61,6 +62,9 @@ private slots:
     void removePoemFile();
     void currentPoemIsKeptInTheSettings();
     void nothingLandsInTheWorkingDirectory();
+
+private:
+    std::unique_ptr<testfiles::ProcessObjects> m_process;
 };
 
 void TestPoemLibrary::init()
@@ -74,6 +78,12 @@ void TestPoemLibrary::init()
                         ? QDir(program.filePath(name)).removeRecursively()
                         : program.remove(name));
     }
+    m_process = std::make_unique<testfiles::ProcessObjects>();
+}
+
+void TestPoemLibrary::cleanup()
+{
+    m_process.reset();
 }
 
 void TestPoemLibrary::listsPoemFilesOnly()

@@ -75,10 +75,13 @@ private slots:
 
 private:
     std::unique_ptr<CPoemDisplayDlg> Show(const char* poemFile);
+
+    std::unique_ptr<testfiles::ProcessObjects> m_process;
 };
 
 void TestPoemPicture::init()
 {
+    m_process = std::make_unique<testfiles::ProcessObjects>();
     HealthSetting* s = Settings();
     s->SetUsePhoto(0);
     s->SetPhoto("");
@@ -91,7 +94,7 @@ void TestPoemPicture::init()
 
 void TestPoemPicture::cleanup()
 {
-    Settings()->SetUsePhoto(0);
+    m_process.reset();
 }
 
 std::unique_ptr<CPoemDisplayDlg> TestPoemPicture::Show(const char* poemFile)

@@ -51,6 +51,7 @@ class TestPoems : public QObject
 
 private slots:
     void init();
+    void cleanup();
 
     void fillFromText_data();
     void fillFromText();
@@ -75,6 +76,9 @@ private slots:
     void foldersAreNoPoems();
     void damagedDefaultPoemIsKeptThenReplaced();
     void declarationOnlyFileGivesNoLines();
+
+private:
+    std::unique_ptr<testfiles::ProcessObjects> m_process;
 };
 
 void TestPoems::init()
@@ -82,6 +86,12 @@ void TestPoems::init()
     QDir program(QString::fromStdString(GetProgramDirectory()));
     for (const QString& name : program.entryList({"*.xml", "*.bak"}, QDir::Files))
         QVERIFY(program.remove(name));
+    m_process = std::make_unique<testfiles::ProcessObjects>();
+}
+
+void TestPoems::cleanup()
+{
+    m_process.reset();
 }
 
 void TestPoems::fillFromText_data()
@@ -291,14 +301,12 @@ void TestPoems::readingRules()
 
 void TestPoems::missingDefaultPoemIsWrittenAnew()
 {
-    const qsizetype logBefore = LogText().size();
     Poem poem;
     QVERIFY(LoadPoem(&poem, "default_poem.xml"));
     QCOMPARE(Texts(poem), Texts(DefaultPoemLines, kDefaultPoemLineCount));
     QCOMPARE(Angles(poem), QList<int>(kDefaultPoemLineCount, -90));
     QVERIFY(QFile::exists(ProgramFile("default_poem.xml")));
-    QVERIFY(
-        LogText().mid(logBefore).endsWith(":INFO: Failed to load Poem \"default_poem.xml\"\n\n"));
+    QVERIFY(LogText().endsWith(":INFO: Failed to load Poem \"default_poem.xml\"\n\n"));
 
     Poem again;
     QVERIFY(LoadPoem(&again, "default_poem.xml"));

@@ -61,11 +61,11 @@ class TestSettings : public QObject
     Q_OBJECT
 
 private slots:
-    // Runs first: the process's own settings owner, on a program directory
-    // without a settings file.
-    void firstInstanceWritesTheDefaultFile();
-
+    void initTestCase();
     void init();
+    void cleanup();
+
+    void newProcessRegistersThenWritesTheDefaultFile();
 
     void rangeSetters_data();
     void rangeSetters();
@@ -87,15 +87,33 @@ private slots:
 
 private:
     std::string m_path;
+    std::unique_ptr<testfiles::ProcessObjects> m_process;
 };
 
-void TestSettings::firstInstanceWritesTheDefaultFile()
+void TestSettings::initTestCase()
 {
-    // Static construction registered start-up before any settings were read.
+    m_path = GetProgramDirectory() + ConfigManager::kFileName;
+}
+
+void TestSettings::cleanup()
+{
+    m_process.reset();
+}
+
+void TestSettings::newProcessRegistersThenWritesTheDefaultFile()
+{
+    // The process's own settings owner, as the start-up code makes it, on a
+    // program directory without a settings file.
+    m_process.reset();
+    QFile::remove(QString::fromStdString(EntryPath()));
+    testfiles::ProcessObjects process;
+    // Its defaults registered start-up before any settings were read.
     QVERIFY(EntryExists());
+    QVERIFY(!QFile::exists(QString::fromStdString(m_path)));
 
     ConfigManager* config = ConfigManager::Instance();
-    m_path = config->GetConfigFilePath();
+    QCOMPARE(config, &process.config);
+    QCOMPARE(config->GetConfigFilePath(), m_path);
     QCOMPARE(QString::fromStdString(m_path),
              QCoreApplication::applicationDirPath() + QStringLiteral("/HealthSetting.xml"));
     QCOMPARE(testfiles::Read(m_path), testfiles::Fixture("default_HealthSetting.xml"));
@@ -119,6 +137,7 @@ void TestSettings::init()
 {
     QFile::remove(QString::fromStdString(m_path));
     QFile::remove(QString::fromStdString(m_path + ".bak"));
+    m_process = std::make_unique<testfiles::ProcessObjects>();
 }
 
 void TestSettings::rangeSetters_data()
@@ -387,14 +406,14 @@ void TestSettings::damagedFileIsKeptBeforeDefaultsReplaceIt()
     const std::string backup = m_path + ".bak";
     QVERIFY(testfiles::Write(backup, "an older copy"));
     QVERIFY(testfiles::Write(m_path, damaged));
-    const qsizetype logBefore = LogText().size();
 
     ConfigManager config;
     QVERIFY(config.Load());
     QCOMPARE(testfiles::Read(m_path), testfiles::Fixture("default_HealthSetting.xml"));
     QCOMPARE(testfiles::Read(backup), backedUp ? damaged : QByteArray("an older copy"));
 
-    const QByteArray logged = LogText().mid(logBefore);
+    // The log holds this test's lines only.
+    const QByteArray logged = LogText();
     QCOMPARE(
         logged.contains(
             ":Config File HealthSetting.xml is damaged, kept a copy as HealthSetting.xml.bak\n"),

@@ -39,9 +39,7 @@ bool RequireGraphicalSession()
                "WAYLAND_DISPLAY is set); start it from a desktop session, or run `make run` "
                "in its source folder for a virtual display.\n",
                stderr);
-    // Static construction is under way: end here, before the settings owner
-    // or the log writes anything, and run no destructors.
-    std::_Exit(1);
+    return false;
 }
 
 } // namespace platform

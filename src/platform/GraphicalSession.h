@@ -8,9 +8,9 @@ namespace platform
 // the framebuffer).
 bool IsGraphicalSessionReachable();
 
-// Ends the process with code 1 and one line on standard error when no display
-// can be reached, before the toolkit (whose own advice would be to reinstall)
-// or anything that writes a file starts. Returns true otherwise.
+// Says in one line on standard error that no display can be reached, and
+// returns false, when that is so; the toolkit's own advice would be to
+// reinstall. Returns true otherwise.
 bool RequireGraphicalSession();
 
 } // namespace platform

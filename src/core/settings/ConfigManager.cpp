@@ -9,7 +9,7 @@
 
 namespace
 {
-bool g_bConfigLoaded = false;
+ConfigManager* g_pConfigManager = nullptr;
 
 // The first child node of that name, when it is an element.
 const TiXmlElement* ChildElement(const TiXmlNode* parent, const char* name)
@@ -60,12 +60,18 @@ ConfigManager::ConfigManager() : FileName(kFileName)
 
 ConfigManager* ConfigManager::Instance()
 {
-    if (!g_bConfigLoaded)
+    ConfigManager* config = g_pConfigManager;
+    if (config != nullptr && !config->m_bLoaded)
     {
-        theConfigManager.Load();
-        g_bConfigLoaded = true;
+        config->m_bLoaded = true;
+        config->Load();
     }
-    return &theConfigManager;
+    return config;
+}
+
+void ConfigManager::SetInstance(ConfigManager* owner)
+{
+    g_pConfigManager = owner;
 }
 
 std::string ConfigManager::GetConfigFilePath() const

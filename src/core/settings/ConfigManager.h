@@ -21,8 +21,12 @@ public:
     ConfigManager(const ConfigManager&) = delete;
     ConfigManager& operator=(const ConfigManager&) = delete;
 
-    // The process-wide owner; its first call loads the settings file.
+    // The process's owner, as the start-up code (or a test) set it; the first
+    // call for an owner loads its settings file. Null while none is set.
     static ConfigManager* Instance();
+    // Makes owner the process's one (null: none). The caller keeps it alive
+    // until it sets another.
+    static void SetInstance(ConfigManager* owner);
 
     HealthSetting* GetHealthSetting() { return &m_healthSetting; }
 
@@ -40,7 +44,5 @@ public:
 
 private:
     HealthSetting m_healthSetting;
+    bool m_bLoaded = false;
 };
-
-// Defined with the other process-wide objects, in their construction order.
-extern ConfigManager theConfigManager;

@@ -14,6 +14,7 @@
 namespace
 {
 char g_timeStamp[34];
+LogFile* g_pProcessLog = nullptr;
 
 // Opens the log for writing, emptied. A link in its place is never followed
 // (it could point at any file of the user's), and only a regular file is
@@ -84,10 +85,16 @@ void LogFile::WriteV(const char* format, va_list args)
     std::fflush(Stream.get());
 }
 
+void SetProcessLog(LogFile* log)
+{
+    g_pProcessLog = log;
+}
+
 void WriteLog(const char* format, ...)
 {
     va_list args;
     va_start(args, format);
-    theLogFile.WriteV(format, args);
+    if (g_pProcessLog != nullptr)
+        g_pProcessLog->WriteV(format, args);
     va_end(args);
 }

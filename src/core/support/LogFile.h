@@ -35,8 +35,9 @@ public:
     static constexpr int kMessageBufferSize = 990;
 };
 
-// Defined with the other process-wide objects, after the settings owner.
-extern LogFile theLogFile;
+// The log WriteLog writes to, as the start-up code (or a test) set it; with
+// none set, lines go nowhere. The caller keeps it alive until it sets another.
+void SetProcessLog(LogFile* log);
 
 // Appends one time-stamped line to the process-wide log.
 void WriteLog(const char* format, ...)

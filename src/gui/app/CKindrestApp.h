@@ -21,6 +21,3 @@ public:
 private:
     int m_nExitCode = 0;
 };
-
-// Defined first among the process-wide objects.
-extern CKindrestApp theApp;
