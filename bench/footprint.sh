@@ -14,12 +14,13 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 mkdir -p "$work"
 work=$(cd "$work" && pwd)
 rm -rf "$work/program" && mkdir -p "$work/program"
+mkdir -p -m 700 "$work/runtime"
 cp "$exe" "$work/program/kindrest"
 write_settings "$work/program/HealthSetting.xml" 200 2
 faketime_lib=$(faketime_library)
 start_session "$work/x" || exit 1
 
-(cd "$work/program" && XDG_CONFIG_HOME="$work/config" LD_PRELOAD="$faketime_lib" \
+(cd "$work/program" && XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" LD_PRELOAD="$faketime_lib" \
   FAKETIME="+0 x60" exec ./kindrest) >"$work/out.log" 2>&1 &
 pid=$!
 trap 'kill $pid 2>/dev/null; stop_session' EXIT

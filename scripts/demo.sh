@@ -23,6 +23,7 @@ die() {
 run_kindrest() {
   prog="$out/work/$1"
   rm -rf "$prog" && mkdir -p "$prog"
+  mkdir -p -m 700 "$out/work/runtime"
   cp "$exe" "$prog/kindrest"
   write_settings "$prog/HealthSetting.xml" "$3" "$4" "${5:-}"
   for poem in autumn spring; do
@@ -30,10 +31,10 @@ run_kindrest() {
       "$poem" >"$prog/$poem.xml"
   done
   if [ "$2" = fast ]; then
-    (cd "$prog" && XDG_CONFIG_HOME="$out/work/config" LD_PRELOAD="$faketime_lib" \
+    (cd "$prog" && XDG_CONFIG_HOME="$out/work/config" XDG_RUNTIME_DIR="$out/work/runtime" LD_PRELOAD="$faketime_lib" \
       FAKETIME="+0 x60" exec ./kindrest) >"$prog/out.log" 2>&1 &
   else
-    (cd "$prog" && XDG_CONFIG_HOME="$out/work/config" exec ./kindrest) >"$prog/out.log" 2>&1 &
+    (cd "$prog" && XDG_CONFIG_HOME="$out/work/config" XDG_RUNTIME_DIR="$out/work/runtime" exec ./kindrest) >"$prog/out.log" 2>&1 &
   fi
   pid=$!
 }

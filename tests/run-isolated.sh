@@ -14,12 +14,16 @@ mkdir -p "$runs"
 runs=$(cd "$runs" && pwd)
 dir=$(mktemp -d "$runs/$(basename "$exe").XXXXXX")
 mkdir -p "$dir/program" "$dir/home" "$dir/config" "$dir/cwd"
+# A runtime folder of its own: a Kindrest running on the desktop is no
+# concern of the test, and the test none of it.
+mkdir -m 700 "$dir/runtime"
 cp "$exe" "$dir/program/"
 
 status=0
 (
   cd "$dir/cwd"
-  HOME="$dir/home" XDG_CONFIG_HOME="$dir/config" QT_QPA_PLATFORM=offscreen \
+  HOME="$dir/home" XDG_CONFIG_HOME="$dir/config" XDG_RUNTIME_DIR="$dir/runtime" \
+    QT_QPA_PLATFORM=offscreen \
     exec ${RUN_UNDER:-} "$dir/program/$(basename "$exe")" "$@"
 ) || status=$?
 

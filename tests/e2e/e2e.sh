@@ -11,6 +11,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 mkdir -p "$runs"
 runs=$(cd "$runs" && pwd)
 work=$(mktemp -d "$runs/e2e.XXXXXX")
+mkdir -m 700 "$work/runtime"
 pid=""
 
 fail() {
@@ -35,9 +36,15 @@ start_kindrest() {
   if [ $# -gt 1 ]; then
     AUTOSTART=1 write_settings "$prog/HealthSetting.xml" "$2" "$3"
   fi
-  (cd "$prog" && XDG_CONFIG_HOME="$work/config" HOME="$work/home" \
+  (cd "$prog" && XDG_CONFIG_HOME="$work/config" HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" \
     LD_PRELOAD="$faketime_lib" FAKETIME="+0 x60" exec ./kindrest) >"$prog/out.log" 2>&1 &
   pid=$!
+}
+
+# second_start: the same program started again while it runs; its exit code.
+second_start() {
+  (cd "$prog" && XDG_CONFIG_HOME="$work/config" HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" \
+    timeout 20 ./kindrest) >"$prog/second.log" 2>&1
 }
 
 # stop_kindrest SIGNAL: the process must end by itself with code 0.
@@ -105,6 +112,8 @@ close_main_window() {
 }
 check "the close button only hides the main window" close_main_window
 check "Kindrest still runs" kill -0 "$pid"
+check "a second start ends at once with 0" second_start
+check "the running copy shows its main window for it" wait_for 10 kindrest_window main
 
 xdotool mousemove $((ix + iw / 2)) $((iy + ih / 2)) click 3
 sleep 1

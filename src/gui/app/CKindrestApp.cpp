@@ -1,6 +1,7 @@
 #include "gui/app/CKindrestApp.h"
 
 #include "gui/app/KindrestPropSheet.h"
+#include "platform/SingleInstance.h"
 
 #include <QApplication>
 #include <QSocketNotifier>
@@ -61,7 +62,18 @@ int CKindrestApp::Run(int argc, char** argv)
         !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication application(argc, argv);
+    platform::SingleInstance instance(
+        platform::SingleInstance::DefaultDirectory(),
+        platform::SingleInstance::DefaultName(QStringLiteral("kindrest")));
+    if (!instance.Claim())
+    {
+        // One copy a user: a second tray icon and cycle would remind twice.
+        instance.NotifyRunning();
+        return 0;
+    }
+    m_pInstance = &instance;
     InitInstance();
+    m_pInstance = nullptr;
     return ExitInstance();
 }
 
@@ -73,6 +85,9 @@ bool CKindrestApp::InitInstance()
     WatchTerminationSignals(&signalContext);
     {
         KindrestPropSheet sheet;
+        if (m_pInstance != nullptr)
+            QObject::connect(m_pInstance, &platform::SingleInstance::activationRequested, &sheet,
+                             &KindrestPropSheet::OnTrayOpen);
         if (sheet.Create())
             m_nExitCode = QApplication::exec();
     }

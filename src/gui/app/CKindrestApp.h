@@ -1,5 +1,10 @@
 #pragma once
 
+namespace platform
+{
+class SingleInstance;
+}
+
 // The application object: runs the whole program from InitInstance.
 class CKindrestApp final
 {
@@ -9,7 +14,9 @@ public:
     CKindrestApp& operator=(const CKindrestApp&) = delete;
 
     // Makes the QApplication (command-line arguments are Qt's own; the
-    // program takes none), then runs InitInstance and ExitInstance.
+    // program takes none), then runs InitInstance and ExitInstance. When the
+    // program already runs for this user, it asks that one to show its main
+    // window instead and returns 0.
     int Run(int argc, char** argv);
 
     // Builds the hidden main window, runs the one event loop until "E&xit",
@@ -20,4 +27,6 @@ public:
 
 private:
     int m_nExitCode = 0;
+    // Set while Run holds the one-copy lock: later starts reach the main window.
+    platform::SingleInstance* m_pInstance = nullptr;
 };
