@@ -76,7 +76,7 @@ bool DesktopAlertWnd::Create(DesktopAlertOwner* owner, const DesktopAlertInfo& i
 
     setFixedWidth(kWidth);
     adjustSize();
-    move(Placement(GetWorkArea(), size(), pos));
+    move(Placement(GetReminderWorkArea(), size(), pos));
 
     if (m_animation == Slide)
     {

@@ -53,7 +53,7 @@ void CPoemDisplayDlg::CreateAndShow()
 
 void CPoemDisplayDlg::ComputeLayout()
 {
-    const QRect work = platform::GetWorkArea();
+    const QRect work = platform::GetReminderWorkArea();
     const WorkAreaEdges area{work.left(), work.top(), work.left() + work.width(),
                              work.top() + work.height()};
     m_nX = area.left;

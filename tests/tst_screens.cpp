@@ -1,0 +1,122 @@
+// With two monitors the reminder and its alerts go to the one that holds the
+// mouse pointer, centred in its work area; with the rule off, to the primary
+// screen. Two offscreen screens side by side stand in for the monitors.
+#include "core/poems/Poem.h"
+#include "core/poems/PoemFile.h"
+#include "core/poemwindow/PoemLook.h"
+#include "gui/poemwindow/CPoemDisplayDlg.h"
+#include "platform/DesktopAlertWnd.h"
+#include "platform/WorkArea.h"
+
+#include "TestFiles.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QScreen>
+#include <QtTest>
+
+namespace
+{
+const QRect kLeft(0, 0, 1280, 800);
+const QRect kRight(1280, 0, 1024, 768);
+
+class Owner final : public platform::DesktopAlertOwner
+{
+public:
+    void OnAlertClosed(platform::DesktopAlertWnd*) override {}
+};
+} // namespace
+
+class TestScreens : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void remindersGoWhereThePointerIs_data();
+    void remindersGoWhereThePointerIs();
+
+private:
+    std::unique_ptr<testfiles::ProcessObjects> m_process;
+};
+
+void TestScreens::init()
+{
+    m_process = std::make_unique<testfiles::ProcessObjects>();
+    Poem poem;
+    QVERIFY(FillPoemByCString(&poem, "One\r\nTwo\r\nThree\r\nFour", "four"));
+    QVERIFY(SavePoem(poem));
+}
+
+void TestScreens::cleanup()
+{
+    platform::SetRemindersFollowPointer(true);
+    m_process.reset();
+}
+
+void TestScreens::remindersGoWhereThePointerIs_data()
+{
+    QTest::addColumn<QPoint>("pointer");
+    QTest::addColumn<bool>("follow");
+    QTest::addColumn<QRect>("monitor");
+
+    QTest::newRow("pointer on the second") << QPoint(1500, 300) << true << kRight;
+    QTest::newRow("pointer on the first") << QPoint(100, 100) << true << kLeft;
+    QTest::newRow("rule off: the primary") << QPoint(1500, 300) << false << kLeft;
+}
+
+void TestScreens::remindersGoWhereThePointerIs()
+{
+    QFETCH(QPoint, pointer);
+    QFETCH(bool, follow);
+    QFETCH(QRect, monitor);
+
+    QCOMPARE(QGuiApplication::screens().size(), 2);
+    platform::SetRemindersFollowPointer(follow);
+    QCursor::setPos(pointer);
+    QCOMPARE(QCursor::pos(), pointer);
+
+    CPoemDisplayDlg window(nullptr, "four.xml", PoemLook{});
+    window.CreateAndShow();
+    const QRect placed = window.geometry();
+    QVERIFY2(monitor.contains(placed), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                      .arg(placed.x())
+                                                      .arg(placed.y())
+                                                      .arg(placed.width())
+                                                      .arg(placed.height())));
+    QCOMPARE(placed.x(), monitor.x() + (monitor.width() - placed.width()) / 2);
+    QCOMPARE(placed.y(), monitor.y() + (monitor.height() - placed.height()) / 2);
+
+    Owner owner;
+    platform::DesktopAlertWnd alert;
+    QVERIFY(
+        alert.Create(&owner, platform::DesktopAlertInfo{}, platform::DesktopAlertWnd::kDefaultPos));
+    QCOMPARE(alert.geometry().bottomRight(), monitor.bottomRight());
+}
+
+int main(int argc, char** argv)
+{
+    const QString config = testfiles::ProgramFile(QStringLiteral("two-screens.json"));
+    const QByteArray screens = QStringLiteral(
+                                   R"({"screens": [
+        {"name": "first", "x": %1, "y": %2, "width": %3, "height": %4, "logicalDpi": 96},
+        {"name": "second", "x": %5, "y": %6, "width": %7, "height": %8, "logicalDpi": 96}]})")
+                                   .arg(kLeft.x())
+                                   .arg(kLeft.y())
+                                   .arg(kLeft.width())
+                                   .arg(kLeft.height())
+                                   .arg(kRight.x())
+                                   .arg(kRight.y())
+                                   .arg(kRight.width())
+                                   .arg(kRight.height())
+                                   .toUtf8();
+    if (!testfiles::Write(config, screens))
+        return 2;
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
+    QApplication application(argc, argv);
+    TestScreens test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_screens.moc"
