@@ -69,6 +69,8 @@ private slots:
     void previewKeepsTheCount();
     void escapeDuringReminderStartsOver();
     void startupGreetingCountsDown();
+    void rules_data();
+    void rules();
 };
 
 void TestReminderCycle::defaultCycle_data()
@@ -173,6 +175,109 @@ void TestReminderCycle::startupGreetingCountsDown()
     QCOMPARE(cycle.AlertMinutes(), 37);
     cycle.Stop();
     QVERIFY(!timer.running);
+}
+
+void TestReminderCycle::rules_data()
+{
+    // Steps, run in order: "tN" N ticks (each a minute on the clock), "i=M"
+    // the user idle M minutes ("i=?" no source can tell), "f=1"/"f=0" a
+    // full-screen window or none, "c+M" the clock jumps M minutes (a suspend),
+    // "pause=M" ("pause=0" until resumed), "resume", "break", "postpone=M".
+    // Interval 10, life 3, natural break 5 minutes and the hold on, unless
+    // the steps say "nb=0" or "hold=0" first.
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("open");
+    QTest::addColumn<int>("reminders"); // windows opened in all
+    QTest::addColumn<bool>("paused");
+
+    QTest::newRow("idle below the rule counts") << "i=4 t10" << 10 << true << 1 << false;
+    QTest::newRow("idle at the rule stops the count") << "t3 i=5 t20" << 3 << false << 0 << false;
+    QTest::newRow("back from a natural break: from 0")
+        << "t3 i=5 t2 i=0 t1" << 0 << false << 0 << false;
+    QTest::newRow("then the full interval again")
+        << "t3 i=5 t2 i=0 t1 t10" << 10 << true << 1 << false;
+    QTest::newRow("no idle source: the plain cycle") << "i=? t10" << 10 << true << 1 << false;
+    QTest::newRow("rule off: idle counts") << "nb=0 i=30 t10" << 10 << true << 1 << false;
+    QTest::newRow("open reminder ends at its time though idle")
+        << "t10 i=30 t3" << 0 << false << 1 << false;
+    QTest::newRow("a suspend is a natural break") << "t6 c+30 t1 t1" << 0 << false << 0 << false;
+    QTest::newRow("full screen holds the reminder") << "f=1 t15" << 9 << false << 0 << false;
+    QTest::newRow("and it comes when full screen ends")
+        << "f=1 t15 f=0 t1" << 10 << true << 1 << false;
+    QTest::newRow("hold off: full screen or not") << "hold=0 f=1 t10" << 10 << true << 1 << false;
+    QTest::newRow("a pause stops the count") << "t4 pause=30 t29" << 4 << false << 0 << true;
+    QTest::newRow("and ends at its time") << "t4 pause=30 t30" << 5 << false << 0 << false;
+    QTest::newRow("until resumed") << "t4 pause=0 t100 resume t6" << 10 << true << 1 << false;
+    QTest::newRow("a pause takes the reminder away") << "t11 pause=0" << 0 << false << 1 << true;
+    QTest::newRow("break now") << "t2 break" << 10 << true << 1 << false;
+    QTest::newRow("break now ends a pause") << "pause=0 break" << 10 << true << 1 << false;
+    QTest::newRow("remind me in 5") << "t11 postpone=5" << 5 << false << 1 << false;
+    QTest::newRow("and it comes back 5 minutes on")
+        << "t11 postpone=5 t5" << 10 << true << 2 << false;
+}
+
+void TestReminderCycle::rules()
+{
+    QFETCH(QString, steps);
+    QFETCH(int, count);
+    QFETCH(bool, open);
+    QFETCH(int, reminders);
+    QFETCH(bool, paused);
+
+    FakeMinuteTimer timer;
+    ReminderCycle cycle(&timer);
+    cycle.SetTimesSource([] { return ReminderCycle::Times{10, 3}; });
+    ReminderCycle::Rules rules{5, true};
+    std::optional<int> idle = 0;
+    bool fullScreen = false;
+    QDateTime now(QDate(2026, 12, 15), QTime(9, 0));
+    cycle.SetIdleSource([&] { return idle; });
+    cycle.SetFullScreenSource([&] { return fullScreen; });
+    cycle.SetClock([&] { return now; });
+    Windows windows(cycle);
+    int opened = 0;
+    connect(&cycle, &ReminderCycle::poemWindowWanted, this, [&](bool) { ++opened; });
+
+    for (const QString& step : steps.split(QLatin1Char(' ')))
+    {
+        const QString value = step.section(QLatin1Char('='), 1);
+        if (step.startsWith(QLatin1Char('t')))
+        {
+            for (int i = 0; i < step.mid(1).toInt(); ++i)
+            {
+                now = now.addSecs(60);
+                cycle.SetRules(rules);
+                timer.Fire();
+            }
+        }
+        else if (step.startsWith(QLatin1String("i=")))
+            idle = value == QLatin1String("?") ? std::nullopt : std::optional<int>(value.toInt());
+        else if (step.startsWith(QLatin1String("f=")))
+            fullScreen = value == QLatin1String("1");
+        else if (step.startsWith(QLatin1String("c+")))
+            now = now.addSecs(60 * step.mid(2).toInt());
+        else if (step.startsWith(QLatin1String("nb=")))
+            rules.naturalBreakMinutes = value.toInt();
+        else if (step.startsWith(QLatin1String("hold=")))
+            rules.holdForFullScreen = value == QLatin1String("1");
+        else if (step.startsWith(QLatin1String("pause=")))
+            cycle.Pause(value.toInt());
+        else if (step == QLatin1String("resume"))
+            cycle.Resume();
+        else if (step == QLatin1String("break"))
+            cycle.TakeBreakNow();
+        else if (step.startsWith(QLatin1String("postpone=")))
+            cycle.Postpone(value.toInt());
+        else
+            QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
+    }
+
+    QCOMPARE(cycle.Count(), count);
+    QCOMPARE(windows.open, open);
+    QCOMPARE(opened, reminders);
+    QCOMPARE(cycle.IsPaused(), paused);
+    QCOMPARE(windows.remaining, cycle.RemainingMinutes()); // the text kept up
 }
 
 QTEST_GUILESS_MAIN(TestReminderCycle)

@@ -30,6 +30,8 @@ void ReminderCycle::Tick()
 {
     const Times times = CurrentTimes();
     Restart(false);
+    if (RulesStopTick(times))
+        return;
 
     const int count = ++m_nCount;
     if (count < times.interval)
@@ -68,6 +70,119 @@ void ReminderCycle::PoemClosed()
     m_nCount = 0;
     emit remainingChanged();
     emit reminderFinished();
+}
+
+bool ReminderCycle::IsReminderShowing() const
+{
+    const Times times = CurrentTimes();
+    return !m_bPreview && m_nCount >= times.interval && m_nCount < times.interval + times.life;
+}
+
+bool ReminderCycle::RulesStopTick(const Times& times)
+{
+    const QDateTime now = m_clock ? m_clock() : QDateTime();
+    // Minutes the machine slept since the last tick, if it did.
+    int slept = 0;
+    if (now.isValid() && m_lastTick.isValid())
+    {
+        const qint64 gap = m_lastTick.secsTo(now) / 60;
+        if (gap > 2)
+            slept = static_cast<int>(gap);
+    }
+    m_lastTick = now;
+
+    if (m_bPaused)
+    {
+        if (!m_pausedUntil.isValid() || !now.isValid() || now < m_pausedUntil)
+            return true;
+        Resume();
+    }
+
+    // A reminder on screen runs its life time whatever the user does.
+    if (m_nCount >= times.interval)
+        return false;
+
+    if (m_rules.naturalBreakMinutes > 0)
+    {
+        std::optional<int> idle = m_idleSource ? m_idleSource() : std::nullopt;
+        if (slept > 0)
+            idle = std::max(idle.value_or(0), slept);
+        if (idle.has_value())
+        {
+            if (*idle >= m_rules.naturalBreakMinutes)
+            {
+                if (!m_bInNaturalBreak)
+                {
+                    m_bInNaturalBreak = true;
+                    emit stateChanged();
+                }
+                return true;
+            }
+            if (m_bInNaturalBreak)
+            {
+                // Back from a break of their own: the count starts over.
+                m_bInNaturalBreak = false;
+                m_nCount = 0;
+                emit remainingChanged();
+                emit stateChanged();
+                return true;
+            }
+        }
+    }
+
+    const bool due = m_nCount + 1 == times.interval;
+    SetHolding(due && m_rules.holdForFullScreen && m_fullScreenSource && m_fullScreenSource());
+    return m_bHolding;
+}
+
+void ReminderCycle::SetHolding(bool holding)
+{
+    if (holding == m_bHolding)
+        return;
+    m_bHolding = holding;
+    emit stateChanged();
+}
+
+void ReminderCycle::Pause(int minutes)
+{
+    if (IsReminderShowing())
+        emit poemWindowEnded();
+    const QDateTime now = m_clock ? m_clock() : QDateTime();
+    m_bPaused = true;
+    m_pausedUntil = minutes > 0 && now.isValid() ? now.addSecs(60LL * minutes) : QDateTime();
+    SetHolding(false);
+    emit stateChanged();
+}
+
+void ReminderCycle::Resume()
+{
+    if (!m_bPaused)
+        return;
+    m_bPaused = false;
+    m_pausedUntil = QDateTime();
+    emit stateChanged();
+}
+
+void ReminderCycle::TakeBreakNow()
+{
+    if (IsReminderShowing())
+        return;
+    Resume();
+    SetHolding(false);
+    m_bInNaturalBreak = false;
+    m_nCount = CurrentTimes().interval;
+    emit remainingChanged();
+    Show(false);
+    emit alertDue();
+}
+
+void ReminderCycle::Postpone(int minutes)
+{
+    if (!IsReminderShowing())
+        return;
+    emit poemWindowEnded(); // its end starts the count over
+    m_nCount = std::max(0, CurrentTimes().interval - minutes);
+    emit remainingChanged();
 }
 
 int ReminderCycle::RemainingMinutes() const

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QDateTime>
 #include <QObject>
 
 #include <functional>
+#include <optional>
 
 class MinuteTimer;
 
@@ -37,6 +39,24 @@ public:
     // Where the interval and life time come from, asked afresh at every use.
     void SetTimesSource(TimesSource source) { m_timesSource = std::move(source); }
 
+    // Rules of this program's own beyond the plain cycle; all off until set.
+    struct Rules
+    {
+        int naturalBreakMinutes = 0; // idle this long is a break; 0: off
+        bool holdForFullScreen = false;
+    };
+    // Minutes the user has been idle; none where no source can tell.
+    using IdleSource = std::function<std::optional<int>()>;
+    // Whether the active window is full screen.
+    using FullScreenSource = std::function<bool()>;
+    using Clock = std::function<QDateTime()>;
+    void SetRules(const Rules& rules) { m_rules = rules; }
+    void SetIdleSource(IdleSource source) { m_idleSource = std::move(source); }
+    void SetFullScreenSource(FullScreenSource source) { m_fullScreenSource = std::move(source); }
+    // The wall clock: pauses end by it, and a jump between two ticks (a
+    // suspended machine) counts as idle for its length.
+    void SetClock(Clock clock) { m_clock = std::move(clock); }
+
     // The count back to 0 when asked, and the timer started afresh.
     void Restart(bool resetCount);
     void Stop();
@@ -50,6 +70,23 @@ public:
     // Outside a preview the count starts again.
     void PoemClosed();
     void SetAlertMode(int mode) { m_nAlertMode = mode; }
+
+    // No counting and no reminder for that many minutes (0: until Resume);
+    // a reminder on screen goes first.
+    void Pause(int minutes);
+    void Resume();
+    // A real reminder at once, as if the interval had just run out.
+    void TakeBreakNow();
+    // The reminder on screen goes, and comes back in that many minutes.
+    void Postpone(int minutes);
+
+    bool IsPaused() const { return m_bPaused; }
+    // When a timed pause ends; not valid for a pause until Resume.
+    QDateTime PausedUntil() const { return m_pausedUntil; }
+    // A reminder is due but waits for the full-screen window to go.
+    bool IsHolding() const { return m_bHolding; }
+    bool IsInNaturalBreak() const { return m_bInNaturalBreak; }
+    bool IsReminderShowing() const;
 
     int Count() const { return m_nCount; }
     bool IsPreview() const { return m_bPreview; }
@@ -66,13 +103,28 @@ signals:
     void alertDue();
     // A reminder (not a preview) ended: the main window goes out of the way.
     void reminderFinished();
+    // Paused, resumed, holding or in a natural break: the tray's words change.
+    void stateChanged();
 
 private:
     Times CurrentTimes() const;
+    // Whether this tick stops before the count: paused, idle or holding.
+    bool RulesStopTick(const Times& times);
+    void SetHolding(bool holding);
 
     MinuteTimer* m_pTimer;
     TimesSource m_timesSource;
     int m_nCount = 0;
     bool m_bPreview = false;
     int m_nAlertMode = AlertMode_Reminder;
+
+    Rules m_rules;
+    IdleSource m_idleSource;
+    FullScreenSource m_fullScreenSource;
+    Clock m_clock;
+    QDateTime m_lastTick;
+    bool m_bPaused = false;
+    QDateTime m_pausedUntil;
+    bool m_bHolding = false;
+    bool m_bInNaturalBreak = false;
 };
