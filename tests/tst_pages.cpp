@@ -15,6 +15,7 @@
 #include "platform/LinkCtrl.h"
 #include "platform/SpinArrows.h"
 #include "platform/SystemTray.h"
+#include "platform/WorkArea.h"
 #include "ui_MainSettingDlg.h"
 
 #include "TestFiles.h"
@@ -104,6 +105,7 @@ private slots:
     void tabFollowsTheTemplates_data();
     void tabFollowsTheTemplates();
     void linksTakeThePalettesColour();
+    void breakRulesApplyAtStart();
 
 private:
     KRMainSettingDlg* Page() const { return m_sheet->GetMainSettingPage(); }
@@ -676,6 +678,21 @@ void TestPages::linksTakeThePalettesColour()
     const QColor text = link.palette().color(QPalette::ButtonText);
     QApplication::setPalette(before);
     QCOMPARE(text, QColor(0x8a, 0xb4, 0xf8));
+}
+
+void TestPages::breakRulesApplyAtStart()
+{
+    QVERIFY(testfiles::Write(ProgramFile("BreakRules.xml"),
+                             "<BreakRules><FollowPointer value=\"0\" /></BreakRules>"));
+    MakeSheet();
+    QVERIFY(!platform::RemindersFollowPointer());
+    m_sheet.reset();
+
+    QVERIFY(QFile::remove(ProgramFile("BreakRules.xml")));
+    MakeSheet();
+    QVERIFY(platform::RemindersFollowPointer()); // the default, now written
+    QVERIFY(
+        testfiles::Read(ProgramFile("BreakRules.xml")).contains("<FollowPointer value=\"1\" />"));
 }
 
 QTEST_MAIN(TestPages)

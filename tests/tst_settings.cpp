@@ -1,4 +1,5 @@
 #include "core/settings/AutoStartup.h"
+#include "core/settings/BreakRules.h"
 #include "core/settings/ConfigManager.h"
 #include "core/support/LogFile.h"
 #include "core/system/AutoStartStore.h"
@@ -84,6 +85,8 @@ private slots:
     void damagedFileStaysWhenNoCopyCanBeKept();
     void aFolderInThePlaceOfTheFile();
     void everyFieldSurvivesSaveAndLoad();
+    void breakRulesFile_data();
+    void breakRulesFile();
 
 private:
     std::string m_path;
@@ -476,6 +479,65 @@ void TestSettings::everyFieldSurvivesSaveAndLoad()
         QCOMPARE(Field(*loaded.GetHealthSetting(), field), Field(*s, field));
     QCOMPARE(loaded.GetHealthSetting()->GetBackgroundColor(), 0xFF0B1621u);
     s->SetAutoStartup(1); // registered again, as at start
+}
+
+void TestSettings::breakRulesFile_data()
+{
+    QTest::addColumn<QByteArray>("file"); // "missing" for none
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<bool>("hold");
+    QTest::addColumn<bool>("follow");
+    QTest::addColumn<bool>("rewritten"); // the defaults written in its place
+
+    const auto rules = [](const char* minutes, const char* hold, const char* follow)
+    {
+        return QByteArray("<BreakRules><NaturalBreak value=\"") + minutes +
+               "\" /><HoldForFullScreen value=\"" + hold + "\" /><FollowPointer value=\"" + follow +
+               "\" /></BreakRules>";
+    };
+    QTest::newRow("missing") << QByteArray("missing") << 5 << true << true << true;
+    QTest::newRow("read") << rules("12", "0", "0") << 12 << false << false << false;
+    QTest::newRow("off") << rules("0", "1", "1") << 0 << true << true << false;
+    QTest::newRow("minutes held at 60") << rules("99", "1", "1") << 60 << true << true << false;
+    QTest::newRow("minutes held at 0") << rules("-3", "1", "1") << 0 << true << true << false;
+    QTest::newRow("element missing") << QByteArray("<BreakRules />") << 5 << true << true << false;
+    QTest::newRow("damaged") << QByteArray("<BreakRules><NaturalBreak") << 5 << true << true
+                             << true;
+}
+
+void TestSettings::breakRulesFile()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, minutes);
+    QFETCH(bool, hold);
+    QFETCH(bool, follow);
+    QFETCH(bool, rewritten);
+
+    const std::string path = BreakRules::FilePath();
+    QFile::remove(QString::fromStdString(path));
+    QFile::remove(QString::fromStdString(path + ".bak"));
+    if (file != "missing")
+        QVERIFY(testfiles::Write(path, file));
+    QVERIFY(ConfigManager::Instance()->Save());
+    const QByteArray settings = testfiles::Read(m_path);
+
+    BreakRules rules;
+    rules.naturalBreakMinutes = 33; // whatever was there before is not kept
+    QVERIFY(rules.Load());
+    QCOMPARE(rules.naturalBreakMinutes, minutes);
+    QCOMPARE(rules.holdForFullScreen, hold);
+    QCOMPARE(rules.followPointer, follow);
+
+    BreakRules written;
+    written.naturalBreakMinutes = -1;
+    QVERIFY(written.Load());
+    QCOMPARE(written.naturalBreakMinutes, minutes); // on disk as read
+    QCOMPARE(testfiles::Read(path + ".bak"),
+             file == "<BreakRules><NaturalBreak" ? file : QByteArray());
+    if (!rewritten)
+        QCOMPARE(testfiles::Read(path), file);
+    // The settings file is none of its business.
+    QCOMPARE(testfiles::Read(m_path), settings);
 }
 
 QTEST_GUILESS_MAIN(TestSettings)

@@ -123,13 +123,12 @@ bool ConfigManager::Load()
     const std::string path = GetConfigFilePath();
     TiXmlDocument document;
     std::string refusal;
-    if (!LoadXmlDocument(document, path, kSettingsFileLimit, &refusal))
+    BackupResult backup = BackupResult::NothingToKeep;
+    if (!LoadXmlOrKeepBackup(document, path, kSettingsFileLimit, refusal, backup))
     {
         if (!refusal.empty())
             WriteLog("Config File %s refused: %s", FileName.c_str(), refusal.c_str());
-        // One typo in a hand edit must not cost every setting: keep the bytes
-        // before the defaults go over them.
-        switch (KeepBackupCopy(path))
+        switch (backup)
         {
         case BackupResult::NothingToKeep: break;
         case BackupResult::Kept:

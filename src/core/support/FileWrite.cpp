@@ -82,6 +82,19 @@ bool CopyFileReplacing(const std::string& from, const std::string& to)
     return platform::CopyRegularFile(from, to);
 }
 
+bool LoadXmlOrKeepBackup(TiXmlDocument& document, const std::string& path, std::size_t maxBytes,
+                         std::string& refusal, BackupResult& backup)
+{
+    refusal.clear();
+    backup = BackupResult::NothingToKeep;
+    if (LoadXmlDocument(document, path, maxBytes, &refusal))
+        return true;
+    // One typo in a hand edit must not cost every setting: keep the bytes
+    // before the defaults go over them.
+    backup = KeepBackupCopy(path);
+    return false;
+}
+
 BackupResult KeepBackupCopy(const std::string& path)
 {
     if (platform::RegularFileSize(path) <= 0)

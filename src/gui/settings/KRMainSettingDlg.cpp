@@ -1,5 +1,6 @@
 #include "gui/settings/KRMainSettingDlg.h"
 
+#include "core/settings/BreakRules.h"
 #include "core/settings/ConfigManager.h"
 #include "core/support/Helpers.h"
 #include "gui/app/CNotifyDesktopAlertWnd.h"
@@ -7,6 +8,7 @@
 #include "gui/poemwindow/CPoemDisplayDlg.h"
 #include "gui/settings/CPhotoBrowseCtrl.h"
 #include "platform/Dialogs.h"
+#include "platform/WorkArea.h"
 #include "ui_MainSettingDlg.h"
 
 #include <QEvent>
@@ -102,6 +104,13 @@ CNotifyDesktopAlertWnd* KRMainSettingDlg::GetAlertWindow() const
 bool KRMainSettingDlg::OnInitDialog()
 {
     const bool result = platform::PropertyPage::OnInitDialog();
+    // The program's own rules, from their file beside the settings. The
+    // natural-break and full-screen rules act once the cycle has an idle and
+    // a full-screen source.
+    BreakRules rules;
+    rules.Load();
+    m_cycle.SetRules({rules.naturalBreakMinutes, rules.holdForFullScreen});
+    platform::SetRemindersFollowPointer(rules.followPointer);
     RestartTimer(true);
     FillFromSettings();
     m_cycle.SetAlertMode(AlertMode_Startup);
