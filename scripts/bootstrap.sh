@@ -22,6 +22,7 @@ PACKAGES="
   openbox
   trayer
   xdotool
+  wmctrl
   x11-utils
   faketime
   imagemagick

@@ -143,5 +143,23 @@ xdotool windowactivate --sync "$poem" key Escape
 check "Escape closes it at once" wait_for 5 bash -c '. "$0"; ! kindrest_window poem' "$here/xsession.sh"
 stop_kindrest INT
 
+echo "== interval 5: a full-screen window holds the reminder"
+xmessage -name kindrest-film "A film" >/dev/null 2>&1 &
+film=$!
+full_screen_film() {
+  wait_for 10 sh -c 'wmctrl -l | grep -q "kindrest-film"' || return 1
+  wmctrl -r kindrest-film -b add,fullscreen && wmctrl -a kindrest-film || return 1
+  wait_for 10 sh -c 'xprop -id "$(xdotool getactivewindow)" _NET_WM_STATE | grep -q FULLSCREEN'
+}
+check "a window is full screen and active" full_screen_film
+start_kindrest fullscreen 5 2
+sleep 9
+# The log has a line for every reminder window made.
+check "no reminder while it stays full screen" sh -c "! grep -q CreatePoem '$prog/Restwatch.log'"
+kill "$film"
+wait "$film" 2>/dev/null
+check "the reminder comes once it is gone" wait_for 20 kindrest_window poem
+stop_kindrest TERM
+
 rm -rf "$work"
 echo "end-to-end: all checks passed"

@@ -8,6 +8,7 @@
 #include "gui/poemwindow/CPoemDisplayDlg.h"
 #include "gui/settings/CPhotoBrowseCtrl.h"
 #include "platform/Dialogs.h"
+#include "platform/FullScreenWatch.h"
 #include "platform/WorkArea.h"
 #include "ui_MainSettingDlg.h"
 
@@ -64,6 +65,9 @@ KRMainSettingDlg::KRMainSettingDlg(QWidget* parent)
             return ReminderCycle::Times{Settings()->GetReminderInterval(),
                                         Settings()->GetReminderWindowLife()};
         });
+    // A reminder that falls due during a film or a presentation waits for it.
+    m_cycle.SetFullScreenSource([]
+                                { return platform::IsActiveWindowFullScreen().value_or(false); });
     connect(&m_cycle, &ReminderCycle::remainingChanged, this,
             &KRMainSettingDlg::UpdateRemainingText);
     connect(&m_cycle, &ReminderCycle::poemWindowWanted, this, &KRMainSettingDlg::OpenPoemWindow);
@@ -105,8 +109,7 @@ bool KRMainSettingDlg::OnInitDialog()
 {
     const bool result = platform::PropertyPage::OnInitDialog();
     // The program's own rules, from their file beside the settings. The
-    // natural-break and full-screen rules act once the cycle has an idle and
-    // a full-screen source.
+    // natural-break rule acts once the cycle has an idle source.
     BreakRules rules;
     rules.Load();
     m_cycle.SetRules({rules.naturalBreakMinutes, rules.holdForFullScreen});
