@@ -95,6 +95,7 @@ private slots:
     void escapeInAnAlertClosesTheReminder_data();
     void escapeInAnAlertClosesTheReminder();
 
+    void trayControlsTheCycle();
     void modalBoxesLeaveTheReminderUsable_data();
     void modalBoxesLeaveTheReminderUsable();
 
@@ -152,8 +153,10 @@ void TestCycle::startupGreeting()
     QCOMPARE(AlertLink(alert), QStringLiteral("Please Donate for better software!"));
     QCOMPARE(Page()->GetInfo(), QStringLiteral("Remaining 40 Minutes"));
     QVERIFY(m_sheet->GetTrayIcon() != nullptr);
+    // The text of the Parts, then a line of this program's own.
     QCOMPARE(m_sheet->GetTrayIcon()->toolTip(),
-             QStringLiteral("Please protected your Cervical Vertebrae and Eye"));
+             QStringLiteral(
+                 "Please protected your Cervical Vertebrae and Eye\nNext reminder in 40 minutes"));
 }
 
 void TestCycle::mainWindowFromTheTray()
@@ -523,6 +526,57 @@ void TestCycle::escapeInAnAlertClosesTheReminder()
     }
 }
 
+void TestCycle::trayControlsTheCycle()
+{
+    QMenu* menu = m_sheet->GetTrayMenu();
+    const auto action = [menu](const QString& text) -> QAction*
+    {
+        for (QAction* a : menu->actions() + menu->findChild<QMenu*>("pauseMenu")->actions())
+            if (a->text() == text)
+                return a;
+        return nullptr;
+    };
+    const auto tip = [this] { return m_sheet->GetTrayIcon()->toolTip().section('\n', 1); };
+    QVERIFY(action("Take a &Break Now") && action("&Resume Reminders") &&
+            action("Remind Me in &5 Minutes") && action("30 Minutes"));
+    QVERIFY(!action("&Resume Reminders")->isVisible());
+    QVERIFY(!action("Remind Me in &5 Minutes")->isVisible());
+    Tick(3);
+    QCOMPARE(tip(), QStringLiteral("Next reminder in 37 minutes"));
+
+    action("Take a &Break Now")->trigger();
+    QVERIFY(Page()->GetPoemWindow() != nullptr);
+    QCOMPARE(tip(), QStringLiteral("Reminder showing"));
+    QVERIFY(action("Remind Me in &5 Minutes")->isVisible());
+
+    action("Remind Me in &5 Minutes")->trigger();
+    SettleDeletions();
+    QVERIFY(Page()->GetPoemWindow() == nullptr);
+    QCOMPARE(tip(), QStringLiteral("Next reminder in 5 minutes"));
+    Tick(5);
+    QVERIFY(Page()->GetPoemWindow() != nullptr);
+
+    const QIcon normal = m_sheet->GetTrayIcon()->icon();
+    action("30 Minutes")->trigger(); // the reminder on screen goes too
+    SettleDeletions();
+    QVERIFY(Page()->GetPoemWindow() == nullptr);
+    QVERIFY(tip().startsWith(QStringLiteral("Reminders paused until ")));
+    QVERIFY(m_sheet->GetTrayIcon()->icon().cacheKey() != normal.cacheKey());
+    QVERIFY(action("&Resume Reminders")->isVisible());
+    const int count = Page()->GetCount();
+    Tick(10);
+    QCOMPARE(Page()->GetCount(), count);
+
+    action("&Resume Reminders")->trigger();
+    QCOMPARE(tip(), QStringLiteral("Next reminder in 40 minutes"));
+    QVERIFY(!action("&Resume Reminders")->isVisible());
+    Tick();
+    QCOMPARE(Page()->GetCount(), count + 1);
+
+    action("Until I Resume")->trigger();
+    QCOMPARE(tip(), QStringLiteral("Reminders paused"));
+}
+
 void TestCycle::modalBoxesLeaveTheReminderUsable_data()
 {
     QTest::addColumn<QString>("box");
@@ -580,8 +634,10 @@ void TestCycle::exitWithReminderOpen()
         window = g_pMainSettingDlg->GetPoemWindow();
         alert = g_pMainSettingDlg->GetAlertWindow();
         QVERIFY(window && alert);
-        const QList<QAction*> actions = g_pMainSheet->GetTrayMenu()->actions();
-        QCOMPARE(actions.size(), 4);
+        // The menu of the Parts closes the tray menu, after this program's own items.
+        const QList<QAction*> all = g_pMainSheet->GetTrayMenu()->actions();
+        QVERIFY(all.size() >= 4);
+        const QList<QAction*> actions = all.mid(all.size() - 4);
         QCOMPARE(actions[0]->text(), QStringLiteral("&Open...."));
         QCOMPARE(actions[1]->text(), QStringLiteral("&About...."));
         QVERIFY(actions[2]->isSeparator());

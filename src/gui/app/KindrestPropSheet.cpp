@@ -50,6 +50,22 @@ bool KindrestPropSheet::OnInitDialog()
 
     m_pTrayMenu = new QMenu(this);
     m_pTrayMenu->setObjectName(QStringLiteral("trayMenu"));
+    // The program's own controls of the cycle come first.
+    ReminderCycle& cycle = m_pMainSettingPage->Cycle();
+    m_pTrayMenu->addAction(QStringLiteral("Take a &Break Now"), this,
+                           [&cycle] { cycle.TakeBreakNow(); });
+    QMenu* pause = m_pTrayMenu->addMenu(QStringLiteral("&Pause Reminders"));
+    pause->setObjectName(QStringLiteral("pauseMenu"));
+    const std::pair<const char*, int> pauses[] = {
+        {"30 Minutes", 30}, {"1 Hour", 60}, {"2 Hours", 120}, {"Until I Resume", 0}};
+    for (const auto& [label, minutes] : pauses)
+        pause->addAction(QString::fromLatin1(label), this,
+                         [&cycle, minutes = minutes] { cycle.Pause(minutes); });
+    m_pResumeAction = m_pTrayMenu->addAction(QStringLiteral("&Resume Reminders"), this,
+                                             [&cycle] { cycle.Resume(); });
+    m_pPostponeAction = m_pTrayMenu->addAction(QStringLiteral("Remind Me in &5 Minutes"), this,
+                                               [&cycle] { cycle.Postpone(5); });
+    m_pTrayMenu->addSeparator();
     m_pTrayMenu->addAction(QIcon(QStringLiteral(":/icons/menu-open.svg")),
                            QStringLiteral("&Open...."), this, &KindrestPropSheet::OnTrayOpen);
     m_pTrayMenu->addAction(QIcon(QStringLiteral(":/icons/menu-about.svg")),
@@ -70,11 +86,40 @@ bool KindrestPropSheet::OnInitDialog()
             });
     m_pTrayIcon->show();
 
+    m_hPausedIcon = QIcon(QStringLiteral(":/icons/kindrest-paused.svg"));
+    for (auto signal : {&ReminderCycle::remainingChanged, &ReminderCycle::stateChanged,
+                        &ReminderCycle::reminderFinished})
+        connect(&cycle, signal, this, &KindrestPropSheet::UpdateTrayState);
+    connect(&cycle, &ReminderCycle::poemWindowWanted, this, &KindrestPropSheet::UpdateTrayState);
+    connect(&cycle, &ReminderCycle::poemWindowEnded, this, &KindrestPropSheet::UpdateTrayState);
+    UpdateTrayState();
+
     // Without a tray the window is the only way in: it stays on screen.
     m_bHasTray = platform::IsSystemTrayAvailable();
     if (!m_bHasTray)
         show();
     return result;
+}
+
+void KindrestPropSheet::UpdateTrayState()
+{
+    if (m_pTrayIcon == nullptr)
+        return;
+    const ReminderCycle& cycle = m_pMainSettingPage->GetCycle();
+    QString state;
+    if (cycle.IsPaused())
+        state = cycle.PausedUntil().isValid()
+                    ? QStringLiteral("Reminders paused until %1")
+                          .arg(cycle.PausedUntil().toString(QStringLiteral("HH:mm")))
+                    : QStringLiteral("Reminders paused");
+    else if (cycle.IsReminderShowing())
+        state = QStringLiteral("Reminder showing");
+    else
+        state = QStringLiteral("Next reminder in %1 minutes").arg(cycle.RemainingMinutes());
+    m_pTrayIcon->setToolTip(QString::fromLatin1(kTrayTooltip) + QLatin1Char('\n') + state);
+    m_pTrayIcon->setIcon(cycle.IsPaused() ? m_hPausedIcon : m_hIcon);
+    m_pResumeAction->setVisible(cycle.IsPaused());
+    m_pPostponeAction->setVisible(cycle.IsReminderShowing());
 }
 
 void KindrestPropSheet::HideMainWindow()

@@ -33,6 +33,9 @@ public:
     // Ends the run: the window goes and the application's loop is told to stop.
     void OnTrayExit();
 
+    // The tray icon's look, tooltip and menu for the state of the cycle.
+    void UpdateTrayState();
+
     QSystemTrayIcon* GetTrayIcon() const { return m_pTrayIcon; }
     QMenu* GetTrayMenu() const { return m_pTrayMenu; }
     KRMainSettingDlg* GetMainSettingPage() const { return m_pMainSettingPage; }
@@ -48,6 +51,9 @@ private:
     CKindrestAboutDlg* m_pAboutPage;
     QSystemTrayIcon* m_pTrayIcon = nullptr;
     QMenu* m_pTrayMenu = nullptr;
+    QAction* m_pResumeAction = nullptr;
+    QAction* m_pPostponeAction = nullptr;
+    QIcon m_hPausedIcon;
     bool m_bExiting = false;
     bool m_bHasTray = true;
 };

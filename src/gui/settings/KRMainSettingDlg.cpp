@@ -65,6 +65,8 @@ KRMainSettingDlg::KRMainSettingDlg(QWidget* parent)
             return ReminderCycle::Times{Settings()->GetReminderInterval(),
                                         Settings()->GetReminderWindowLife()};
         });
+    // Pauses end by the wall clock, and a jump of it (a suspend) is a break.
+    m_cycle.SetClock([] { return QDateTime::currentDateTime(); });
     // A reminder that falls due during a film or a presentation waits for it.
     m_cycle.SetFullScreenSource([]
                                 { return platform::IsActiveWindowFullScreen().value_or(false); });

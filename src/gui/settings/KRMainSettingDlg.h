@@ -66,6 +66,8 @@ public:
     // For the tests and the end of a run: what the cycle holds now.
     int GetCount() const { return m_cycle.Count(); }
     const ReminderCycle& GetCycle() const { return m_cycle; }
+    // The tray's own controls (break now, pause, resume, later) act on it.
+    ReminderCycle& Cycle() { return m_cycle; }
     const QString& GetInfo() const { return m_strInfo; }
     CPoemDisplayDlg* GetPoemWindow() const;
     CNotifyDesktopAlertWnd* GetAlertWindow() const;
