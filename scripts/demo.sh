@@ -71,6 +71,9 @@ sleep 0.5
 shoot_window main poem-editor.png
 xdotool mousemove --window "$main" 56 180 click 1
 sleep 0.5
+shoot_window main break-rules.png
+xdotool mousemove --window "$main" 56 240 click 1
+sleep 0.5
 shoot_window main about-page.png
 
 xdotool mousemove $((ix + iw / 2)) $((iy + ih / 2)) click 3

@@ -8,6 +8,7 @@
 #include "gui/poems/CPoemEditListBox.h"
 #include "gui/poems/KRPoemEditorDlg.h"
 #include "gui/poemwindow/CPoemDisplayDlg.h"
+#include "gui/settings/BreakRulesPage.h"
 #include "gui/settings/CPhotoBrowseCtrl.h"
 #include "gui/settings/KRMainSettingDlg.h"
 #include "platform/ColorButton.h"
@@ -106,6 +107,8 @@ private slots:
     void tabFollowsTheTemplates();
     void linksTakeThePalettesColour();
     void breakRulesApplyAtStart();
+    void breakRulesPage_data();
+    void breakRulesPage();
 
 private:
     KRMainSettingDlg* Page() const { return m_sheet->GetMainSettingPage(); }
@@ -573,7 +576,8 @@ void TestPages::escapeHidesTheWindowNotThePage_data()
     QTest::addColumn<int>("page");
     QTest::newRow("settings") << 0;
     QTest::newRow("poem editor") << 1;
-    QTest::newRow("about") << 2;
+    QTest::newRow("break rules") << 2;
+    QTest::newRow("about") << 3;
 }
 
 void TestPages::escapeHidesTheWindowNotThePage()
@@ -693,6 +697,60 @@ void TestPages::breakRulesApplyAtStart()
     QVERIFY(platform::RemindersFollowPointer()); // the default, now written
     QVERIFY(
         testfiles::Read(ProgramFile("BreakRules.xml")).contains("<FollowPointer value=\"1\" />"));
+}
+
+void TestPages::breakRulesPage_data()
+{
+    QTest::addColumn<QString>("minutes");
+    QTest::addColumn<QString>("warning"); // empty: saved
+    QTest::addColumn<QByteArray>("written");
+
+    QTest::newRow("saved") << "12" << QString()
+                           << QByteArray("<NaturalBreak value=\"12\" />\n    <HoldForFullScreen "
+                                         "value=\"0\" />\n    <FollowPointer value=\"0\" />");
+    QTest::newRow("off") << "0" << QString() << QByteArray("<NaturalBreak value=\"0\" />");
+    QTest::newRow("over 60") << "61"
+                             << "Enter an integer between 0 and 60." << QByteArray();
+    QTest::newRow("empty") << ""
+                           << "Enter an integer." << QByteArray();
+}
+
+void TestPages::breakRulesPage()
+{
+    QFETCH(QString, minutes);
+    QFETCH(QString, warning);
+    QFETCH(QByteArray, written);
+
+    MakeSheet();
+    QVERIFY(m_sheet->SetActivePage(2));
+    auto* page = m_sheet->findChild<BreakRulesPage*>();
+    QVERIFY(page != nullptr);
+    QCOMPARE(page->windowTitle(), QStringLiteral("Break Rules"));
+    QCOMPARE(page->GetMinutesBox()->text(), QStringLiteral("5")); // the defaults
+    QVERIFY(page->GetHoldBox()->isChecked() && page->GetFollowBox()->isChecked());
+    const QByteArray before = testfiles::Read(ProgramFile("BreakRules.xml"));
+
+    page->GetMinutesBox()->setText(minutes);
+    page->GetHoldBox()->setChecked(false);
+    page->GetFollowBox()->setChecked(false);
+    page->GetSaveButton()->click();
+
+    if (warning.isEmpty())
+    {
+        QVERIFY(m_boxes.isEmpty());
+        QVERIFY(testfiles::Read(ProgramFile("BreakRules.xml")).contains(written));
+        QVERIFY(!platform::RemindersFollowPointer()); // applied at once
+        QCOMPARE(page->GetMinutesArrows()->GetPos(), page->GetMinutesBox()->text().toInt());
+    }
+    else
+    {
+        QCOMPARE(m_boxes.size(), 1);
+        QCOMPARE(m_boxes[0].text, warning);
+        QCOMPARE(testfiles::Read(ProgramFile("BreakRules.xml")), before); // nothing saved
+        QVERIFY(platform::RemindersFollowPointer());
+    }
+    // The settings file keeps its own layout.
+    QVERIFY(!testfiles::Read(SettingsPath()).contains("NaturalBreak"));
 }
 
 QTEST_MAIN(TestPages)

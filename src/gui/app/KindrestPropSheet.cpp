@@ -1,6 +1,7 @@
 #include "gui/app/KindrestPropSheet.h"
 
 #include "gui/poems/KRPoemEditorDlg.h"
+#include "gui/settings/BreakRulesPage.h"
 #include "gui/settings/KRMainSettingDlg.h"
 #include "gui/support/CKindrestAboutDlg.h"
 #include "platform/Dialogs.h"
@@ -16,15 +17,17 @@ KindrestPropSheet* g_pMainSheet = nullptr;
 KindrestPropSheet::KindrestPropSheet(QWidget* parent)
     : platform::PropertySheet(QStringLiteral("Kindrest for YOU"), parent),
       m_pMainSettingPage(new KRMainSettingDlg(this)), m_pPoemEditorPage(new KRPoemEditorDlg(this)),
-      m_pAboutPage(new CKindrestAboutDlg(false, this))
+      m_pBreakRulesPage(new BreakRulesPage(this)), m_pAboutPage(new CKindrestAboutDlg(false, this))
 {
     setObjectName(QStringLiteral("mainWindow"));
     setWindowRole(QStringLiteral("main"));
     SetIconsList({QIcon(QStringLiteral(":/icons/nav-settings.svg")),
                   QIcon(QStringLiteral(":/icons/nav-poems.svg")),
+                  QIcon(QStringLiteral(":/icons/nav-rules.svg")),
                   QIcon(QStringLiteral(":/icons/nav-about.svg"))});
     AddPage(m_pMainSettingPage);
     AddPage(m_pPoemEditorPage);
+    AddPage(m_pBreakRulesPage);
     AddPage(m_pAboutPage);
     m_hIcon = ProgramIcon();
     g_pMainSheet = this;

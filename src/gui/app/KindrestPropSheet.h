@@ -6,6 +6,7 @@
 
 class CKindrestAboutDlg;
 class KRMainSettingDlg;
+class BreakRulesPage;
 class KRPoemEditorDlg;
 class QMenu;
 class QSystemTrayIcon;
@@ -48,6 +49,7 @@ private:
     QIcon m_hIcon;
     KRMainSettingDlg* m_pMainSettingPage;
     KRPoemEditorDlg* m_pPoemEditorPage;
+    BreakRulesPage* m_pBreakRulesPage;
     CKindrestAboutDlg* m_pAboutPage;
     QSystemTrayIcon* m_pTrayIcon = nullptr;
     QMenu* m_pTrayMenu = nullptr;

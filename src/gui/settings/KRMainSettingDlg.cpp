@@ -107,6 +107,12 @@ CNotifyDesktopAlertWnd* KRMainSettingDlg::GetAlertWindow() const
     return m_pAlertWnd;
 }
 
+void KRMainSettingDlg::ApplyBreakRules(const BreakRules& rules)
+{
+    m_cycle.SetRules({rules.naturalBreakMinutes, rules.holdForFullScreen});
+    platform::SetRemindersFollowPointer(rules.followPointer);
+}
+
 bool KRMainSettingDlg::OnInitDialog()
 {
     const bool result = platform::PropertyPage::OnInitDialog();
@@ -114,8 +120,7 @@ bool KRMainSettingDlg::OnInitDialog()
     // natural-break rule acts once the cycle has an idle source.
     BreakRules rules;
     rules.Load();
-    m_cycle.SetRules({rules.naturalBreakMinutes, rules.holdForFullScreen});
-    platform::SetRemindersFollowPointer(rules.followPointer);
+    ApplyBreakRules(rules);
     RestartTimer(true);
     FillFromSettings();
     m_cycle.SetAlertMode(AlertMode_Startup);

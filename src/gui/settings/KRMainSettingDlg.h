@@ -15,6 +15,7 @@ namespace Ui
 {
 class MainSettingDlg;
 }
+struct BreakRules;
 class CNotifyDesktopAlertWnd;
 class CPoemDisplayDlg;
 class CPhotoBrowseCtrl;
@@ -66,6 +67,8 @@ public:
     // For the tests and the end of a run: what the cycle holds now.
     int GetCount() const { return m_cycle.Count(); }
     const ReminderCycle& GetCycle() const { return m_cycle; }
+    // The program's own rules, as read at start or saved on their page.
+    void ApplyBreakRules(const BreakRules& rules);
     // The tray's own controls (break now, pause, resume, later) act on it.
     ReminderCycle& Cycle() { return m_cycle; }
     const QString& GetInfo() const { return m_strInfo; }
