@@ -14,6 +14,7 @@ PACKAGES="
   qt6-base-dev
   qt6-svg-dev
   libxcb1-dev
+  libxcb-screensaver0-dev
   fonts-liberation
   libtinyxml-dev
   libbenchmark-dev

@@ -3,12 +3,14 @@
 #include "core/settings/BreakRules.h"
 #include "core/settings/ConfigManager.h"
 #include "core/support/Helpers.h"
+#include "core/support/LogFile.h"
 #include "gui/app/CNotifyDesktopAlertWnd.h"
 #include "gui/app/KindrestPropSheet.h"
 #include "gui/poemwindow/CPoemDisplayDlg.h"
 #include "gui/settings/CPhotoBrowseCtrl.h"
 #include "platform/Dialogs.h"
 #include "platform/FullScreenWatch.h"
+#include "platform/IdleTime.h"
 #include "platform/WorkArea.h"
 #include "ui_MainSettingDlg.h"
 
@@ -67,6 +69,21 @@ KRMainSettingDlg::KRMainSettingDlg(QWidget* parent)
         });
     // Pauses end by the wall clock, and a jump of it (a suspend) is a break.
     m_cycle.SetClock([] { return QDateTime::currentDateTime(); });
+    // Time away from the computer is a break of its own. Where the desktop
+    // cannot tell, the rule is off, and the log says so once.
+    m_cycle.SetIdleSource(
+        []() -> std::optional<int>
+        {
+            static bool s_bToldUnknown = false;
+            const std::optional<int> idle = platform::UserIdleMinutes();
+            if (!idle && !s_bToldUnknown)
+            {
+                s_bToldUnknown = true;
+                WriteLog("INFO: No idle time from this desktop: natural breaks only after a "
+                         "suspend");
+            }
+            return idle;
+        });
     // A reminder that falls due during a film or a presentation waits for it.
     m_cycle.SetFullScreenSource([]
                                 { return platform::IsActiveWindowFullScreen().value_or(false); });
