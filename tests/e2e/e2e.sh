@@ -161,5 +161,31 @@ wait "$film" 2>/dev/null
 check "the reminder comes once it is gone" wait_for 20 kindrest_window poem
 stop_kindrest TERM
 
+echo "== interval 5: the tray's break controls"
+start_kindrest controls 5 20
+check "tray icon in the tray" wait_for 20 bash -c '. "$0"; test -n "$(tray_icon_window)"' "$here/xsession.sh"
+# tray_menu KEYS...: opens the tray menu and types into it.
+tray_menu() {
+  _icon=$(tray_icon_window)
+  read -r _x _y _w _h <<<"$(window_geometry "$_icon")"
+  xdotool mousemove $((_x + _w / 2)) $((_y + _h / 2)) click 3
+  sleep 1
+  for _key in "$@"; do
+    xdotool key "$_key"
+    sleep 0.5
+  done
+}
+# reminders_made: how many reminder windows the log tells of.
+reminders_made() { grep -c CreatePoem "$prog/Restwatch.log"; }
+tray_menu b
+check "Take a Break Now shows the reminder at once" wait_for 5 kindrest_window poem
+xdotool windowactivate --sync "$(kindrest_window poem)" key Escape
+check "Escape ends that reminder" wait_for 5 bash -c '. "$0"; ! kindrest_window poem' "$here/xsession.sh"
+tray_menu p Return
+sleep 15
+check "no reminder at the interval while paused for 30 minutes" test "$(reminders_made)" -eq 1
+check "the reminder after the pause" wait_for 30 sh -c "test \$(grep -c CreatePoem '$prog/Restwatch.log') -ge 2"
+stop_kindrest TERM
+
 rm -rf "$work"
 echo "end-to-end: all checks passed"
