@@ -20,6 +20,7 @@ PACKAGES="
   libbenchmark-dev
   qt6-image-formats-plugins
   xvfb
+  xauth
   openbox
   trayer
   xdotool
