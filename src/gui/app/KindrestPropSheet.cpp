@@ -119,8 +119,16 @@ void KindrestPropSheet::UpdateTrayState()
         state = QStringLiteral("Reminder showing");
     else
         state = QStringLiteral("Next reminder in %1 minutes").arg(cycle.RemainingMinutes());
-    m_pTrayIcon->setToolTip(QString::fromLatin1(kTrayTooltip) + QLatin1Char('\n') + state);
-    m_pTrayIcon->setIcon(cycle.IsPaused() ? m_hPausedIcon : m_hIcon);
+    // Only what changed goes to the tray: each change is traffic with the
+    // tray host, and this runs every minute.
+    const QString tip = QString::fromLatin1(kTrayTooltip) + QLatin1Char('\n') + state;
+    if (m_pTrayIcon->toolTip() != tip)
+        m_pTrayIcon->setToolTip(tip);
+    if (cycle.IsPaused() != m_bPausedIconShown)
+    {
+        m_bPausedIconShown = cycle.IsPaused();
+        m_pTrayIcon->setIcon(m_bPausedIconShown ? m_hPausedIcon : m_hIcon);
+    }
     m_pResumeAction->setVisible(cycle.IsPaused());
     m_pPostponeAction->setVisible(cycle.IsReminderShowing());
 }

@@ -56,6 +56,7 @@ private:
     QAction* m_pResumeAction = nullptr;
     QAction* m_pPostponeAction = nullptr;
     QIcon m_hPausedIcon;
+    bool m_bPausedIconShown = false;
     bool m_bExiting = false;
     bool m_bHasTray = true;
 };
