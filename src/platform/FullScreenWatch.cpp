@@ -1,38 +1,17 @@
 #include "platform/FullScreenWatch.h"
 
-#include <QGuiApplication>
-
-#if defined(KINDREST_HAVE_XCB)
-#include <xcb/xcb.h>
-
-#include <cstdlib>
-#include <cstring>
-#include <memory>
-#endif
+#include "platform/X11.h"
 
 namespace platform
 {
 #if defined(KINDREST_HAVE_XCB)
 namespace
 {
-struct FreeReply
+// A window property, or none.
+x11::Reply<xcb_get_property_reply_t> Property(xcb_connection_t* connection, xcb_window_t window,
+                                              xcb_atom_t property, xcb_atom_t type)
 {
-    void operator()(void* reply) const { std::free(reply); }
-};
-
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
-{
-    std::unique_ptr<xcb_intern_atom_reply_t, FreeReply> reply(xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 1, static_cast<uint16_t>(std::strlen(name)), name),
-        nullptr));
-    return reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
-}
-
-// The 32-bit items of a window property, or none.
-std::unique_ptr<xcb_get_property_reply_t, FreeReply>
-Property(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property, xcb_atom_t type)
-{
-    return std::unique_ptr<xcb_get_property_reply_t, FreeReply>(xcb_get_property_reply(
+    return x11::Reply<xcb_get_property_reply_t>(xcb_get_property_reply(
         connection, xcb_get_property(connection, 0, window, property, type, 0, 1024), nullptr));
 }
 } // namespace
@@ -41,19 +20,16 @@ Property(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property,
 std::optional<bool> IsActiveWindowFullScreen()
 {
 #if defined(KINDREST_HAVE_XCB)
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return std::nullopt;
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+    xcb_connection_t* connection = x11::Connection();
     if (connection == nullptr)
         return std::nullopt;
-    const xcb_atom_t activeAtom = Atom(connection, "_NET_ACTIVE_WINDOW");
-    const xcb_atom_t stateAtom = Atom(connection, "_NET_WM_STATE");
-    const xcb_atom_t fullScreenAtom = Atom(connection, "_NET_WM_STATE_FULLSCREEN");
+    const xcb_atom_t activeAtom = x11::Atom(connection, "_NET_ACTIVE_WINDOW", true);
+    const xcb_atom_t stateAtom = x11::Atom(connection, "_NET_WM_STATE", true);
+    const xcb_atom_t fullScreenAtom = x11::Atom(connection, "_NET_WM_STATE_FULLSCREEN", true);
     if (activeAtom == XCB_ATOM_NONE || stateAtom == XCB_ATOM_NONE ||
         fullScreenAtom == XCB_ATOM_NONE)
         return std::nullopt; // a desktop that speaks no EWMH
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const xcb_window_t root = x11::Root(connection);
 
     const auto active = Property(connection, root, activeAtom, XCB_ATOM_WINDOW);
     if (!active || active->format != 32 || xcb_get_property_value_length(active.get()) < 4)

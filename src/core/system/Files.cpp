@@ -287,7 +287,7 @@ const char* DescribeReadStatus(ReadStatus status)
 namespace
 {
 // Opens path only when it names a regular file; -1 with the reason otherwise.
-int OpenRegular(const std::string& path, ReadStatus& status)
+int OpenRegular(const std::string& path, ReadStatus& status, long long* size = nullptr)
 {
     StatBuffer info{};
     // Checked before the open: opening a device can have effects of its own.
@@ -313,6 +313,8 @@ int OpenRegular(const std::string& path, ReadStatus& status)
         status = ReadStatus::NotRegular;
         return -1;
     }
+    if (size != nullptr)
+        *size = static_cast<long long>(info.st_size);
     status = ReadStatus::Ok;
     return fd;
 }
@@ -322,18 +324,18 @@ ReadStatus ReadRegularFile(const std::string& path, std::size_t maxBytes, std::s
 {
     bytes.clear();
     ReadStatus status = ReadStatus::Ok;
-    const int fd = OpenRegular(path, status);
+    long long size = 0;
+    const int fd = OpenRegular(path, status, &size);
     if (fd < 0)
         return status;
-    StatBuffer info{};
-    if (StatOpen(fd, info) != 0 || static_cast<unsigned long long>(info.st_size) > maxBytes)
+    if (static_cast<unsigned long long>(size) > maxBytes)
     {
         CloseFile(fd);
         return ReadStatus::TooLarge;
     }
     // One byte more than it holds shows whether it grew past the limit while
     // it was read.
-    bytes.resize(static_cast<std::size_t>(info.st_size) + 1);
+    bytes.resize(static_cast<std::size_t>(size) + 1);
     std::size_t total = 0;
     while (total < bytes.size())
     {
