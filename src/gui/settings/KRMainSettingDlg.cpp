@@ -93,7 +93,7 @@ KRMainSettingDlg::KRMainSettingDlg(QWidget* parent)
     connect(&m_cycle, &ReminderCycle::poemWindowEnded, this, &KRMainSettingDlg::ClosePoemWindow);
     connect(&m_cycle, &ReminderCycle::alertDue, this, &KRMainSettingDlg::ShowReminderAlert);
     connect(&m_cycle, &ReminderCycle::reminderFinished, this,
-            [this]
+            []
             {
                 if (g_pMainSheet != nullptr)
                     g_pMainSheet->HideMainWindow();
