@@ -20,6 +20,7 @@ PACKAGES="
   libbenchmark-dev
   qt6-image-formats-plugins
   xvfb
+  dbus-daemon
   xauth
   openbox
   trayer

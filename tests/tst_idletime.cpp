@@ -23,17 +23,18 @@ void TestIdleTime::growsWithoutInputAndResetsWithIt()
                    {QStringLiteral("mousemove"), QString::number(x), QStringLiteral("10")}) == 0;
     };
     QVERIFY(moveMouse(10));
-    const std::optional<long long> start = platform::UserIdleMilliseconds();
+    const std::optional<long long> start = platform::X11IdleMilliseconds();
     QVERIFY2(start.has_value(), "no idle time from the X server");
     QTest::qWait(1500);
-    const std::optional<long long> later = platform::UserIdleMilliseconds();
+    const std::optional<long long> later = platform::X11IdleMilliseconds();
     QVERIFY(later.has_value());
     QVERIFY2(*later >= *start + 1000,
              qPrintable(QStringLiteral("%1 then %2").arg(*start).arg(*later)));
-    QCOMPARE(platform::UserIdleMinutes(), std::optional<int>(0));
+    platform::IdleWatch watch;
+    QCOMPARE(watch.IdleMinutes(), std::optional<int>(0));
 
     QVERIFY(moveMouse(200));
-    const std::optional<long long> after = platform::UserIdleMilliseconds();
+    const std::optional<long long> after = platform::X11IdleMilliseconds();
     QVERIFY(after.has_value());
     QVERIFY2(*after < *later, qPrintable(QStringLiteral("%1 after input").arg(*after)));
 }

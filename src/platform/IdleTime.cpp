@@ -2,6 +2,12 @@
 
 #include "platform/X11.h"
 
+#include <QDBusMessage>
+#include <QDBusReply>
+
+#include <algorithm>
+#include <chrono>
+
 #if defined(KINDREST_HAVE_XCB_SCREENSAVER)
 #include <xcb/screensaver.h>
 #endif
@@ -9,7 +15,41 @@
 namespace platform
 {
 
-std::optional<long long> UserIdleMilliseconds()
+namespace
+{
+
+const QString kMutterService = QStringLiteral("org.gnome.Mutter.IdleMonitor");
+const QString kMutterPath = QStringLiteral("/org/gnome/Mutter/IdleMonitor/Core");
+const QString kScreenSaverService = QStringLiteral("org.freedesktop.ScreenSaver");
+const QString kScreenSaverPath = QStringLiteral("/org/freedesktop/ScreenSaver");
+
+// A desktop service that hangs must not hold the tick for long.
+constexpr int kCallTimeoutMs = 500;
+
+qint64 SteadyMilliseconds()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+template <typename T>
+std::optional<T> Call(const QDBusConnection& bus, const QString& service, const QString& path,
+                      const QString& method)
+{
+    if (!bus.isConnected())
+        return std::nullopt;
+    const QDBusReply<T> reply =
+        bus.call(QDBusMessage::createMethodCall(service, path, service, method), QDBus::Block,
+                 kCallTimeoutMs);
+    if (!reply.isValid())
+        return std::nullopt;
+    return reply.value();
+}
+
+} // namespace
+
+std::optional<long long> X11IdleMilliseconds()
 {
 #if defined(KINDREST_HAVE_XCB_SCREENSAVER)
     xcb_connection_t* connection = x11::Connection();
@@ -25,9 +65,68 @@ std::optional<long long> UserIdleMilliseconds()
 #endif
 }
 
-std::optional<int> UserIdleMinutes()
+IdleWatch::IdleWatch(QObject* parent) : IdleWatch(QDBusConnection::sessionBus(), {}, parent) {}
+
+IdleWatch::IdleWatch(const QDBusConnection& bus, Clock clock, QObject* parent)
+    : QObject(parent), m_bus(bus), m_clock(clock ? std::move(clock) : Clock(SteadyMilliseconds))
 {
-    const std::optional<long long> ms = UserIdleMilliseconds();
+    if (m_bus.isConnected())
+        m_bus.connect(kScreenSaverService, kScreenSaverPath, kScreenSaverService,
+                      QStringLiteral("ActiveChanged"), this,
+                      SLOT(OnScreenSaverActiveChanged(bool)));
+}
+
+void IdleWatch::OnScreenSaverActiveChanged(bool active)
+{
+    m_bLockKnown = true;
+    if (!active)
+        m_lockedSince.reset();
+    else if (!m_lockedSince)
+        m_lockedSince = m_clock();
+}
+
+void IdleWatch::AskLockOnce()
+{
+    // Later changes come with the signal.
+    if (m_bLockAsked)
+        return;
+    m_bLockAsked = true;
+    const std::optional<bool> active =
+        Call<bool>(m_bus, kScreenSaverService, kScreenSaverPath, QStringLiteral("GetActive"));
+    if (active)
+        OnScreenSaverActiveChanged(*active);
+}
+
+std::optional<long long> IdleWatch::BusIdleMilliseconds()
+{
+    if (const auto ms =
+            Call<qulonglong>(m_bus, kMutterService, kMutterPath, QStringLiteral("GetIdletime")))
+        return static_cast<long long>(*ms);
+    // Seconds, as the screen saver interface has it.
+    if (const auto s = Call<uint>(m_bus, kScreenSaverService, kScreenSaverPath,
+                                  QStringLiteral("GetSessionIdleTime")))
+        return 1000LL * *s;
+    return std::nullopt;
+}
+
+std::optional<long long> IdleWatch::IdleMilliseconds()
+{
+    AskLockOnce();
+    // Under Wayland an X server sees only the input of its own clients.
+    std::optional<long long> idle;
+    if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        idle = X11IdleMilliseconds();
+    if (!idle)
+        idle = BusIdleMilliseconds();
+    if (!idle && !m_bLockKnown)
+        return std::nullopt;
+    const long long locked = m_lockedSince ? m_clock() - *m_lockedSince : 0;
+    return std::max(idle.value_or(0), locked);
+}
+
+std::optional<int> IdleWatch::IdleMinutes()
+{
+    const std::optional<long long> ms = IdleMilliseconds();
     if (!ms)
         return std::nullopt;
     return static_cast<int>(*ms / 60000);

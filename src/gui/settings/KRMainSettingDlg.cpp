@@ -72,10 +72,10 @@ KRMainSettingDlg::KRMainSettingDlg(QWidget* parent)
     // Time away from the computer is a break of its own. Where the desktop
     // cannot tell, the rule is off, and the log says so once.
     m_cycle.SetIdleSource(
-        []() -> std::optional<int>
+        [this]() -> std::optional<int>
         {
             static bool s_bToldUnknown = false;
-            const std::optional<int> idle = platform::UserIdleMinutes();
+            const std::optional<int> idle = m_idleWatch.IdleMinutes();
             if (!idle && !s_bToldUnknown)
             {
                 s_bToldUnknown = true;

@@ -3,6 +3,7 @@
 #include "core/cycle/MinuteTimer.h"
 #include "core/cycle/ReminderCycle.h"
 #include "platform/DesktopAlertWnd.h"
+#include "platform/IdleTime.h"
 #include "platform/PropertyPage.h"
 
 #include <QPoint>
@@ -108,6 +109,7 @@ private:
 
     QtMinuteTimer m_minuteTimer;
     ReminderCycle m_cycle{&m_minuteTimer};
+    platform::IdleWatch m_idleWatch;
     // A warning box takes the focus too; its own focus change is no edit's.
     bool m_bInKillFocus = false;
 };

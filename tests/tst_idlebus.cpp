@@ -1,0 +1,251 @@
+// Idle time over the session bus, as Wayland desktops offer it, against fake
+// desktop services on a private bus (the test runs under dbus-run-session).
+// The fakes live in a thread of their own with a connection of their own, so
+// the blocking calls of the watch get their answers.
+#include "platform/IdleTime.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusContext>
+#include <QDBusMessage>
+#include <QGuiApplication>
+#include <QThread>
+#include <QtTest>
+
+#include <atomic>
+#include <memory>
+
+namespace
+{
+
+// What the fakes answer; -1: an error reply, as a desktop without it gives.
+struct Answers
+{
+    std::atomic<qint64> mutterMs{-1};
+    std::atomic<qint64> screenSaverSeconds{-1};
+    std::atomic<int> locked{-1};
+};
+
+class FakeMutter : public QObject, protected QDBusContext
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.gnome.Mutter.IdleMonitor")
+
+public:
+    explicit FakeMutter(Answers* answers) : m_answers(answers) {}
+
+public slots:
+    qulonglong GetIdletime()
+    {
+        if (m_answers->mutterMs < 0)
+            sendErrorReply(QDBusError::NotSupported);
+        return static_cast<qulonglong>(std::max<qint64>(0, m_answers->mutterMs));
+    }
+
+private:
+    Answers* m_answers;
+};
+
+class FakeScreenSaver : public QObject, protected QDBusContext
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.ScreenSaver")
+
+public:
+    explicit FakeScreenSaver(Answers* answers) : m_answers(answers) {}
+
+public slots:
+    uint GetSessionIdleTime()
+    {
+        if (m_answers->screenSaverSeconds < 0)
+            sendErrorReply(QDBusError::NotSupported);
+        return static_cast<uint>(std::max<qint64>(0, m_answers->screenSaverSeconds));
+    }
+    bool GetActive()
+    {
+        if (m_answers->locked < 0)
+            sendErrorReply(QDBusError::NotSupported);
+        return m_answers->locked > 0;
+    }
+
+signals:
+    void ActiveChanged(bool active);
+
+private:
+    Answers* m_answers;
+};
+
+// The desktop: the services named, registered from the fakes' thread.
+class FakeDesktop
+{
+public:
+    FakeDesktop(Answers* answers, bool mutter, bool screenSaver)
+    {
+        m_owner.moveToThread(&m_thread);
+        m_thread.start();
+        QMetaObject::invokeMethod(
+            &m_owner,
+            [this, answers, mutter, screenSaver]
+            {
+                QDBusConnection bus =
+                    QDBusConnection::connectToBus(QDBusConnection::SessionBus, kName);
+                if (mutter)
+                {
+                    auto* fake = new FakeMutter(answers);
+                    fake->setParent(&m_owner);
+                    bus.registerObject(QStringLiteral("/org/gnome/Mutter/IdleMonitor/Core"), fake,
+                                       QDBusConnection::ExportAllSlots);
+                    bus.registerService(QStringLiteral("org.gnome.Mutter.IdleMonitor"));
+                }
+                if (screenSaver)
+                {
+                    m_screenSaver = new FakeScreenSaver(answers);
+                    m_screenSaver->setParent(&m_owner);
+                    bus.registerObject(
+                        QStringLiteral("/org/freedesktop/ScreenSaver"), m_screenSaver,
+                        QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals);
+                    bus.registerService(QStringLiteral("org.freedesktop.ScreenSaver"));
+                }
+            },
+            Qt::BlockingQueuedConnection);
+    }
+    ~FakeDesktop()
+    {
+        QMetaObject::invokeMethod(
+            &m_owner,
+            [this]
+            {
+                qDeleteAll(m_owner.children());
+                QDBusConnection::disconnectFromBus(kName);
+            },
+            Qt::BlockingQueuedConnection);
+        m_thread.quit();
+        m_thread.wait();
+    }
+
+    void SetLocked(bool locked)
+    {
+        QMetaObject::invokeMethod(
+            &m_owner, [this, locked] { emit m_screenSaver->ActiveChanged(locked); },
+            Qt::BlockingQueuedConnection);
+    }
+
+private:
+    static inline const QString kName = QStringLiteral("fake desktop");
+    QThread m_thread;
+    // Moved to the thread at once, so everything made in it lives there.
+    QObject m_owner;
+    FakeScreenSaver* m_screenSaver = nullptr;
+
+public:
+    FakeDesktop(const FakeDesktop&) = delete;
+    FakeDesktop& operator=(const FakeDesktop&) = delete;
+};
+
+} // namespace
+
+class TestIdleBus : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void idleFromTheDesktop_data();
+    void idleFromTheDesktop();
+    void lockedScreenIsIdleForItsLength_data();
+    void lockedScreenIsIdleForItsLength();
+
+private:
+    QDBusConnection Bus() { return QDBusConnection::sessionBus(); }
+};
+
+void TestIdleBus::initTestCase()
+{
+    QVERIFY2(Bus().isConnected(), "no session bus: run under dbus-run-session");
+}
+
+void TestIdleBus::idleFromTheDesktop_data()
+{
+    QTest::addColumn<bool>("mutter");
+    QTest::addColumn<bool>("screenSaver");
+    QTest::addColumn<qint64>("mutterMs");
+    QTest::addColumn<qint64>("screenSaverSeconds");
+    QTest::addColumn<int>("locked");
+    QTest::addColumn<qint64>("expectedMs"); // -1: none
+
+    QTest::newRow("compositor first")
+        << true << true << 7LL * 60000 + 5 << 60LL << 0 << 7LL * 60000 + 5;
+    QTest::newRow("compositor fails: screen saver, in seconds")
+        << true << true << -1LL << 180LL << 0 << 180000LL;
+    QTest::newRow("screen saver alone") << false << true << 0LL << 42LL << -1 << 42000LL;
+    QTest::newRow("nothing on the bus") << false << false << 0LL << 0LL << 0 << -1LL;
+    QTest::newRow("nobody answers") << true << true << -1LL << -1LL << -1 << -1LL;
+    // Only the lock is known: not locked is not idle, and the rule can act.
+    QTest::newRow("lock alone, unlocked") << false << true << 0LL << -1LL << 0 << 0LL;
+}
+
+void TestIdleBus::idleFromTheDesktop()
+{
+    QFETCH(bool, mutter);
+    QFETCH(bool, screenSaver);
+    QFETCH(qint64, mutterMs);
+    QFETCH(qint64, screenSaverSeconds);
+    QFETCH(int, locked);
+    QFETCH(qint64, expectedMs);
+
+    Answers answers;
+    answers.mutterMs = mutterMs;
+    answers.screenSaverSeconds = screenSaverSeconds;
+    answers.locked = locked;
+    FakeDesktop desktop(&answers, mutter, screenSaver);
+    platform::IdleWatch watch(Bus(), [] { return qint64(0); });
+    const std::optional<long long> idle = watch.IdleMilliseconds();
+    if (expectedMs < 0)
+        QVERIFY2(!idle.has_value(), qPrintable(QString::number(idle.value_or(0))));
+    else
+        QCOMPARE(idle, std::optional<long long>(expectedMs));
+}
+
+void TestIdleBus::lockedScreenIsIdleForItsLength_data()
+{
+    QTest::addColumn<bool>("lockedAtStart");
+    QTest::newRow("locked later, told by the signal") << false;
+    QTest::newRow("locked when first asked") << true;
+}
+
+void TestIdleBus::lockedScreenIsIdleForItsLength()
+{
+    QFETCH(bool, lockedAtStart);
+    // The compositor says 1 minute: a video, a wiggle of the mouse on the lock
+    // screen; the lock still counts from its start.
+    Answers answers;
+    answers.mutterMs = 60000;
+    answers.screenSaverSeconds = 60;
+    answers.locked = lockedAtStart ? 1 : 0;
+    FakeDesktop desktop(&answers, true, true);
+    qint64 now = 1000;
+    platform::IdleWatch watch(Bus(), [&now] { return now; });
+
+    QCOMPARE(watch.IdleMinutes(), std::optional<int>(1));
+    QCOMPARE(watch.IsScreenLocked(), lockedAtStart);
+    if (!lockedAtStart)
+    {
+        desktop.SetLocked(true);
+        QTRY_VERIFY(watch.IsScreenLocked());
+    }
+    now += 12 * 60000;
+    QCOMPARE(watch.IdleMinutes(), std::optional<int>(12));
+
+    desktop.SetLocked(false);
+    QTRY_VERIFY(!watch.IsScreenLocked());
+    QCOMPARE(watch.IdleMinutes(), std::optional<int>(1));
+}
+
+int main(int argc, char** argv)
+{
+    QGuiApplication application(argc, argv);
+    TestIdleBus test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_idlebus.moc"
