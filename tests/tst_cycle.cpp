@@ -1,4 +1,5 @@
 #include "core/poems/Poem.h"
+#include "core/settings/BreakRules.h"
 #include "core/settings/ConfigManager.h"
 #include "gui/app/CKindrestApp.h"
 #include "gui/app/CNotifyDesktopAlertWnd.h"
@@ -96,6 +97,7 @@ private slots:
     void escapeInAnAlertClosesTheReminder();
 
     void trayControlsTheCycle();
+    void backFromANaturalBreak();
     void modalBoxesLeaveTheReminderUsable_data();
     void modalBoxesLeaveTheReminderUsable();
 
@@ -575,6 +577,26 @@ void TestCycle::trayControlsTheCycle()
 
     action("Until I Resume")->trigger();
     QCOMPARE(tip(), QStringLiteral("Reminders paused"));
+}
+
+void TestCycle::backFromANaturalBreak()
+{
+    int idle = 0;
+    Page()->Cycle().SetIdleSource([&idle] { return std::optional<int>(idle); });
+    BreakRules rules;
+    rules.naturalBreakMinutes = 5;
+    Page()->ApplyBreakRules(rules);
+    Tick(30);
+    QCOMPARE(Page()->GetInfo(), QStringLiteral("Remaining 10 Minutes"));
+
+    idle = 5; // away: the minutes do not count
+    Tick(20);
+    QVERIFY(Page()->GetPoemWindow() == nullptr);
+    idle = 0;
+    Tick();
+    QCOMPARE(Page()->GetInfo(), QStringLiteral("Remaining 40 Minutes"));
+    QCOMPARE(m_sheet->GetTrayIcon()->toolTip().section('\n', 1),
+             QStringLiteral("Next reminder in 40 minutes"));
 }
 
 void TestCycle::modalBoxesLeaveTheReminderUsable_data()
