@@ -1,7 +1,12 @@
 #include "core/settings/ConfigManager.h"
 #include "core/support/LogFile.h"
+#include "core/support/ProgramPaths.h"
 #include "gui/app/CKindrestApp.h"
 #include "platform/GraphicalSession.h"
+
+#include <cstdio>
+#include <cstring>
+#include <unistd.h>
 
 int main(int argc, char** argv)
 {
@@ -9,6 +14,14 @@ int main(int argc, char** argv)
     // file (not even the start-up registration).
     if (!platform::RequireGraphicalSession())
         return 1;
+
+    SetLaunchCommand(argc > 0 ? argv[0] : nullptr);
+    // The menu entry of a system-wide install cannot name a per-user working
+    // folder; this option makes the log go beside the settings all the same.
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--in-data-folder") == 0 &&
+            chdir(GetDataDirectory().c_str()) != 0)
+            std::fputs("Kindrest: cannot enter the data folder; the log stays here\n", stderr);
 
     // The process objects, in their order: the application, then the settings
     // owner, whose defaults bring the start-up registration in line before

@@ -2,6 +2,7 @@
 #include "core/system/AutoStartStore.h"
 
 #include "core/settings/ConfigManager.h"
+#include "core/support/ProgramPaths.h"
 
 #include "TestFiles.h"
 
@@ -18,9 +19,19 @@ using platform::AutoStartStore;
 // start of the program does before it reads any file, and ends.
 const char* const kChildVariable = "KINDREST_TEST_START_ONLY";
 
-QByteArray EntryFor(const QByteArray& execValue)
+QByteArray EntryFor(const QByteArray& execValue, const QByteArray& workingFolder = {})
 {
-    return "[Desktop Entry]\nType=Application\nName=Kindrest\nExec=" + execValue + "\n";
+    QByteArray entry = "[Desktop Entry]\nType=Application\nName=Kindrest\nExec=" + execValue + "\n";
+    if (!workingFolder.isEmpty())
+        entry += "Path=" + workingFolder + "\n";
+    return entry;
+}
+
+// Started at log-in, the program writes its log beside its settings: here,
+// beside the executable.
+QByteArray SelfFolder()
+{
+    return QCoreApplication::applicationDirPath().toLocal8Bit() + "/";
 }
 
 QByteArray QuotedSelf()
@@ -46,6 +57,8 @@ private slots:
     void entryPath();
     void runEntryRegistersThisExecutable();
     void everyStartRegistersThePresentPath();
+    void launchPath_data();
+    void launchPath();
 
 private:
     std::unique_ptr<QTemporaryDir> m_config;
@@ -155,7 +168,7 @@ void TestAutoStart::runEntryRegistersThisExecutable()
 {
     const QString entry = m_config->filePath(QStringLiteral("autostart/Kindrest.desktop"));
     ApplyAutoStartup(1);
-    QCOMPARE(testfiles::Read(entry), EntryFor(QuotedSelf()));
+    QCOMPARE(testfiles::Read(entry), EntryFor(QuotedSelf(), SelfFolder()));
     ApplyAutoStartup(0);
     QVERIFY(!QFile::exists(entry));
 
@@ -184,7 +197,56 @@ void TestAutoStart::everyStartRegistersThePresentPath()
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QCOMPARE(child.exitCode(), 0);
 
-    QCOMPARE(testfiles::Read(entry), EntryFor(QuotedSelf()));
+    QCOMPARE(testfiles::Read(entry), EntryFor(QuotedSelf(), SelfFolder()));
+}
+
+void TestAutoStart::launchPath_data()
+{
+    // How the program was started, and what bin/kindrest on PATH leads to:
+    // this program ("self"), another one, or nothing.
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("onPath");
+    QTest::addColumn<bool>("expectLink");
+
+    QTest::newRow("a name found on PATH: that path") << "kindrest"
+                                                     << "self" << true;
+    QTest::newRow("a name on PATH for another program") << "kindrest"
+                                                        << "other" << false;
+    QTest::newRow("a name not on PATH") << "kindrest"
+                                        << "" << false;
+    QTest::newRow("an absolute link to it") << "@bin/kindrest"
+                                            << "self" << true;
+    QTest::newRow("a relative path") << "./bin/kindrest"
+                                     << "self" << false;
+}
+
+void TestAutoStart::launchPath()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, onPath);
+    QFETCH(bool, expectLink);
+
+    const QString bin = m_config->filePath(QStringLiteral("bin"));
+    QVERIFY(QDir().mkpath(bin));
+    const QString link = bin + "/kindrest";
+    if (onPath == "self")
+        QVERIFY(QFile::link(QCoreApplication::applicationFilePath(), link));
+    else if (onPath == "other")
+        QVERIFY(QFile::link(QStringLiteral("/bin/sh"), link));
+    command.replace('@', m_config->path() + '/');
+
+    const QByteArray savedPath = qgetenv("PATH");
+    qputenv("PATH", "relative/bin:" + bin.toLocal8Bit() + ":/usr/bin");
+    SetLaunchCommand(command.toLocal8Bit().constData());
+    const QString chosen = QString::fromStdString(GetLaunchPath());
+    const QString entry = m_config->filePath(QStringLiteral("autostart/Kindrest.desktop"));
+    ApplyAutoStartup(1);
+    SetLaunchCommand(nullptr);
+    qputenv("PATH", savedPath);
+
+    const QString expected = expectLink ? link : QCoreApplication::applicationFilePath();
+    QCOMPARE(chosen, expected);
+    QCOMPARE(testfiles::Read(entry), EntryFor('"' + expected.toLocal8Bit() + '"', SelfFolder()));
 }
 
 int main(int argc, char** argv)

@@ -1,5 +1,6 @@
 #include "core/support/FileWrite.h"
 #include "core/support/Helpers.h"
+#include "core/support/ProgramPaths.h"
 
 #include "TestFiles.h"
 
@@ -9,6 +10,7 @@
 #include <QtTest>
 
 #include <climits>
+#include <unistd.h>
 
 class TestSupport : public QObject
 {
@@ -16,6 +18,8 @@ class TestSupport : public QObject
 
 private slots:
     void programDirectoryIsTheExecutablesFolder();
+    void dataDirectory_data();
+    void dataDirectory();
     void fileExists_data();
     void fileExists();
     void fileExistsAcceptsLongLinuxPaths();
@@ -34,6 +38,80 @@ void TestSupport::programDirectoryIsTheExecutablesFolder()
     QVERIFY(!dir.empty());
     QCOMPARE(dir.back(), '/');
     QCOMPARE(QString::fromStdString(dir), QCoreApplication::applicationDirPath() + '/');
+}
+
+void TestSupport::dataDirectory_data()
+{
+    // Program folder ("" for a writable scratch one), XDG_CONFIG_HOME ("-" for
+    // unset, "@" for a scratch one) and the folder expected below the scratch
+    // folder ("" for the program folder itself).
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("configHome");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("a portable copy keeps its files beside it") << ""
+                                                               << "@"
+                                                               << "";
+    QTest::newRow("a system install: the config folder") << "/usr/bin/"
+                                                         << "@"
+                                                         << "config/kindrest/";
+    QTest::newRow("config folder unset: in the home folder") << "/usr/lib/kindrest/"
+                                                             << "-"
+                                                             << "home/.config/kindrest/";
+    QTest::newRow("relative config folder: ignored") << "/usr/bin/"
+                                                     << "config"
+                                                     << "home/.config/kindrest/";
+    QTest::newRow("a folder the user cannot write") << "locked/"
+                                                    << "@"
+                                                    << "config/kindrest/";
+}
+
+void TestSupport::dataDirectory()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, configHome);
+    QFETCH(QString, expected);
+    if (!program.isEmpty() && !program.startsWith('/') && geteuid() == 0)
+        QSKIP("root may write into any folder");
+
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    const QString root = scratch.path() + '/';
+    QVERIFY(QDir(root).mkpath(QStringLiteral("home")));
+    const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
+    const QByteArray savedHome = qgetenv("HOME");
+    qputenv("HOME", (root + "home").toLocal8Bit());
+    if (configHome == "-")
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME",
+                configHome == "@" ? (root + "config").toLocal8Bit() : configHome.toLocal8Bit());
+    bool locked = false;
+    if (program.isEmpty())
+        program = root;
+    else if (!program.startsWith('/'))
+    {
+        locked = true;
+        QVERIFY(QDir(root).mkdir(program));
+        QVERIFY(QFile::setPermissions(root + program, QFile::ReadOwner | QFile::ExeOwner));
+        program = root + program;
+    }
+
+    const QString chosen = QString::fromStdString(DataDirectoryFor(program.toStdString()));
+    qputenv("XDG_CONFIG_HOME", savedConfig);
+    qputenv("HOME", savedHome);
+    if (locked) // for the scratch folder to go
+        QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(chosen, expected.isEmpty() ? program : root + expected);
+    if (!expected.isEmpty())
+    {
+        // Made for the settings to land in, private to the user.
+        const QFileInfo folder(chosen);
+        QVERIFY(folder.isDir());
+        QCOMPARE(folder.permissions() &
+                     (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
+                 QFile::Permissions());
+    }
 }
 
 void TestSupport::fileExists_data()

@@ -1,6 +1,7 @@
 #include "core/poems/Poem.h"
 
 #include "core/support/Helpers.h"
+#include "core/support/ProgramPaths.h"
 
 bool Poem::SetName(const std::string& name)
 {
@@ -15,7 +16,7 @@ void Poem::SetNameFromFileName(const std::string& fileName)
 
 std::string Poem::GetFilePath() const
 {
-    return GetProgramDirectory() + m_strName + ".xml";
+    return GetDataDirectory() + m_strName + ".xml";
 }
 
 bool Poem::AddLine(const PoemLine& line)

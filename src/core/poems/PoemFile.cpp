@@ -4,6 +4,7 @@
 #include "core/poems/Poem.h"
 #include "core/support/FileWrite.h"
 #include "core/support/Helpers.h"
+#include "core/support/ProgramPaths.h"
 #include "core/support/LogFile.h"
 
 #include <tinyxml.h>
@@ -109,7 +110,7 @@ bool ReadPoemDocument(Poem* poem, const TiXmlDocument& document)
 
 bool LoadPoem(Poem* poem, const std::string& fileName)
 {
-    const std::string path = GetProgramDirectory() + fileName;
+    const std::string path = GetDataDirectory() + fileName;
     TiXmlDocument document;
     std::string refusal;
     if (LoadXmlDocument(document, path, kPoemFileLimit, &refusal))

@@ -6,6 +6,7 @@
 #include "core/settings/ConfigManager.h"
 #include "core/support/FileWrite.h"
 #include "core/support/Helpers.h"
+#include "core/support/ProgramPaths.h"
 #include "core/system/Files.h"
 
 #include <tinyxml.h>
@@ -44,7 +45,7 @@ bool HasXmlExtension(const std::string& name)
 std::vector<std::string> PoemLibrary::ListPoemFiles()
 {
     std::vector<std::string> names;
-    const std::string directory = GetProgramDirectory();
+    const std::string directory = GetDataDirectory();
     // In the order the file system yields, like a wildcard search; names that
     // start with a dot count too, as they do when a poem is added or loaded.
     for (const std::string& fileName : platform::ListDirectory(directory))
@@ -57,7 +58,7 @@ std::vector<std::string> PoemLibrary::ListPoemFiles()
 
 bool PoemLibrary::IsPoemFile(const std::string& fileName)
 {
-    return HasPoemRoot(GetProgramDirectory() + fileName);
+    return HasPoemRoot(GetDataDirectory() + fileName);
 }
 
 PoemLibrary::AddPoemResult PoemLibrary::AddPoem(const std::string& name, const std::string& text,
@@ -82,7 +83,7 @@ PoemLibrary::AddPoemResult PoemLibrary::AddPoem(const std::string& name, const s
 
 void PoemLibrary::RemovePoemFile(const std::string& fileName)
 {
-    const std::string path = GetProgramDirectory() + fileName;
+    const std::string path = GetDataDirectory() + fileName;
     if (unlink(path.c_str()) != 0)
         throw PoemFileError(errno, fileName);
 }

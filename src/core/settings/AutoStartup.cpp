@@ -1,6 +1,6 @@
 #include "core/settings/AutoStartup.h"
 
-#include "core/support/Helpers.h"
+#include "core/support/ProgramPaths.h"
 #include "core/system/AutoStartStore.h"
 
 void ApplyAutoStartup(int enable)
@@ -13,10 +13,11 @@ void ApplyAutoStartup(int enable)
 
 bool AddRunEntry(const char* valueName)
 {
-    const std::string executable = GetExecutablePath();
+    const std::string executable = GetLaunchPath();
     if (executable.empty())
         return false;
-    return platform::AutoStartStore::Add(valueName, executable);
+    // Started at log-in, it writes its log beside its settings.
+    return platform::AutoStartStore::Add(valueName, executable, GetDataDirectory());
 }
 
 bool RemoveRunEntry(const char* valueName)

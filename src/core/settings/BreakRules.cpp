@@ -2,6 +2,7 @@
 
 #include "core/support/FileWrite.h"
 #include "core/support/Helpers.h"
+#include "core/support/ProgramPaths.h"
 #include "core/support/LogFile.h"
 
 #include <tinyxml.h>
@@ -32,7 +33,7 @@ void BreakRules::SetNaturalBreakMinutes(int minutes)
 
 std::string BreakRules::FilePath()
 {
-    return GetProgramDirectory() + kFileName;
+    return GetDataDirectory() + kFileName;
 }
 
 bool BreakRules::Load()

@@ -2,6 +2,7 @@
 
 #include "core/support/FileWrite.h"
 #include "core/support/Helpers.h"
+#include "core/support/ProgramPaths.h"
 #include "core/support/LogFile.h"
 #include "core/system/Files.h"
 
@@ -76,7 +77,7 @@ void ConfigManager::SetInstance(ConfigManager* owner)
 
 std::string ConfigManager::GetConfigFilePath() const
 {
-    return GetProgramDirectory() + FileName;
+    return GetDataDirectory() + FileName;
 }
 
 bool ConfigManager::Save()
@@ -118,7 +119,7 @@ bool ConfigManager::Save()
 bool ConfigManager::Load()
 {
     // Temporary files of writes that a killed run left behind.
-    platform::RemoveStaleTemporaries(GetProgramDirectory());
+    platform::RemoveStaleTemporaries(GetDataDirectory());
 
     const std::string path = GetConfigFilePath();
     TiXmlDocument document;

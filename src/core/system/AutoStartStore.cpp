@@ -11,7 +11,8 @@ namespace
 constexpr const char* kRunKey = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run";
 }
 
-bool AutoStartStore::Add(const std::string& name, const std::string& executablePath)
+bool AutoStartStore::Add(const std::string& name, const std::string& executablePath,
+                         const std::string& /*workingDirectory*/)
 {
     HKEY key = nullptr;
     if (RegOpenKeyA(HKEY_CURRENT_USER, kRunKey, &key) != ERROR_SUCCESS)
@@ -87,9 +88,13 @@ std::string AutoStartStore::ExecValue(const std::string& executablePath)
         quoted += c;
     }
     quoted += '"';
+    return EscapedValue(quoted);
+}
 
+std::string AutoStartStore::EscapedValue(const std::string& text)
+{
     std::string value;
-    for (const char c : quoted)
+    for (const char c : text)
     {
         switch (c)
         {
@@ -103,7 +108,8 @@ std::string AutoStartStore::ExecValue(const std::string& executablePath)
     return value;
 }
 
-bool AutoStartStore::Add(const std::string& name, const std::string& executablePath)
+bool AutoStartStore::Add(const std::string& name, const std::string& executablePath,
+                         const std::string& workingDirectory)
 {
     const std::string path = EntryPath(name);
     if (path.empty())
@@ -114,13 +120,15 @@ bool AutoStartStore::Add(const std::string& name, const std::string& executableP
         return false;
     RemoveStaleTemporaries(path.substr(0, path.rfind('/') + 1));
 
-    const std::string entry = "[Desktop Entry]\n"
-                              "Type=Application\n"
-                              "Name=" +
-                              name +
-                              "\n"
-                              "Exec=" +
-                              ExecValue(executablePath) + "\n";
+    std::string entry = "[Desktop Entry]\n"
+                        "Type=Application\n"
+                        "Name=" +
+                        name +
+                        "\n"
+                        "Exec=" +
+                        ExecValue(executablePath) + "\n";
+    if (!workingDirectory.empty())
+        entry += "Path=" + EscapedValue(workingDirectory) + "\n";
     return WriteFileAtomically(path, entry);
 }
 

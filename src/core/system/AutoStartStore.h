@@ -14,8 +14,10 @@ public:
     AutoStartStore() = delete;
 
     // Registers the executable (a full path) under the given name, replacing
-    // an older registration of that name.
-    static bool Add(const std::string& name, const std::string& executablePath);
+    // an older registration of that name; it starts in the working folder
+    // given, where the desktop allows one.
+    static bool Add(const std::string& name, const std::string& executablePath,
+                    const std::string& workingDirectory = {});
     static bool Remove(const std::string& name);
 
 #if !defined(_WIN32)
@@ -25,6 +27,8 @@ public:
     // The Exec value that starts exactly this path, quoted and escaped as the
     // Desktop Entry format requires.
     static std::string ExecValue(const std::string& executablePath);
+    // A string value with the escapes the Desktop Entry format requires.
+    static std::string EscapedValue(const std::string& text);
 #endif
 };
 

@@ -3,6 +3,7 @@
 #include "core/poems/PoemFile.h"
 #include "core/poems/PoemLibrary.h"
 #include "core/support/Helpers.h"
+#include "core/support/ProgramPaths.h"
 #include "gui/poems/CPoemEditListBox.h"
 #include "gui/settings/KRMainSettingDlg.h"
 #include "platform/Dialogs.h"
@@ -111,7 +112,7 @@ void KRPoemEditorDlg::OnInsert()
         platform::MessageBox(
             this,
             QStringLiteral("The poem could not be written to \"%1\": %2")
-                .arg(QString::fromLocal8Bit((GetProgramDirectory() + name + ".xml").c_str()))
+                .arg(QString::fromLocal8Bit((GetDataDirectory() + name + ".xml").c_str()))
                 .arg(QString::fromLocal8Bit(error.c_str())),
             QString::fromLatin1(platform::kDefaultCaption), platform::MessageIcon::Stop);
         return;

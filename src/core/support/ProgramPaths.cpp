@@ -1,0 +1,126 @@
+#include "core/support/ProgramPaths.h"
+
+#include "core/support/Helpers.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+
+#if !defined(_WIN32)
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace
+{
+
+std::string g_launchCommand;
+
+#if !defined(_WIN32)
+std::string AbsoluteEnv(const char* variable)
+{
+    const char* value = std::getenv(variable);
+    if (value == nullptr || value[0] != '/')
+        return {};
+    return value;
+}
+
+// The folder made when missing, private to the user as config folders are.
+bool MakeDirectory(const std::string& path)
+{
+    if (mkdir(path.c_str(), 0700) == 0 || errno == EEXIST)
+    {
+        struct stat info
+        {
+        };
+        return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+    }
+    return false;
+}
+
+std::string RealPath(const std::string& path)
+{
+    char buffer[PATH_MAX];
+    return realpath(path.c_str(), buffer) != nullptr ? std::string(buffer) : std::string();
+}
+
+// A system-wide install: /usr holds programs, never their users' files, even
+// for root, who may write anywhere.
+bool IsSystemFolder(const std::string& directory)
+{
+    return directory.rfind("/usr/", 0) == 0;
+}
+#endif
+
+} // namespace
+
+std::string DataDirectoryFor(const std::string& programDirectory)
+{
+#if defined(_WIN32)
+    return programDirectory;
+#else
+    if (!programDirectory.empty() && !IsSystemFolder(programDirectory) &&
+        access(programDirectory.c_str(), W_OK) == 0)
+        return programDirectory;
+    std::string configHome = AbsoluteEnv("XDG_CONFIG_HOME");
+    if (configHome.empty())
+    {
+        const std::string home = AbsoluteEnv("HOME");
+        if (home.empty())
+            return programDirectory;
+        configHome = home + "/.config";
+    }
+    MakeDirectory(configHome); // a new account may have none yet
+    const std::string directory = configHome + "/kindrest/";
+    // Where it cannot be made, saving fails and says so, as for any folder.
+    MakeDirectory(configHome + "/kindrest");
+    return directory;
+#endif
+}
+
+std::string GetDataDirectory()
+{
+    static const std::string directory = DataDirectoryFor(GetProgramDirectory());
+    return directory;
+}
+
+void SetLaunchCommand(const char* argv0)
+{
+    g_launchCommand = argv0 != nullptr ? argv0 : "";
+}
+
+std::string GetLaunchPath()
+{
+    const std::string executable = GetExecutablePath();
+#if !defined(_WIN32)
+    if (g_launchCommand.empty() || executable.empty())
+        return executable;
+    const std::string target = RealPath(executable);
+    const auto leadsHere = [&target](const std::string& candidate)
+    { return access(candidate.c_str(), X_OK) == 0 && RealPath(candidate) == target; };
+    // A path of its own: kept when absolute (a link in bin, say); a relative
+    // one means nothing from another folder.
+    if (g_launchCommand.find('/') != std::string::npos)
+        return g_launchCommand[0] == '/' && leadsHere(g_launchCommand) ? g_launchCommand
+                                                                       : executable;
+    // Looked up on PATH, as the shell or the desktop did.
+    const char* path = std::getenv("PATH");
+    std::string entries = path != nullptr ? path : "";
+    std::size_t start = 0;
+    while (start <= entries.size())
+    {
+        std::size_t end = entries.find(':', start);
+        if (end == std::string::npos)
+            end = entries.size();
+        const std::string folder = entries.substr(start, end - start);
+        if (!folder.empty() && folder[0] == '/')
+        {
+            const std::string candidate = folder + "/" + g_launchCommand;
+            if (leadsHere(candidate))
+                return candidate;
+        }
+        start = end + 1;
+    }
+#endif
+    return executable;
+}
