@@ -2,7 +2,7 @@
 BUILD_DIR ?= build
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKINDREST_WERROR=ON
 
-.PHONY: run test build bootstrap bench fuzz demo clean
+.PHONY: run test build bootstrap bench fuzz demo deb clean
 
 run: build
 	@bash scripts/run.sh $(BUILD_DIR)/kindrest
@@ -25,6 +25,10 @@ bench: build
 	    sh tests/run-isolated.sh $(BUILD_DIR)/bench-runs "$$b" || exit 1; \
 	  fi; \
 	done
+
+# The Debian package, into $(BUILD_DIR)/: apt install ./$(BUILD_DIR)/kindrest_*.deb
+deb: build
+	cd $(BUILD_DIR) && cpack -G DEB
 
 # Screenshots of the program at work, on a virtual desktop, into build/demo/.
 demo: build

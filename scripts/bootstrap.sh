@@ -30,6 +30,9 @@ PACKAGES="
   faketime
   imagemagick
   valgrind
+  dpkg-dev
+  file
+  lintian
 "
 if [ "${1:-}" = fuzz ]; then
   PACKAGES="$PACKAGES clang libclang-rt-14-dev"

@@ -164,17 +164,6 @@ stop_kindrest TERM
 echo "== interval 5: the tray's break controls"
 start_kindrest controls 5 20
 check "tray icon in the tray" wait_for 20 bash -c '. "$0"; test -n "$(tray_icon_window)"' "$here/xsession.sh"
-# tray_menu KEYS...: opens the tray menu and types into it.
-tray_menu() {
-  _icon=$(tray_icon_window)
-  read -r _x _y _w _h <<<"$(window_geometry "$_icon")"
-  xdotool mousemove $((_x + _w / 2)) $((_y + _h / 2)) click 3
-  sleep 1
-  for _key in "$@"; do
-    xdotool key "$_key"
-    sleep 0.5
-  done
-}
 # reminders_made: how many reminder windows the log tells of.
 reminders_made() { grep -c CreatePoem "$prog/Restwatch.log"; }
 tray_menu b

@@ -103,6 +103,18 @@ tray_icon_window() {
     inpanel && /"kindrest"/ {print $1; exit}'
 }
 
+# tray_menu KEYS...: opens the tray menu and types into it.
+tray_menu() {
+  _icon=$(tray_icon_window)
+  read -r _x _y _w _h <<<"$(window_geometry "$_icon")"
+  xdotool mousemove $((_x + _w / 2)) $((_y + _h / 2)) click 3
+  sleep 1
+  for _key in "$@"; do
+    xdotool key "$_key"
+    sleep 0.5
+  done
+}
+
 # left top right bottom of the work area.
 work_area() {
   xprop -root _NET_WORKAREA | grep '=' | sed 's/.*= //; s/,//g' |

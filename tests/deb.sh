@@ -1,0 +1,118 @@
+#!/bin/bash
+# Usage: deb.sh BUILD_DIR RUNS_DIR
+# Builds the Debian package, checks its files and control fields and what
+# lintian says, extracts it into a scratch root and runs that program as an
+# ordinary user (nobody) on a virtual desktop: its settings, default poem,
+# log and autostart entry must land in that user's folders, Save must work,
+# and nothing may be written under the scratch root.
+set -u
+build=$(cd "$1" && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/e2e/xsession.sh"
+
+if [ "$(id -u)" -ne 0 ]; then
+  echo "deb: running the program as another user needs root; skipped"
+  exit 77
+fi
+mkdir -p "$2"
+work=$(mktemp -d "$(cd "$2" && pwd)/deb.XXXXXX")
+pid=""
+fail() {
+  echo "DEB FAILED: $*" >&2
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null
+  echo "kept $work for inspection" >&2
+  exit 1
+}
+check() {
+  _what=$1
+  shift
+  "$@" >/dev/null 2>&1 || fail "$_what"
+  echo "ok: $_what"
+}
+
+cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/package" >"$work/cpack.log" 2>&1 ||
+  fail "cpack: $(tail -5 "$work/cpack.log")"
+deb=$(ls "$work"/package/kindrest_*.deb 2>/dev/null | head -n 1)
+[ -n "$deb" ] || fail "no package in $work/package"
+
+echo "== files and control fields"
+dpkg-deb -c "$deb" | awk '{print $6 ($7 == "->" ? " -> " $8 : "")}' | sed 's|^\./||' >"$work/files"
+for f in "usr/bin/kindrest -> ../lib/kindrest/kindrest" usr/lib/kindrest/kindrest \
+  usr/share/applications/kindrest.desktop usr/share/icons/hicolor/scalable/apps/kindrest.svg \
+  usr/share/icons/hicolor/48x48/apps/kindrest.png usr/share/doc/kindrest/README.md \
+  usr/share/doc/kindrest/copyright usr/share/doc/kindrest/changelog.gz \
+  usr/share/man/man1/kindrest.1.gz; do
+  check "the package holds $f" grep -qxF "$f" "$work/files"
+done
+check "nothing outside /usr" sh -c "! grep -v '^usr/' '$work/files'"
+field() { dpkg-deb -f "$deb" "$1"; }
+check "Package: kindrest" test "$(field Package)" = kindrest
+check "Depends names Qt Widgets and TinyXML" sh -c \
+  "dpkg-deb -f '$deb' Depends | grep -q 'libqt6widgets6' && dpkg-deb -f '$deb' Depends | grep -q 'libtinyxml'"
+check "a short and a long description" test "$(field Description | wc -l)" -ge 4
+lintian "$deb" >"$work/lintian.log" 2>&1
+grep -E '^[EW]: ' "$work/lintian.log"
+check "lintian reports no error" sh -c "! grep -q '^E: ' '$work/lintian.log'"
+
+echo "== the extracted program, run by nobody"
+root="$work/root"
+mkdir -p "$root"
+dpkg-deb -x "$deb" "$root"
+check "the menu entry starts the program in its data folder" \
+  grep -qx 'Exec="/usr/bin/kindrest" --in-data-folder' "$root/usr/share/applications/kindrest.desktop"
+user="$work/user"
+mkdir -p "$user/home" "$user/cwd"
+mkdir -m 700 "$user/runtime"
+chown -R nobody:nogroup "$user"
+chmod 755 "$work"
+touch "$work/before"
+data="$user/home/.config/kindrest"
+
+faketime_lib=$(faketime_library)
+[ -n "$faketime_lib" ] || fail "libfaketime is not installed"
+start_session "$work/x" || fail "the virtual desktop did not start"
+(cd "$user/cwd" && exec setpriv --reuid=nobody --regid=nogroup --clear-groups \
+  env HOME="$user/home" XDG_CONFIG_HOME="$user/home/.config" XDG_RUNTIME_DIR="$user/runtime" \
+  DISPLAY="$DISPLAY" LD_PRELOAD="$faketime_lib" FAKETIME="+0 x60" \
+  "$root/usr/bin/kindrest" --in-data-folder) >"$work/out.log" 2>&1 &
+pid=$!
+
+check "settings file in the data folder" wait_for 30 test -f "$data/HealthSetting.xml"
+check "the log in the data folder" wait_for 10 grep -q \
+  "Default Config File not found, generate New Config File HealthSetting.xml" "$data/Restwatch.log"
+check "tray icon in the tray" wait_for 20 bash -c '. "$0"; test -n "$(tray_icon_window)"' "$here/e2e/xsession.sh"
+check "the autostart entry names the path it was started by" \
+  grep -qx "Exec=\"$root/usr/bin/kindrest\"" "$user/home/.config/autostart/Kindrest.desktop"
+check "the autostart entry starts in the data folder" \
+  grep -qx "Path=$data/" "$user/home/.config/autostart/Kindrest.desktop"
+tray_menu b
+check "Take a Break Now shows the reminder" wait_for 10 kindrest_window poem
+check "the default poem in the data folder" test -f "$data/default_poem.xml"
+xdotool windowactivate --sync "$(kindrest_window poem)" key Escape
+check "Escape ends the reminder" wait_for 5 bash -c '. "$0"; ! kindrest_window poem' "$here/e2e/xsession.sh"
+
+echo "== Save"
+icon=$(tray_icon_window)
+read -r ix iy iw ih <<<"$(window_geometry "$icon")"
+xdotool mousemove $((ix + iw / 2)) $((iy + ih / 2)) click --repeat 2 --delay 120 1
+check "the main window opens" wait_for 10 kindrest_window main
+main=$(kindrest_window main)
+read -r mx my mw mh <<<"$(window_geometry "$main")"
+# The interval box and the Save button, at their places in the fixed layout.
+xdotool windowactivate --sync "$main" mousemove $((mx + 284)) $((my + 163)) click 1 \
+  key ctrl+a type 30
+xdotool mousemove $((mx + 273)) $((my + 304)) click 1
+check "Save writes the new interval into the data folder" wait_for 10 \
+  grep -q '<ReminderInterval value="30" />' "$data/HealthSetting.xml"
+
+kill -TERM "$pid"
+wait_for 20 sh -c "! kill -0 $pid" || fail "Kindrest did not end on SIGTERM"
+wait "$pid"
+rc=$?
+pid=""
+check "exit code 0 (was $rc)" test "$rc" -eq 0
+check "nothing written under the scratch root" test -z "$(find "$root" -newer "$work/before")"
+check "nothing left in the working folder" test -z "$(ls -A "$user/cwd")"
+stop_session
+rm -rf "$work"
+echo "deb: the package installs its files under /usr and runs for an ordinary user"
