@@ -19,8 +19,7 @@ int main(int argc, char** argv)
     // The menu entry of a system-wide install cannot name a per-user working
     // folder; this option makes the log go beside the settings all the same.
     for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--in-data-folder") == 0 &&
-            chdir(GetDataDirectory().c_str()) != 0)
+        if (std::strcmp(argv[i], "--in-data-folder") == 0 && chdir(GetDataDirectory().c_str()) != 0)
             std::fputs("Kindrest: cannot enter the data folder; the log stays here\n", stderr);
 
     // The process objects, in their order: the application, then the settings
