@@ -17,18 +17,7 @@ fi
 mkdir -p "$2"
 work=$(mktemp -d "$(cd "$2" && pwd)/deb.XXXXXX")
 pid=""
-fail() {
-  echo "DEB FAILED: $*" >&2
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null
-  echo "kept $work for inspection" >&2
-  exit 1
-}
-check() {
-  _what=$1
-  shift
-  "$@" >/dev/null 2>&1 || fail "$_what"
-  echo "ok: $_what"
-}
+test_name=DEB
 
 cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/package" >"$work/cpack.log" 2>&1 ||
   fail "cpack: $(tail -5 "$work/cpack.log")"

@@ -14,18 +14,7 @@ work=$(mktemp -d "$runs/e2e.XXXXXX")
 mkdir -m 700 "$work/runtime"
 pid=""
 
-fail() {
-  echo "E2E FAILED: $*" >&2
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null
-  echo "kept $work for inspection" >&2
-  exit 1
-}
-check() {
-  _what=$1
-  shift
-  "$@" >/dev/null 2>&1 || fail "$_what"
-  echo "ok: $_what"
-}
+test_name=E2E
 
 # start_kindrest NAME [INTERVAL LIFE]: a fresh program directory with a copy
 # of the executable (and a settings file when given), started from there.

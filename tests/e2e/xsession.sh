@@ -103,6 +103,22 @@ tray_icon_window() {
     inpanel && /"kindrest"/ {print $1; exit}'
 }
 
+# For the tests that drive a session: fail MESSAGE stops the test, ending the
+# program in $pid and keeping $work for a look; check WHAT COMMAND... fails
+# unless the command succeeds. $test_name names the test.
+fail() {
+  echo "$test_name FAILED: $*" >&2
+  [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
+  echo "kept $work for inspection" >&2
+  exit 1
+}
+check() {
+  _what=$1
+  shift
+  "$@" >/dev/null 2>&1 || fail "$_what"
+  echo "ok: $_what"
+}
+
 # tray_menu KEYS...: opens the tray menu and types into it.
 tray_menu() {
   _icon=$(tray_icon_window)
