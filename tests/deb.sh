@@ -77,7 +77,7 @@ check "the autostart entry starts in the data folder" \
 tray_menu b
 check "Take a Break Now shows the reminder" wait_for 10 kindrest_window poem
 check "the default poem in the data folder" test -f "$data/default_poem.xml"
-xdotool windowactivate --sync "$(kindrest_window poem)" key Escape
+key_to poem Escape
 check "Escape ends the reminder" wait_for 5 bash -c '. "$0"; ! kindrest_window poem' "$here/e2e/xsession.sh"
 
 echo "== Save"
@@ -85,14 +85,17 @@ icon=$(tray_icon_window)
 read -r ix iy iw ih <<<"$(window_geometry "$icon")"
 xdotool mousemove $((ix + iw / 2)) $((iy + ih / 2)) click --repeat 2 --delay 120 1
 check "the main window opens" wait_for 10 kindrest_window main
-main=$(kindrest_window main)
-read -r mx my mw mh <<<"$(window_geometry "$main")"
-# The interval box and the Save button, at their places in the fixed layout.
-xdotool windowactivate --sync "$main" mousemove $((mx + 284)) $((my + 163)) click 1 \
-  key ctrl+a type 30
-xdotool mousemove $((mx + 273)) $((my + 304)) click 1
-check "Save writes the new interval into the data folder" wait_for 10 \
-  grep -q '<ReminderInterval value="30" />' "$data/HealthSetting.xml"
+# The interval box and the Save button, at their places in the fixed layout;
+# tried again while the window manager may still be placing the window.
+save_interval() {
+  _main=$(kindrest_window main) || return 1
+  read -r mx my mw mh <<<"$(window_geometry "$_main")"
+  xdotool windowactivate --sync "$_main" mousemove $((mx + 284)) $((my + 163)) click 1 \
+    key ctrl+a type 30
+  xdotool mousemove $((mx + 273)) $((my + 304)) click 1
+  wait_for 3 grep -q '<ReminderInterval value="30" />' "$data/HealthSetting.xml"
+}
+check "Save writes the new interval into the data folder" wait_for 20 save_interval
 
 kill -TERM "$pid"
 wait_for 20 sh -c "! kill -0 $pid" || fail "Kindrest did not end on SIGTERM"

@@ -157,7 +157,7 @@ check "tray icon in the tray" wait_for 20 bash -c '. "$0"; test -n "$(tray_icon_
 reminders_made() { grep -c CreatePoem "$prog/Restwatch.log"; }
 tray_menu b
 check "Take a Break Now shows the reminder at once" wait_for 5 kindrest_window poem
-xdotool windowactivate --sync "$(kindrest_window poem)" key Escape
+key_to poem Escape
 check "Escape ends that reminder" wait_for 5 bash -c '. "$0"; ! kindrest_window poem' "$here/xsession.sh"
 tray_menu p Return
 sleep 15

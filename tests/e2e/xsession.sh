@@ -104,10 +104,11 @@ tray_icon_window() {
 }
 
 # For the tests that drive a session: fail MESSAGE stops the test, ending the
-# program in $pid and keeping $work for a look; check WHAT COMMAND... fails
+# program in $pid and keeping $work (with a screenshot) for a look; check WHAT COMMAND... fails
 # unless the command succeeds. $test_name names the test.
 fail() {
   echo "$test_name FAILED: $*" >&2
+  [ -n "${DISPLAY:-}" ] && import -window root "$work/failure.png" 2>/dev/null
   [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
   echo "kept $work for inspection" >&2
   exit 1
@@ -117,6 +118,17 @@ check() {
   shift
   "$@" >/dev/null 2>&1 || fail "$_what"
   echo "ok: $_what"
+}
+
+# key_to ROLE KEY: activates Kindrest's window of that role and sends it the
+# key; tries again when a window search meets a window that is just going (a
+# closing menu).
+key_to() {
+  for _try in 1 2 3 4 5; do
+    _w=$(kindrest_window "$1") && xdotool windowactivate --sync "$_w" key "$2" 2>/dev/null && return 0
+    sleep 0.3
+  done
+  return 1
 }
 
 # tray_menu KEYS...: opens the tray menu and types into it.
