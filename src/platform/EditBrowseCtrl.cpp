@@ -3,15 +3,17 @@
 #include "platform/Dialogs.h"
 
 #include <QAction>
-#include <QStyle>
+#include <QIcon>
 
 namespace platform
 {
 
 EditBrowseCtrl::EditBrowseCtrl(QWidget* parent) : QLineEdit(parent)
 {
+    // An icon of our own: the style's folder icon is a PNG, whose reading
+    // would load every image-format plugin at start.
     QAction* browse =
-        addAction(style()->standardIcon(QStyle::SP_DirOpenIcon), QLineEdit::TrailingPosition);
+        addAction(QIcon(QStringLiteral(":/platform/folder-open.svg")), QLineEdit::TrailingPosition);
     browse->setObjectName(QStringLiteral("browse"));
     browse->setToolTip(tr("Browse"));
     connect(browse, &QAction::triggered, this, [this] { OnBrowse(); });

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QStyle>
 #include <QToolButton>
+#include <QIcon>
 #include <QVBoxLayout>
 
 namespace platform
@@ -17,7 +18,8 @@ EditableListBox::EditableListBox(QWidget* parent)
       m_pList(new QListWidget(this))
 {
     m_pDelete->setObjectName(QStringLiteral("delete"));
-    m_pDelete->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
+    // Our own SVG, as for the browse button: no image-format plugin for it.
+    m_pDelete->setIcon(QIcon(QStringLiteral(":/platform/delete.svg")));
     m_pDelete->setToolTip(tr("Delete"));
     m_pDelete->setAutoRaise(true);
     // Like a caption's tool button it is no Tab stop: the Delete key in the

@@ -134,6 +134,7 @@ void PropertyPage::EnsureInitialized()
     if (m_bInitialized)
         return;
     m_bInitialized = true;
+    CreateControls();
     OnInitDialog();
 }
 

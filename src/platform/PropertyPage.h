@@ -56,7 +56,8 @@ class PropertyPage : public QDialog
 public:
     explicit PropertyPage(QWidget* parent = nullptr);
 
-    // Runs OnInitDialog once, the first time the page is needed.
+    // Runs CreateControls and OnInitDialog once, the first time the page is
+    // needed.
     void EnsureInitialized();
     bool IsInitialized() const { return m_bInitialized; }
 
@@ -69,6 +70,10 @@ public:
     int DoModal();
 
 protected:
+    // Builds the page's controls; runs once, just before OnInitDialog, so a
+    // page nobody opens costs nothing. A page that builds them in its
+    // constructor leaves this empty.
+    virtual void CreateControls() {}
     virtual bool OnInitDialog();
     virtual void DoDataExchange(DataExchange& dx);
 

@@ -22,11 +22,17 @@ std::string Narrow(const QString& text)
 KRPoemEditorDlg::KRPoemEditorDlg(QWidget* parent)
     : platform::PropertyPage(parent), m_ui(std::make_unique<Ui::PoemEditorDlg>())
 {
+    // The title names the page in the navigation bar before its controls exist.
+    setWindowTitle(QStringLiteral("Insert Poem"));
+    g_pPoemEditorDlg = this;
+}
+
+void KRPoemEditorDlg::CreateControls()
+{
     m_ui->setupUi(this);
     m_ui->listPoems->SetCaption(QStringLiteral("Poem For You"));
     connect(m_ui->buttonInsert, &QPushButton::clicked, this, &KRPoemEditorDlg::OnInsert);
     connect(m_ui->buttonPreview, &QPushButton::clicked, this, &KRPoemEditorDlg::OnPreview);
-    g_pPoemEditorDlg = this;
 }
 
 KRPoemEditorDlg::~KRPoemEditorDlg()

@@ -23,7 +23,7 @@ public:
 
     bool OnSetActive() override;
 
-    // Rebuilds the list from the program directory; filling it is no choice
+    // Rebuilds the list from the data folder; filling it is no choice
     // of the user's and writes nothing.
     void RefreshPoemList();
     // Shows the name as the current poem; with save, makes it current and
@@ -37,6 +37,7 @@ public:
     const QString& GetCurrentPoem() const { return m_strCurrentPoem; }
 
 protected:
+    void CreateControls() override;
     bool OnInitDialog() override;
     void DoDataExchange(platform::DataExchange& dx) override;
 

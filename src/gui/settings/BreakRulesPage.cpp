@@ -15,16 +15,20 @@
 
 #include <algorithm>
 
-BreakRulesPage::BreakRulesPage(QWidget* parent)
-    : platform::PropertyPage(parent), m_pMinutes(new QLineEdit(this)),
-      m_pArrows(new platform::SpinArrows(this)),
-      m_pHold(new QCheckBox(QStringLiteral("Hold reminders while a full-screen window is active"),
-                            this)),
-      m_pFollow(new QCheckBox(QStringLiteral("Show reminders on the screen with the mouse pointer"),
-                              this)),
-      m_pSave(new QPushButton(QStringLiteral("Save"), this))
+BreakRulesPage::BreakRulesPage(QWidget* parent) : platform::PropertyPage(parent)
 {
     setWindowTitle(QStringLiteral("Break Rules"));
+}
+
+void BreakRulesPage::CreateControls()
+{
+    m_pMinutes = new QLineEdit(this);
+    m_pArrows = new platform::SpinArrows(this);
+    m_pHold = new QCheckBox(QStringLiteral("Hold reminders while a full-screen window is active"),
+                            this);
+    m_pFollow = new QCheckBox(QStringLiteral("Show reminders on the screen with the mouse pointer"),
+                              this);
+    m_pSave = new QPushButton(QStringLiteral("Save"), this);
     m_pMinutes->setObjectName(QStringLiteral("editNaturalBreak"));
     m_pMinutes->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this));

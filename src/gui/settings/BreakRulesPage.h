@@ -29,15 +29,17 @@ public:
     QPushButton* GetSaveButton() const { return m_pSave; }
 
 protected:
+    void CreateControls() override;
     bool OnInitDialog() override;
     void DoDataExchange(platform::DataExchange& dx) override;
 
 private:
-    QLineEdit* m_pMinutes;
-    platform::SpinArrows* m_pArrows;
-    QCheckBox* m_pHold;
-    QCheckBox* m_pFollow;
-    QPushButton* m_pSave;
+    // Made the first time the page is shown.
+    QLineEdit* m_pMinutes = nullptr;
+    platform::SpinArrows* m_pArrows = nullptr;
+    QCheckBox* m_pHold = nullptr;
+    QCheckBox* m_pFollow = nullptr;
+    QPushButton* m_pSave = nullptr;
 
     int m_nNaturalBreak = 5;
     int m_bHold = 1;

@@ -11,12 +11,14 @@
 #include "platform/Dialogs.h"
 #include "platform/FullScreenWatch.h"
 #include "platform/IdleTime.h"
+#include "platform/Memory.h"
 #include "platform/WorkArea.h"
 #include "ui_MainSettingDlg.h"
 
 #include <QEvent>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -340,6 +342,9 @@ void KRMainSettingDlg::OnPoemWindowClosed()
     m_pPoemWnd = nullptr;
     CloseDesktopAlert();
     m_cycle.PoemClosed();
+    // Once the window and its picture are gone for good, their memory goes
+    // back to the system: the program waits an hour for the next reminder.
+    QTimer::singleShot(0, this, [] { platform::ReturnFreedMemory(); });
 }
 
 void KRMainSettingDlg::ShowReminderAlert()

@@ -7,6 +7,14 @@
 CKindrestAboutDlg::CKindrestAboutDlg(bool bShowOK, QWidget* parent)
     : platform::PropertyPage(parent), m_ui(std::make_unique<Ui::AboutDlg>()), m_bShowOK(bShowOK)
 {
+    // The title names the page in the navigation bar before its controls exist.
+    setWindowTitle(QStringLiteral("About Kindrest"));
+}
+
+CKindrestAboutDlg::~CKindrestAboutDlg() = default;
+
+void CKindrestAboutDlg::CreateControls()
+{
     m_ui->setupUi(this);
     m_ui->labelCredit->setText(QString::fromUtf8(KINDREST_AUTHOR_CREDIT));
     m_ui->linkMail->setText(QString::fromUtf8(KINDREST_CONTACT_EMAIL));
@@ -20,8 +28,6 @@ CKindrestAboutDlg::CKindrestAboutDlg(bool bShowOK, QWidget* parent)
                     accept();
             });
 }
-
-CKindrestAboutDlg::~CKindrestAboutDlg() = default;
 
 bool CKindrestAboutDlg::OnInitDialog()
 {

@@ -20,6 +20,7 @@ public:
     ~CKindrestAboutDlg() override;
 
 protected:
+    void CreateControls() override;
     bool OnInitDialog() override;
     void DoDataExchange(platform::DataExchange& dx) override;
 
