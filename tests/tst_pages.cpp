@@ -109,6 +109,7 @@ private slots:
     void breakRulesApplyAtStart();
     void breakRulesPage_data();
     void breakRulesPage();
+    void pagesAreBuiltWhenFirstOpened();
 
 private:
     KRMainSettingDlg* Page() const { return m_sheet->GetMainSettingPage(); }
@@ -751,6 +752,25 @@ void TestPages::breakRulesPage()
     }
     // The settings file keeps its own layout.
     QVERIFY(!testfiles::Read(SettingsPath()).contains("NaturalBreak"));
+}
+
+void TestPages::pagesAreBuiltWhenFirstOpened()
+{
+    MakeSheet();
+    m_sheet->show(); // as the user opens it
+    QVERIFY(QTest::qWaitForWindowExposed(m_sheet.get()));
+    const QSize size = m_sheet->size();
+    for (int index = 1; index < 4; ++index)
+    {
+        platform::PropertyPage* page = m_sheet->GetPage(index);
+        // Nothing of a page the user has not opened yet.
+        QVERIFY2(page->findChildren<QWidget*>().isEmpty(), qPrintable(page->windowTitle()));
+        QVERIFY(m_sheet->SetActivePage(index));
+        QVERIFY(!page->findChildren<QWidget*>().isEmpty());
+        // The window is as large as its largest page from the start.
+        QCoreApplication::processEvents(); // the layout's requests
+        QCOMPARE(m_sheet->size(), size);
+    }
 }
 
 QTEST_MAIN(TestPages)

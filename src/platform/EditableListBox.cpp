@@ -2,12 +2,12 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QStyle>
 #include <QToolButton>
-#include <QIcon>
 #include <QVBoxLayout>
 
 namespace platform

@@ -22,8 +22,11 @@ std::string Narrow(const QString& text)
 KRPoemEditorDlg::KRPoemEditorDlg(QWidget* parent)
     : platform::PropertyPage(parent), m_ui(std::make_unique<Ui::PoemEditorDlg>())
 {
-    // The title names the page in the navigation bar before its controls exist.
+    // Title and size of the form (PoemEditorDlg.ui) before its controls
+    // exist: the navigation bar names the page, and the window keeps its size
+    // when the page is first opened.
     setWindowTitle(QStringLiteral("Insert Poem"));
+    setMinimumSize(519, 328);
     g_pPoemEditorDlg = this;
 }
 

@@ -24,10 +24,10 @@ void BreakRulesPage::CreateControls()
 {
     m_pMinutes = new QLineEdit(this);
     m_pArrows = new platform::SpinArrows(this);
-    m_pHold = new QCheckBox(QStringLiteral("Hold reminders while a full-screen window is active"),
-                            this);
-    m_pFollow = new QCheckBox(QStringLiteral("Show reminders on the screen with the mouse pointer"),
-                              this);
+    m_pHold =
+        new QCheckBox(QStringLiteral("Hold reminders while a full-screen window is active"), this);
+    m_pFollow =
+        new QCheckBox(QStringLiteral("Show reminders on the screen with the mouse pointer"), this);
     m_pSave = new QPushButton(QStringLiteral("Save"), this);
     m_pMinutes->setObjectName(QStringLiteral("editNaturalBreak"));
     m_pMinutes->setValidator(

@@ -7,8 +7,11 @@
 CKindrestAboutDlg::CKindrestAboutDlg(bool bShowOK, QWidget* parent)
     : platform::PropertyPage(parent), m_ui(std::make_unique<Ui::AboutDlg>()), m_bShowOK(bShowOK)
 {
-    // The title names the page in the navigation bar before its controls exist.
+    // Title and size of the form (AboutDlg.ui) before its controls exist: the
+    // navigation bar names the page, and the window keeps its size when the
+    // page is first opened.
     setWindowTitle(QStringLiteral("About Kindrest"));
+    setMinimumSize(501, 310);
 }
 
 CKindrestAboutDlg::~CKindrestAboutDlg() = default;
