@@ -9,6 +9,7 @@
 #include "gui/poemwindow/CPoemDisplayDlg.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
@@ -116,6 +117,46 @@ BENCHMARK(BM_ComposeReminderOverPhoto)
     ->ArgName("position")
     ->Unit(benchmark::kMillisecond)
     ->MinTime(3.0);
+
+// The goal as a ratio measured in one run, so a slower or busier machine
+// moves both sides alike: composing the whole reminder window over the photo
+// (stretched to the screen) against one full decode of that photo. Each
+// iteration times one of each; "ratio" is composition time over decode time.
+void BM_ComposeAgainstFullDecode(benchmark::State& state)
+{
+    UsePhoto(1);
+    double composeSeconds = 0;
+    double decodeSeconds = 0;
+    QElapsedTimer timer;
+    for (auto _ : state)
+    {
+        timer.start();
+        {
+            QImageReader reader(PhotoPath());
+            const QImage image = reader.read();
+            benchmark::DoNotOptimize(image.constBits());
+        }
+        decodeSeconds += static_cast<double>(timer.nsecsElapsed()) / 1e9;
+        timer.start();
+        {
+            CPoemDisplayDlg window(nullptr, "screen.xml",
+                                   LookOf(*ConfigManager::Instance()->GetHealthSetting()));
+            window.CreateAndShow();
+            benchmark::DoNotOptimize(window.GetPicture().constBits());
+        }
+        const double compose = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+        composeSeconds += compose;
+        state.SetIterationTime(compose);
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["compose_ms"] = 1000 * composeSeconds / n;
+    state.counters["full_decode_ms"] = 1000 * decodeSeconds / n;
+    state.counters["ratio"] = composeSeconds / decodeSeconds;
+}
+BENCHMARK(BM_ComposeAgainstFullDecode)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(5.0);
 
 // How far the photo decoded at the drawn size lies from the photo decoded
 // whole and scaled smoothly afterwards: mean absolute difference per channel.

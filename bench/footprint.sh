@@ -1,51 +1,99 @@
 #!/bin/bash
-# What Kindrest costs while it waits: memory after start-up, and CPU time and
-# wake-ups over an idle stretch, on a virtual desktop at 60x speed.
-# Usage: footprint.sh KINDREST_EXECUTABLE WORK_DIR [REAL_SECONDS]
-# Defaults to 600 real seconds, that is 10 hours of program time; with an
-# interval of 200 minutes the first 200 real seconds hold no reminder at all.
+# What Kindrest costs while it waits, beside Workrave when that is installed,
+# on one virtual desktop at 60x speed:
+#  1. 70 s after start: resident and anonymous memory of each, their ratio,
+#     and whether any image-format plugin is mapped in Kindrest;
+#  2. CPU time and context switches over 180 idle program minutes;
+#  3. resident memory before and after ten reminders over a 6000x4000 photo.
+# Usage: footprint.sh KINDREST_EXECUTABLE WORK_DIR
 set -u
 exe=$1
 work=$2
-seconds=${3:-600}
 here=$(cd "$(dirname "$0")/.." && pwd)
 . "$here/tests/e2e/xsession.sh"
 
 mkdir -p "$work"
 work=$(cd "$work" && pwd)
-rm -rf "$work/program" && mkdir -p "$work/program"
+rm -rf "$work/program" "$work/photo" && mkdir -p "$work/program" "$work/photo"
 mkdir -p -m 700 "$work/runtime"
 cp "$exe" "$work/program/kindrest"
+cp "$exe" "$work/photo/kindrest"
+# An interval of 200 minutes: no reminder in the idle part.
 write_settings "$work/program/HealthSetting.xml" 200 2
 faketime_lib=$(faketime_library)
-start_session "$work/x" || exit 1
+start_session "$work/x" 1920x1080 || exit 1
 
-(cd "$work/program" && XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" LD_PRELOAD="$faketime_lib" \
-  FAKETIME="+0 x60" exec ./kindrest) >"$work/out.log" 2>&1 &
-pid=$!
-trap 'kill $pid 2>/dev/null; stop_session' EXIT
+pids=""
+trap 'kill $pids 2>/dev/null; stop_session' EXIT
+# start DIR: Kindrest from that folder at 60x; its pid in $pid.
+start() {
+  (cd "$1" && XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" \
+    LD_PRELOAD="$faketime_lib" FAKETIME="+0 x60" exec ./kindrest) >"$1/out.log" 2>&1 &
+  pid=$!
+  pids="$pids $pid"
+}
+kb() { awk -v f="$2:" '$1 == f {print $2}' "/proc/$1/smaps_rollup"; }
+mb() { awk -v k="$1" 'BEGIN {printf "%.1f", k / 1024}'; }
+memory() { echo "RSS $(mb "$(kb "$1" Rss)") MB, anonymous $(mb "$(kb "$1" Anonymous)") MB"; }
+
+start "$work/program"
+kindrest=$pid
+workrave=""
+if command -v workrave >/dev/null; then
+  # Its own settings and session bus, so nothing of the real user's is used.
+  HOME="$work/workrave-home" dbus-run-session -- workrave >"$work/workrave.log" 2>&1 &
+  session=$!
+  pids="$pids $session"
+  wait_for 20 pgrep -x workrave -P "$session"
+  workrave=$(pgrep -x workrave -P "$session")
+fi
+sleep 70
+echo "70 s after start:"
+echo "  Kindrest: $(memory "$kindrest"), threads $(ls "/proc/$kindrest/task" | wc -l)"
+plugins=$(awk '/\/imageformats\// {print $6}' "/proc/$kindrest/maps" | sort -u | wc -l)
+echo "  Kindrest: image-format plugins mapped: $plugins"
+if [ -n "$workrave" ] && [ -d "/proc/$workrave" ]; then
+  echo "  Workrave: $(memory "$workrave")"
+  echo "  ratio Kindrest / Workrave: RSS $(awk -v a="$(kb "$kindrest" Rss)" -v b="$(kb "$workrave" Rss)" \
+    'BEGIN {printf "%.2f", a / b}'), anonymous $(awk -v a="$(kb "$kindrest" Anonymous)" \
+    -v b="$(kb "$workrave" Anonymous)" 'BEGIN {printf "%.2f", a / b}')"
+  kill "$workrave" 2>/dev/null
+elif command -v workrave >/dev/null; then
+  echo "  Workrave: did not start, no comparison (see $work/workrave.log)"
+else
+  echo "  Workrave: not installed, no comparison"
+fi
 
 ticks=$(getconf CLK_TCK)
-cpu() { awk -v t="$ticks" '{printf "%.2f", ($14 + $15) / t}' "/proc/$pid/stat"; }
+cpu() { awk -v t="$ticks" '{printf "%.2f", ($14 + $15) / t}' "/proc/$kindrest/stat"; }
 switches() {
-  cat /proc/"$pid"/task/*/status | awk '/^voluntary_ctxt_switches/ {v += $2}
+  cat /proc/"$kindrest"/task/*/status | awk '/^voluntary_ctxt_switches/ {v += $2}
     /^nonvoluntary_ctxt_switches/ {n += $2} END {print v + n}'
 }
-memory() { awk '/^Rss:/ {r=$2} /^Pss:/ {p=$2} END {printf "RSS %.1f MB, PSS %.1f MB", r/1024, p/1024}' \
-  "/proc/$pid/smaps_rollup"; }
-
-# Start-up done and the greeting gone (it closes after one program minute).
-sleep 10
-echo "after start-up: $(memory), threads $(ls /proc/$pid/task | wc -l)"
 cpu0=$(cpu)
 sw0=$(switches)
-t0=$(date +%s)
 idle=180
 sleep "$idle"
 echo "idle ${idle} s real (${idle} program minutes, one minute tick each):" \
   "CPU $(awk -v a="$cpu0" -v b="$(cpu)" 'BEGIN {printf "%.2f", b - a}') s," \
   "context switches $(( $(switches) - sw0 ))"
-rest=$(( seconds - 10 - idle ))
-[ "$rest" -gt 0 ] && sleep "$rest"
-echo "whole run, $(( $(date +%s) - t0 + 10 )) s real with reminders at program minutes 200 and 402:" \
-  "CPU $(cpu) s, context switches $(switches), $(memory)"
+kill "$kindrest"
+wait "$kindrest" 2>/dev/null
+
+# Ten reminders over a camera-sized photo: interval 5, life time 2 minutes.
+convert -size 6000x4000 gradient:'#8ccbe8'-'#f7e6c4' -attenuate 0.3 +noise Gaussian \
+  -quality 90 "$work/photo/camera.jpg"
+write_settings "$work/photo/HealthSetting.xml" 5 2 \
+  "<UsePhoto value=\"1\" /><PositionType value=\"1\" /><Photo>$work/photo/camera.jpg</Photo>"
+start "$work/photo"
+sleep 3
+before=$(kb "$pid" Rss)
+echo "photo reminders: before the first, RSS $(mb "$before") MB"
+wait_for 120 sh -c "test \$(grep -c CreatePoem '$work/photo/Restwatch.log') -ge 10" ||
+  echo "  (fewer than ten reminders came)"
+wait_for 20 bash -c '. "$0"; ! kindrest_window poem' "$here/tests/e2e/xsession.sh"
+sleep 2
+after=$(kb "$pid" Rss)
+echo "  after ten, the last one gone: RSS $(mb "$after") MB ($(awk -v a="$after" -v b="$before" \
+  'BEGIN {printf "%+.1f", (a - b) / 1024}') MB)"
+kill "$pid"

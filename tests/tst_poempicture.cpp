@@ -31,7 +31,7 @@ void WritePoem(const char* name, const char* text)
 QString WritePhoto(const QString& name, const QImage& image)
 {
     const QString path = ProgramFile(name);
-    if (!image.save(path))
+    if (!image.save(path, "PNG")) // whatever the name says
         return {};
     return path;
 }
@@ -69,6 +69,8 @@ private slots:
     void backgroundColourWithoutPhoto();
     void stretchedPhotoLeavesLastColumnAndRowWhite();
     void centredPhotoKeepsItsProportions();
+    void photoWhoseNameLiesAboutItsFormat_data();
+    void photoWhoseNameLiesAboutItsFormat();
     void transparentPhotoShowsWhiteAndStaysOpaque();
     void firstLineReadsUpwardInItsColumn();
     void everyLineStandsInItsOwnColumn();
@@ -194,6 +196,31 @@ void TestPoemPicture::centredPhotoKeepsItsProportions()
     QCOMPARE(InkBox(picture, qRgb(255, 255, 255),
                     QRect(0, box.bottom, picture.width(), picture.height() - box.bottom)),
              QRect());
+}
+
+void TestPoemPicture::photoWhoseNameLiesAboutItsFormat_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("a PNG named .jpg") << "red.jpg";
+    QTest::newRow("no suffix") << "red";
+    QTest::newRow("an unknown suffix") << "red.photo";
+}
+
+void TestPoemPicture::photoWhoseNameLiesAboutItsFormat()
+{
+    // The suffix's plugin is tried first; the content decides when it fails.
+    QFETCH(QString, name);
+    const QString photo = WritePhoto(name, Solid(QSize(40, 30), Qt::red));
+    QVERIFY(!photo.isEmpty());
+    Settings()->SetUsePhoto(1);
+    Settings()->SetPhoto(photo.toStdString());
+    Settings()->SetPositionType(1);
+
+    const auto window = Show("quiet.xml");
+    const QImage& picture = window->GetPicture();
+    QCOMPARE(
+        InkBox(picture, qRgb(255, 0, 0), QRect(0, 0, picture.width() - 1, picture.height() - 1)),
+        QRect());
 }
 
 void TestPoemPicture::transparentPhotoShowsWhiteAndStaysOpaque()

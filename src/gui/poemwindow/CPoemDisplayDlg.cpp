@@ -10,6 +10,7 @@
 #include "platform/WorkArea.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QImageReader>
 #include <QKeyEvent>
@@ -17,6 +18,7 @@
 #include <QPainter>
 #include <QWindow>
 
+#include <memory>
 #include <utility>
 
 CPoemDisplayDlg::CPoemDisplayDlg(KRMainSettingDlg*, const std::string& poemFile, PoemLook look)
@@ -169,15 +171,26 @@ bool CPoemDisplayDlg::DrawBackgroundPhoto(QPainter& painter, int width, int heig
     QFile file;
     if (!platform::OpenRegularFile(file, path))
         return false;
-    QImageReader reader(&file);
-    if (!reader.canRead())
-        return false;
+    // The plugin its suffix names alone first: guessing the format loads
+    // (and keeps) every image-format plugin, which only a misnamed file needs.
+    auto reader = std::make_unique<QImageReader>(&file);
+    reader->setAutoDetectImageFormat(false);
+    reader->setFormat(
+        QFileInfo(QString::fromLocal8Bit(path.c_str())).suffix().toLower().toLatin1());
+    if (!reader->canRead())
+    {
+        if (!file.seek(0))
+            return false;
+        reader = std::make_unique<QImageReader>(&file);
+        if (!reader->canRead())
+            return false;
+    }
     QImage photo;
-    QSize imageSize = reader.size();
+    QSize imageSize = reader->size();
     if (!imageSize.isValid())
     {
         // A format that tells no size up front is decoded whole.
-        photo = reader.read();
+        photo = reader->read();
         imageSize = photo.size();
     }
     if (imageSize.isEmpty())
@@ -193,8 +206,8 @@ bool CPoemDisplayDlg::DrawBackgroundPhoto(QPainter& painter, int width, int heig
     {
         // Decoded at the drawn size: a camera photo decodes several times
         // faster this way than whole and scaled afterwards.
-        reader.setScaledSize(target.size());
-        photo = reader.read();
+        reader->setScaledSize(target.size());
+        photo = reader->read();
         if (photo.isNull())
             return false;
     }
