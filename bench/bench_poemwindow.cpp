@@ -4,6 +4,7 @@
 // screen; `make bench` runs it in a scratch program directory.
 #include "core/poems/Poem.h"
 #include "core/poems/PoemFile.h"
+#include "core/poemwindow/PoemLayout.h"
 #include "core/settings/ConfigManager.h"
 #include "core/support/Helpers.h"
 #include "gui/poemwindow/CPoemDisplayDlg.h"
@@ -85,7 +86,8 @@ void BM_DecodeFullPhoto(benchmark::State& state)
 }
 BENCHMARK(BM_DecodeFullPhoto)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
-// The photo step alone, as the composition reads it: at the size it is drawn.
+// The photo step alone, decoded by the reader at the size it is drawn (the
+// reader's own scaling, for comparison).
 void BM_DecodePhotoAtDrawnSize(benchmark::State& state)
 {
     for (auto _ : state)
@@ -97,6 +99,29 @@ void BM_DecodePhotoAtDrawnSize(benchmark::State& state)
     }
 }
 BENCHMARK(BM_DecodePhotoAtDrawnSize)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+// As the reminder window reads a JPEG: at the smallest of 1/2, 1/4, 1/8 that
+// covers the drawn size, then scaled smoothly.
+QImage DecodeAsTheWindowDoes(const QSize& drawn)
+{
+    QImageReader reader(PhotoPath());
+    const QSize full = reader.size();
+    const DecodeSize covering =
+        CoveringDecodeSize(full.width(), full.height(), drawn.width(), drawn.height());
+    reader.setScaledSize(QSize(covering.width, covering.height));
+    return reader.read().scaled(drawn, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+void BM_DecodeAtDctScaleThenSmooth(benchmark::State& state)
+{
+    for (auto _ : state)
+    {
+        const QImage image =
+            DecodeAsTheWindowDoes(QSize(kScreenSize.width() - 1, kScreenSize.height() - 1));
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_DecodeAtDctScaleThenSmooth)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 void BM_ComposeReminderOverPhoto(benchmark::State& state)
 {
@@ -158,7 +183,7 @@ BENCHMARK(BM_ComposeAgainstFullDecode)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(5.0);
 
-// How far the photo decoded at the drawn size lies from the photo decoded
+// How far the photo decoded as the window does lies from the photo decoded
 // whole and scaled smoothly afterwards: mean absolute difference per channel.
 void BM_ScaledDecodeDifference(benchmark::State& state)
 {
@@ -167,9 +192,7 @@ void BM_ScaledDecodeDifference(benchmark::State& state)
     const QImage reference = whole.read()
                                  .scaled(drawn, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                                  .convertToFormat(QImage::Format_RGB32);
-    QImageReader scaledReader(PhotoPath());
-    scaledReader.setScaledSize(drawn);
-    const QImage scaled = scaledReader.read().convertToFormat(QImage::Format_RGB32);
+    const QImage scaled = DecodeAsTheWindowDoes(drawn).convertToFormat(QImage::Format_RGB32);
     double sum = 0;
     for (int y = 0; y < drawn.height(); ++y)
     {

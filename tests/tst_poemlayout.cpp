@@ -15,6 +15,8 @@ private slots:
     void widestLine();
     void fitImage_data();
     void fitImage();
+    void decodeSize_data();
+    void decodeSize();
     void textMargins_data();
     void textMargins();
     void columns_data();
@@ -113,6 +115,33 @@ void TestPoemLayout::fitImage()
     PixelBox edges{box.x(), box.y(), box.width(), box.height()};
     FitImageRect(edges, image.width(), image.height());
     QCOMPARE(QRect(edges.left, edges.top, edges.right, edges.bottom), fitted);
+}
+
+void TestPoemLayout::decodeSize_data()
+{
+    QTest::addColumn<QSize>("image");
+    QTest::addColumn<QSize>("drawn");
+    QTest::addColumn<QSize>("decoded");
+
+    QTest::newRow("camera photo on a full-HD screen: 1/2")
+        << QSize(6000, 4000) << QSize(1919, 1079) << QSize(3000, 2000);
+    QTest::newRow("one pixel short of 1/4 in height: 1/2")
+        << QSize(6000, 4000) << QSize(1500, 1001) << QSize(3000, 2000);
+    QTest::newRow("exactly 1/4") << QSize(6000, 4000) << QSize(1500, 1000) << QSize(1500, 1000);
+    QTest::newRow("never below 1/8") << QSize(6000, 4000) << QSize(10, 10) << QSize(750, 500);
+    QTest::newRow("odd sizes round up") << QSize(6001, 3999) << QSize(751, 500) << QSize(751, 500);
+    QTest::newRow("smaller than drawn: whole")
+        << QSize(800, 600) << QSize(1919, 1079) << QSize(800, 600);
+}
+
+void TestPoemLayout::decodeSize()
+{
+    QFETCH(QSize, image);
+    QFETCH(QSize, drawn);
+    QFETCH(QSize, decoded);
+    const DecodeSize size =
+        CoveringDecodeSize(image.width(), image.height(), drawn.width(), drawn.height());
+    QCOMPARE(QSize(size.width, size.height), decoded);
 }
 
 void TestPoemLayout::textMargins_data()

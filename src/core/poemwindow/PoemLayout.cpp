@@ -71,6 +71,16 @@ void FitImageRect(PixelBox& box, int imageWidth, int imageHeight)
     }
 }
 
+DecodeSize CoveringDecodeSize(int imageWidth, int imageHeight, int drawnWidth, int drawnHeight)
+{
+    // A decoder scaled by 1/k gives the size divided by k, rounded up.
+    const auto scaled = [](int size, int k) { return (size + k - 1) / k; };
+    int k = 8;
+    while (k > 1 && (scaled(imageWidth, k) < drawnWidth || scaled(imageHeight, k) < drawnHeight))
+        k /= 2;
+    return {scaled(imageWidth, k), scaled(imageHeight, k)};
+}
+
 void FillPixels(std::uint32_t value, std::uint32_t* pixels, int width, int height)
 {
     const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);

@@ -58,6 +58,16 @@ struct PixelBox
 // by height when the image is relatively wider, else (also when equal) by width.
 void FitImageRect(PixelBox& box, int imageWidth, int imageHeight);
 
+// The size to decode a photo at, for a reader that scales by 1/2, 1/4 or 1/8
+// while decoding (JPEG): the smallest of those, or the full size, that still
+// covers the drawn size, so only a smooth downscale remains.
+struct DecodeSize
+{
+    int width = 0;
+    int height = 0;
+};
+DecodeSize CoveringDecodeSize(int imageWidth, int imageHeight, int drawnWidth, int drawnHeight);
+
 // Sets every one of width x height 32-bit pixels to value.
 void FillPixels(std::uint32_t value, std::uint32_t* pixels, int width, int height);
 

@@ -204,12 +204,22 @@ bool CPoemDisplayDlg::DrawBackgroundPhoto(QPainter& painter, int width, int heig
         return false;
     if (photo.isNull())
     {
-        // Decoded at the drawn size: a camera photo decodes several times
-        // faster this way than whole and scaled afterwards.
-        reader->setScaledSize(target.size());
+        // A JPEG decodes at 1/2, 1/4 or 1/8 of its size for little more than
+        // that size costs: the smallest that still covers the drawn area, then
+        // a smooth downscale. Other formats the reader scales itself.
+        QSize decoded = target.size();
+        if (reader->supportsOption(QImageIOHandler::ScaledSize))
+        {
+            const DecodeSize covering = CoveringDecodeSize(imageSize.width(), imageSize.height(),
+                                                           target.width(), target.height());
+            decoded = QSize(covering.width, covering.height);
+        }
+        reader->setScaledSize(decoded);
         photo = reader->read();
         if (photo.isNull())
             return false;
+        if (photo.size() != target.size())
+            photo = photo.scaled(target.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
     painter.drawImage(target, photo);
     return true;
