@@ -4,7 +4,8 @@
 #  1. 70 s after start: resident and anonymous memory of each, their ratio,
 #     and whether any image-format plugin is mapped in Kindrest;
 #  2. CPU time and context switches over 180 idle program minutes;
-#  3. resident memory before and after ten reminders over a 6000x4000 photo.
+#  3. resident memory before and after ten reminders over a 6000x4000 photo,
+#     and the time from the minute tick to the window on screen (with strace).
 # Usage: footprint.sh KINDREST_EXECUTABLE WORK_DIR
 set -u
 exe=$1
@@ -85,6 +86,9 @@ convert -size 6000x4000 gradient:'#8ccbe8'-'#f7e6c4' -attenuate 0.3 +noise Gauss
   -quality 90 "$work/photo/camera.jpg"
 write_settings "$work/photo/HealthSetting.xml" 5 2 \
   "<UsePhoto value=\"1\" /><PositionType value=\"1\" /><Photo>$work/photo/camera.jpg</Photo>"
+# Nobody touches the virtual desktop: without this, its idle time would be a
+# natural break and hold the reminders back.
+echo '<BreakRules><NaturalBreak value="0" /></BreakRules>' >"$work/photo/BreakRules.xml"
 start "$work/photo"
 sleep 3
 before=$(kb "$pid" Rss)
@@ -97,3 +101,33 @@ after=$(kb "$pid" Rss)
 echo "  after ten, the last one gone: RSS $(mb "$after") MB ($(awk -v a="$after" -v b="$before" \
   'BEGIN {printf "%+.1f", (a - b) / 1024}') MB)"
 kill "$pid"
+wait "$pid" 2>/dev/null
+
+# From the minute tick to the window drawn and sent to the X server, over the
+# same photo: read off a system-call trace of the main thread (the poll whose
+# time-out is the tick, then the first wait after the window went out).
+if command -v strace >/dev/null; then
+  rm -f "$work/photo/Restwatch.log"
+  (cd "$work/photo" && XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" \
+    exec strace -f --seccomp-bpf -ttt -o "$work/trace" -e trace=poll,writev,openat \
+    -E LD_PRELOAD="$faketime_lib" -E FAKETIME="+0 x60" ./kindrest) >/dev/null 2>&1 &
+  pid=$!
+  pids="$pids $pid"
+  wait_for 60 sh -c "test \$(grep -c CreatePoem '$work/photo/Restwatch.log' 2>/dev/null) -ge 3"
+  sleep 1
+  pkill -P "$pid" kindrest # strace ends with the program it traces
+  wait "$pid" 2>/dev/null
+  python3 - "$work/trace" <<'PY'
+import re, sys
+rows = [l.split(None, 1) for l in open(sys.argv[1])]
+main = rows[0][0]
+lines = [r[1] for r in rows if r[0] == main]
+t = lambda l: float(l.split()[0])
+for cam in [i for i, l in enumerate(lines) if 'camera.jpg' in l]:
+    tick = t(lines[max(i for i in range(cam) if 'Timeout' in lines[i]) + 1])
+    shown = next(t(lines[i]) for i in range(cam, len(lines)) if re.search(r'poll\(.*\], 3, [1-9]', lines[i]))
+    print("  tick to window drawn and sent: %.0f ms" % ((shown - tick) * 1000))
+PY
+else
+  echo "  (strace is not installed: no tick-to-window time)"
+fi
