@@ -67,10 +67,9 @@ private slots:
 
     void backgroundColourWithoutPhoto_data();
     void backgroundColourWithoutPhoto();
+    void stretchedPhotoLeavesLastColumnAndRowWhite_data();
     void stretchedPhotoLeavesLastColumnAndRowWhite();
     void centredPhotoKeepsItsProportions();
-    void photoWhoseNameLiesAboutItsFormat_data();
-    void photoWhoseNameLiesAboutItsFormat();
     void transparentPhotoShowsWhiteAndStaysOpaque();
     void firstLineReadsUpwardInItsColumn();
     void everyLineStandsInItsOwnColumn();
@@ -152,9 +151,21 @@ void TestPoemPicture::backgroundColourWithoutPhoto()
     QCOMPARE(InkBox(picture, background, picture.rect()), QRect());
 }
 
+void TestPoemPicture::stretchedPhotoLeavesLastColumnAndRowWhite_data()
+{
+    // A PNG each time: the suffix's plugin is tried first, and where the name
+    // lies the content decides.
+    QTest::addColumn<QString>("name");
+    QTest::newRow("named .png") << "red.png";
+    QTest::newRow("named .jpg") << "red.jpg";
+    QTest::newRow("no suffix") << "red";
+    QTest::newRow("an unknown suffix") << "red.photo";
+}
+
 void TestPoemPicture::stretchedPhotoLeavesLastColumnAndRowWhite()
 {
-    const QString photo = WritePhoto("red.png", Solid(QSize(40, 30), Qt::red));
+    QFETCH(QString, name);
+    const QString photo = WritePhoto(name, Solid(QSize(40, 30), Qt::red));
     QVERIFY(!photo.isEmpty());
     Settings()->SetUsePhoto(1);
     Settings()->SetPhoto(photo.toStdString());
@@ -196,31 +207,6 @@ void TestPoemPicture::centredPhotoKeepsItsProportions()
     QCOMPARE(InkBox(picture, qRgb(255, 255, 255),
                     QRect(0, box.bottom, picture.width(), picture.height() - box.bottom)),
              QRect());
-}
-
-void TestPoemPicture::photoWhoseNameLiesAboutItsFormat_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::newRow("a PNG named .jpg") << "red.jpg";
-    QTest::newRow("no suffix") << "red";
-    QTest::newRow("an unknown suffix") << "red.photo";
-}
-
-void TestPoemPicture::photoWhoseNameLiesAboutItsFormat()
-{
-    // The suffix's plugin is tried first; the content decides when it fails.
-    QFETCH(QString, name);
-    const QString photo = WritePhoto(name, Solid(QSize(40, 30), Qt::red));
-    QVERIFY(!photo.isEmpty());
-    Settings()->SetUsePhoto(1);
-    Settings()->SetPhoto(photo.toStdString());
-    Settings()->SetPositionType(1);
-
-    const auto window = Show("quiet.xml");
-    const QImage& picture = window->GetPicture();
-    QCOMPARE(
-        InkBox(picture, qRgb(255, 0, 0), QRect(0, 0, picture.width() - 1, picture.height() - 1)),
-        QRect());
 }
 
 void TestPoemPicture::transparentPhotoShowsWhiteAndStaysOpaque()
