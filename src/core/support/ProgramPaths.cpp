@@ -96,6 +96,8 @@ std::string GetLaunchPath()
     if (g_launchCommand.empty() || executable.empty())
         return executable;
     const std::string target = RealPath(executable);
+    if (target.empty())
+        return executable;
     const auto leadsHere = [&target](const std::string& candidate)
     { return access(candidate.c_str(), X_OK) == 0 && RealPath(candidate) == target; };
     // A path of its own: kept when absolute (a link in bin, say); a relative
@@ -105,7 +107,7 @@ std::string GetLaunchPath()
                                                                        : executable;
     // Looked up on PATH, as the shell or the desktop did.
     const char* path = std::getenv("PATH");
-    std::string entries = path != nullptr ? path : "";
+    const std::string entries = path != nullptr ? path : "";
     std::size_t start = 0;
     while (start <= entries.size())
     {
