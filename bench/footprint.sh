@@ -105,11 +105,12 @@ wait "$pid" 2>/dev/null
 
 # From the minute tick to the window drawn and sent to the X server, over the
 # same photo: read off a system-call trace of the main thread (the poll whose
-# time-out is the tick, then the first wait after the window went out).
+# time-out is the tick that wrote the window's log line, then the first wait
+# after the window went out).
 if command -v strace >/dev/null; then
   rm -f "$work/photo/Restwatch.log"
   (cd "$work/photo" && XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" \
-    exec strace -f --seccomp-bpf -ttt -o "$work/trace" -e trace=poll,writev,openat \
+    exec strace -f --seccomp-bpf -ttt -o "$work/trace" -e trace=poll,writev,write \
     -E LD_PRELOAD="$faketime_lib" -E FAKETIME="+0 x60" ./kindrest) >/dev/null 2>&1 &
   pid=$!
   pids="$pids $pid"
@@ -123,9 +124,10 @@ rows = [l.split(None, 1) for l in open(sys.argv[1])]
 main = rows[0][0]
 lines = [r[1] for r in rows if r[0] == main]
 t = lambda l: float(l.split()[0])
-for cam in [i for i, l in enumerate(lines) if 'camera.jpg' in l]:
-    tick = t(lines[max(i for i in range(cam) if 'Timeout' in lines[i]) + 1])
-    shown = next(t(lines[i]) for i in range(cam, len(lines)) if re.search(r'poll\(.*\], 3, [1-9]', lines[i]))
+# The log line of the window's showing marks the tick that showed it.
+for shown_at in [i for i, l in enumerate(lines) if 'CreatePoe' in l]:
+    tick = t(lines[max(i for i in range(shown_at) if 'Timeout' in lines[i]) + 1])
+    shown = next(t(lines[i]) for i in range(shown_at, len(lines)) if re.search(r'poll\(.*\], 3, [1-9]', lines[i]))
     print("  tick to window drawn and sent: %.0f ms" % ((shown - tick) * 1000))
 PY
 else

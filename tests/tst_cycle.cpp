@@ -98,6 +98,7 @@ private slots:
 
     void trayControlsTheCycle();
     void backFromANaturalBreak();
+    void reminderWindowIsReadyBeforeItIsDue();
     void modalBoxesLeaveTheReminderUsable_data();
     void modalBoxesLeaveTheReminderUsable();
 
@@ -597,6 +598,41 @@ void TestCycle::backFromANaturalBreak()
     QCOMPARE(Page()->GetInfo(), QStringLiteral("Remaining 40 Minutes"));
     QCOMPARE(m_sheet->GetTrayIcon()->toolTip().section('\n', 1),
              QStringLiteral("Next reminder in 40 minutes"));
+}
+
+void TestCycle::reminderWindowIsReadyBeforeItIsDue()
+{
+    Tick(38);
+    QVERIFY(Page()->GetPreparedPoemWindow() == nullptr);
+    Tick(); // one minute to go
+    CPoemDisplayDlg* prepared = Page()->GetPreparedPoemWindow();
+    QVERIFY(prepared != nullptr);
+    QVERIFY(!prepared->isVisible());
+    const qint64 picture = prepared->GetPicture().cacheKey();
+    Tick();
+    // That very window, its picture not composed again.
+    QCOMPARE(Page()->GetPoemWindow(), prepared);
+    QVERIFY(prepared->isVisible());
+    QCOMPARE(prepared->GetPicture().cacheKey(), picture);
+    QVERIFY(Page()->GetPreparedPoemWindow() == nullptr);
+    Tick(3);
+    SettleDeletions();
+
+    // Settings saved in the last minute: the reminder shows them.
+    Tick(39);
+    QVERIFY(Page()->GetPreparedPoemWindow() != nullptr);
+    Settings()->SetRed(10);
+    Tick();
+    QVERIFY(Page()->GetPoemWindow() != nullptr);
+    QCOMPARE(Page()->GetPoemWindow()->GetPicture().pixel(0, 0), qRgb(10, 255, 255));
+    Tick(3);
+    SettleDeletions();
+
+    // Paused in the last minute: nothing kept ready meanwhile.
+    Tick(39);
+    QVERIFY(Page()->GetPreparedPoemWindow() != nullptr);
+    Page()->Cycle().Pause(0);
+    QVERIFY(Page()->GetPreparedPoemWindow() == nullptr);
 }
 
 void TestCycle::modalBoxesLeaveTheReminderUsable_data()

@@ -48,6 +48,7 @@ struct Windows
         QObject::connect(&cycle, &ReminderCycle::remainingChanged,
                          [this] { remaining = m_cycle.RemainingMinutes(); });
         QObject::connect(&cycle, &ReminderCycle::reminderFinished, [this] { ++finished; });
+        QObject::connect(&cycle, &ReminderCycle::reminderNear, [this] { ++near; });
     }
 
     ReminderCycle& m_cycle;
@@ -55,6 +56,7 @@ struct Windows
     QList<QPair<int, int>> alerts;
     int remaining = -1;
     int finished = 0;
+    int near = 0;
 };
 } // namespace
 
@@ -81,14 +83,16 @@ void TestReminderCycle::defaultCycle_data()
     QTest::addColumn<bool>("open");
     QTest::addColumn<int>("lastAlert"); // minutes the window stays; -1 for none yet
     QTest::addColumn<int>("finished");
+    QTest::addColumn<int>("near"); // times the window was to be made ready
 
-    QTest::newRow("1") << 1 << 1 << 39 << false << -1 << 0;
-    QTest::newRow("39") << 39 << 39 << 1 << false << -1 << 0;
-    QTest::newRow("40") << 40 << 40 << 0 << true << 3 << 0;
-    QTest::newRow("41") << 41 << 41 << 0 << true << 2 << 0;
-    QTest::newRow("42") << 42 << 42 << 0 << true << 1 << 0;
-    QTest::newRow("43") << 43 << 0 << 40 << false << 1 << 1;
-    QTest::newRow("83") << 83 << 40 << 0 << true << 3 << 1;
+    QTest::newRow("1") << 1 << 1 << 39 << false << -1 << 0 << 0;
+    QTest::newRow("38") << 38 << 38 << 2 << false << -1 << 0 << 0;
+    QTest::newRow("39") << 39 << 39 << 1 << false << -1 << 0 << 1;
+    QTest::newRow("40") << 40 << 40 << 0 << true << 3 << 0 << 1;
+    QTest::newRow("41") << 41 << 41 << 0 << true << 2 << 0 << 1;
+    QTest::newRow("42") << 42 << 42 << 0 << true << 1 << 0 << 1;
+    QTest::newRow("43") << 43 << 0 << 40 << false << 1 << 1 << 1;
+    QTest::newRow("83") << 83 << 40 << 0 << true << 3 << 1 << 2;
 }
 
 void TestReminderCycle::defaultCycle()
@@ -99,6 +103,7 @@ void TestReminderCycle::defaultCycle()
     QFETCH(bool, open);
     QFETCH(int, lastAlert);
     QFETCH(int, finished);
+    QFETCH(int, near);
 
     FakeMinuteTimer timer;
     ReminderCycle cycle(&timer);
@@ -114,6 +119,7 @@ void TestReminderCycle::defaultCycle()
     if (!windows.alerts.isEmpty())
         QCOMPARE(windows.alerts.last().first, int(AlertMode_Reminder));
     QCOMPARE(windows.finished, finished);
+    QCOMPARE(windows.near, near);
     // Every tick sets the minute afresh.
     QCOMPARE(timer.restarts, ticks + 1);
     QCOMPARE(timer.period, 60000);

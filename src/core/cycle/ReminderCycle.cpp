@@ -37,6 +37,8 @@ void ReminderCycle::Tick()
     if (count < times.interval)
     {
         emit remainingChanged();
+        if (count == times.interval - 1)
+            emit reminderNear();
     }
     else if (count == times.interval)
     {

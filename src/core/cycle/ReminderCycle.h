@@ -98,6 +98,9 @@ public:
 
 signals:
     void remainingChanged();
+    // The reminder falls due at the next tick, unless a rule holds it back:
+    // time to get its window ready, so it appears at once.
+    void reminderNear();
     void poemWindowWanted(bool preview);
     void poemWindowEnded();
     void alertDue();

@@ -39,13 +39,28 @@ CPoemDisplayDlg::CPoemDisplayDlg(KRMainSettingDlg*, const std::string& poemFile,
 
 CPoemDisplayDlg::~CPoemDisplayDlg() = default;
 
+void CPoemDisplayDlg::Prepare()
+{
+    ComputeLayout();
+    UpdateLayeredImage();
+}
+
+bool CPoemDisplayDlg::IsPreparedFor(const std::string& poemFile, const PoemLook& look) const
+{
+    return !m_picture.isNull() && poemFile == m_strPoemFile &&
+           look.background == m_look.background && look.usePhoto == m_look.usePhoto &&
+           look.photo == m_look.photo && look.positionType == m_look.positionType;
+}
+
 void CPoemDisplayDlg::CreateAndShow()
 {
+    // Laid out afresh: the pointer may be on another screen by now.
     ComputeLayout();
     WriteLog("INFO:CreatePoem Windows at:%d,%d,width=%d,height=%d", m_nX, m_nY, m_nWidth,
              m_nHeight);
     setGeometry(m_nX, m_nY, m_nWidth, m_nHeight);
-    UpdateLayeredImage();
+    if (m_picture.size() != QSize(m_nWidth, m_nHeight))
+        UpdateLayeredImage();
     // It belongs to the main window: no taskbar entry of its own.
     platform::KeepOffTaskbar(this);
     show();

@@ -33,7 +33,13 @@ public:
     CPoemDisplayDlg(KRMainSettingDlg* owner, const std::string& poemFile, PoemLook look);
     ~CPoemDisplayDlg() override;
 
-    // Sizes and places the window for its poem, then shows and activates it.
+    // Composes the picture ahead of time, the window still hidden, so that
+    // CreateAndShow has only to show it.
+    void Prepare();
+    // Whether a prepared window shows that poem with that look.
+    bool IsPreparedFor(const std::string& poemFile, const PoemLook& look) const;
+    // Sizes and places the window for its poem, composes its picture unless
+    // one of that size is ready, then shows and activates it.
     void CreateAndShow();
     // What Escape does: the window goes at once, the object right after.
     void CloseAtOnce();

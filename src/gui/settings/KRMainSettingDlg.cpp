@@ -92,6 +92,13 @@ KRMainSettingDlg::KRMainSettingDlg(QWidget* parent)
     connect(&m_cycle, &ReminderCycle::remainingChanged, this,
             &KRMainSettingDlg::UpdateRemainingText);
     connect(&m_cycle, &ReminderCycle::poemWindowWanted, this, &KRMainSettingDlg::OpenPoemWindow);
+    connect(&m_cycle, &ReminderCycle::reminderNear, this, &KRMainSettingDlg::PreparePoemWindow);
+    connect(&m_cycle, &ReminderCycle::stateChanged, this,
+            [this]
+            {
+                if (m_cycle.IsPaused() || m_cycle.IsInNaturalBreak())
+                    DropPreparedPoemWindow();
+            });
     connect(&m_cycle, &ReminderCycle::poemWindowEnded, this, &KRMainSettingDlg::ClosePoemWindow);
     connect(&m_cycle, &ReminderCycle::alertDue, this, &KRMainSettingDlg::ShowReminderAlert);
     connect(&m_cycle, &ReminderCycle::reminderFinished, this,
@@ -317,12 +324,35 @@ void KRMainSettingDlg::ShowPoemWindow(bool preview)
     m_cycle.Show(preview);
 }
 
+void KRMainSettingDlg::PreparePoemWindow()
+{
+    if (m_pPoemWnd != nullptr)
+        return;
+    m_pPreparedWnd =
+        std::make_unique<CPoemDisplayDlg>(this, Settings()->PoemFile, LookOf(*Settings()));
+    m_pPreparedWnd->Prepare();
+}
+
+void KRMainSettingDlg::DropPreparedPoemWindow()
+{
+    if (m_pPreparedWnd == nullptr)
+        return;
+    m_pPreparedWnd.reset();
+    platform::ReturnFreedMemory();
+}
+
 void KRMainSettingDlg::OpenPoemWindow()
 {
     if (m_pPoemWnd != nullptr)
         return; // the window on screen stays; only the mode changed
     const std::string poemFile = Settings()->PoemFile;
-    m_pPoemWnd = new CPoemDisplayDlg(this, poemFile, LookOf(*Settings()));
+    const PoemLook look = LookOf(*Settings());
+    // The window made ready a minute ago, unless the settings changed since.
+    if (m_pPreparedWnd != nullptr && m_pPreparedWnd->IsPreparedFor(poemFile, look))
+        m_pPoemWnd = m_pPreparedWnd.release();
+    else
+        m_pPoemWnd = new CPoemDisplayDlg(this, poemFile, look);
+    DropPreparedPoemWindow();
     // However the window ends (Escape, its time, the program), its end is told here.
     connect(m_pPoemWnd, &QObject::destroyed, this, &KRMainSettingDlg::OnPoemWindowClosed);
     m_pPoemWnd->CreateAndShow();

@@ -74,6 +74,8 @@ public:
     ReminderCycle& Cycle() { return m_cycle; }
     const QString& GetInfo() const { return m_strInfo; }
     CPoemDisplayDlg* GetPoemWindow() const;
+    // The window made ready a minute before the reminder, not yet shown.
+    CPoemDisplayDlg* GetPreparedPoemWindow() const { return m_pPreparedWnd.get(); }
     CNotifyDesktopAlertWnd* GetAlertWindow() const;
     QPoint GetAlertPos() const { return m_ptAlertPos; }
 
@@ -90,10 +92,16 @@ private:
     void LimitNumberBox(int& value, int min, int max, platform::SpinArrows* arrows);
     // Opens the poem window for the cycle unless one is open already.
     void OpenPoemWindow();
+    // Composes the next reminder's window ahead, so that it appears at once
+    // at its tick; a photo can take a good part of a second to decode.
+    void PreparePoemWindow();
+    // The prepared window goes when the reminder will not come soon.
+    void DropPreparedPoemWindow();
 
     std::unique_ptr<Ui::MainSettingDlg> m_ui;
 
     QPointer<CPoemDisplayDlg> m_pPoemWnd;
+    std::unique_ptr<CPoemDisplayDlg> m_pPreparedWnd;
     int m_bAutoStartup = 1;
     int m_nInterval = 5;
     int m_nLifeTime = 2;
