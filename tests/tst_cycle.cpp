@@ -628,6 +628,14 @@ void TestCycle::reminderWindowIsReadyBeforeItIsDue()
     Tick(3);
     SettleDeletions();
 
+    // Saved in the last minute (the interval may have grown): not kept.
+    Tick(39);
+    QVERIFY(Page()->GetPreparedPoemWindow() != nullptr);
+    Page()->OnSave();
+    QVERIFY(Page()->GetPreparedPoemWindow() == nullptr);
+    Tick(4);
+    SettleDeletions();
+
     // Paused in the last minute: nothing kept ready meanwhile.
     Tick(39);
     QVERIFY(Page()->GetPreparedPoemWindow() != nullptr);

@@ -294,6 +294,8 @@ void KRMainSettingDlg::OnSave()
                 .arg(QString::fromLocal8Bit(config->GetConfigFilePath().c_str())));
     }
     UpdateRemainingText();
+    // A window made ready for the old interval may wait long for its tick.
+    DropPreparedPoemWindow();
     if (m_cycle.Count() >= m_nInterval)
     {
         ShowPoemWindow(false);
