@@ -13,6 +13,12 @@ struct PoemLook
     bool usePhoto = false;
     std::string photo;
     int positionType = 1; // 0 centred with its proportions, 1 stretched
+
+    bool operator==(const PoemLook& other) const
+    {
+        return background == other.background && usePhoto == other.usePhoto &&
+               photo == other.photo && positionType == other.positionType;
+    }
 };
 
 PoemLook LookOf(const HealthSetting& setting);

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <sstream>
 
 #if !defined(_WIN32)
 #include <sys/stat.h>
@@ -54,6 +55,17 @@ bool IsSystemFolder(const std::string& directory)
 
 } // namespace
 
+#if !defined(_WIN32)
+std::string ConfigHome()
+{
+    const std::string configHome = AbsoluteEnv("XDG_CONFIG_HOME");
+    if (!configHome.empty())
+        return configHome;
+    const std::string home = AbsoluteEnv("HOME");
+    return home.empty() ? std::string() : home + "/.config";
+}
+#endif
+
 std::string DataDirectoryFor(const std::string& programDirectory)
 {
 #if defined(_WIN32)
@@ -62,14 +74,9 @@ std::string DataDirectoryFor(const std::string& programDirectory)
     if (!programDirectory.empty() && !IsSystemFolder(programDirectory) &&
         access(programDirectory.c_str(), W_OK) == 0)
         return programDirectory;
-    std::string configHome = AbsoluteEnv("XDG_CONFIG_HOME");
+    const std::string configHome = ConfigHome();
     if (configHome.empty())
-    {
-        const std::string home = AbsoluteEnv("HOME");
-        if (home.empty())
-            return programDirectory;
-        configHome = home + "/.config";
-    }
+        return programDirectory;
     MakeDirectory(configHome); // a new account may have none yet
     const std::string directory = configHome + "/kindrest/";
     // Where it cannot be made, saving fails and says so, as for any folder.
@@ -107,21 +114,14 @@ std::string GetLaunchPath()
                                                                        : executable;
     // Looked up on PATH, as the shell or the desktop did.
     const char* path = std::getenv("PATH");
-    const std::string entries = path != nullptr ? path : "";
-    std::size_t start = 0;
-    while (start <= entries.size())
+    std::istringstream entries(path != nullptr ? path : "");
+    for (std::string folder; std::getline(entries, folder, ':');)
     {
-        std::size_t end = entries.find(':', start);
-        if (end == std::string::npos)
-            end = entries.size();
-        const std::string folder = entries.substr(start, end - start);
-        if (!folder.empty() && folder[0] == '/')
-        {
-            const std::string candidate = folder + "/" + g_launchCommand;
-            if (leadsHere(candidate))
-                return candidate;
-        }
-        start = end + 1;
+        if (folder.empty() || folder[0] != '/')
+            continue;
+        const std::string candidate = folder + "/" + g_launchCommand;
+        if (leadsHere(candidate))
+            return candidate;
     }
 #endif
     return executable;

@@ -12,6 +12,12 @@ std::string GetDataDirectory();
 // The same decision for the given program folder, made afresh.
 std::string DataDirectoryFor(const std::string& programDirectory);
 
+#if !defined(_WIN32)
+// The user's configuration folder: $XDG_CONFIG_HOME, or ~/.config when that
+// is unset or not absolute; empty when neither can be found.
+std::string ConfigHome();
+#endif
+
 // Remembers how the program was started (argv[0]), for GetLaunchPath.
 void SetLaunchCommand(const char* argv0);
 // The path that starts this program again: the one it was started by when

@@ -39,6 +39,7 @@ bool AutoStartStore::Remove(const std::string& name)
 
 #else
 
+#include "core/support/ProgramPaths.h"
 #include "core/system/Files.h"
 
 #include <QDir>
@@ -46,31 +47,14 @@ bool AutoStartStore::Remove(const std::string& name)
 #include <QFileInfo>
 #include <QString>
 
-#include <cstdlib>
-
 namespace platform
 {
-namespace
-{
-std::string AbsoluteEnv(const char* variable)
-{
-    const char* value = std::getenv(variable);
-    if (value == nullptr || value[0] != '/')
-        return {};
-    return value;
-}
-} // namespace
 
 std::string AutoStartStore::EntryPath(const std::string& name)
 {
-    std::string configHome = AbsoluteEnv("XDG_CONFIG_HOME");
+    const std::string configHome = ConfigHome();
     if (configHome.empty())
-    {
-        const std::string home = AbsoluteEnv("HOME");
-        if (home.empty())
-            return {};
-        configHome = home + "/.config";
-    }
+        return {};
     return configHome + "/autostart/" + name + ".desktop";
 }
 

@@ -47,9 +47,7 @@ void CPoemDisplayDlg::Prepare()
 
 bool CPoemDisplayDlg::IsPreparedFor(const std::string& poemFile, const PoemLook& look) const
 {
-    return !m_picture.isNull() && poemFile == m_strPoemFile &&
-           look.background == m_look.background && look.usePhoto == m_look.usePhoto &&
-           look.photo == m_look.photo && look.positionType == m_look.positionType;
+    return !m_picture.isNull() && poemFile == m_strPoemFile && look == m_look;
 }
 
 void CPoemDisplayDlg::CreateAndShow()

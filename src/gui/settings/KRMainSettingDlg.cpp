@@ -354,7 +354,9 @@ void KRMainSettingDlg::OpenPoemWindow()
         m_pPoemWnd = m_pPreparedWnd.release();
     else
         m_pPoemWnd = new CPoemDisplayDlg(this, poemFile, look);
-    DropPreparedPoemWindow();
+    // A stale one goes without a trim here, on the way to the screen: the
+    // reminder's end returns the memory.
+    m_pPreparedWnd.reset();
     // However the window ends (Escape, its time, the program), its end is told here.
     connect(m_pPoemWnd, &QObject::destroyed, this, &KRMainSettingDlg::OnPoemWindowClosed);
     m_pPoemWnd->CreateAndShow();
