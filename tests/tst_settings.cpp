@@ -1,7 +1,11 @@
+#include "core/poems/BuiltinPoems.h"
+#include "core/poems/Poem.h"
+#include "core/poems/PoemFile.h"
 #include "core/settings/AutoStartup.h"
 #include "core/settings/BreakRules.h"
 #include "core/settings/ConfigManager.h"
 #include "core/support/LogFile.h"
+#include "core/support/ProgramPaths.h"
 #include "core/system/AutoStartStore.h"
 
 #include "TestFiles.h"
@@ -78,8 +82,11 @@ private slots:
     void reading();
     void negativeColourIsWrittenBack();
     void emptyFileElementBecomesDefaultPoemAtNextSave();
+    void withoutAPoemNameTheDefaultPoemIsShown_data();
+    void withoutAPoemNameTheDefaultPoemIsShown();
+    void numbersBeyondIntAreOutOfRange_data();
+    void numbersBeyondIntAreOutOfRange();
     void autoStartupZeroRemovesTheEntry();
-    void declarationOnlyFileIsLeftAlone();
     void damagedFileIsKeptBeforeDefaultsReplaceIt_data();
     void damagedFileIsKeptBeforeDefaultsReplaceIt();
     void damagedFileStaysWhenNoCopyCanBeKept();
@@ -310,7 +317,7 @@ void TestSettings::reading_data()
         << QByteArray("<HealthSetting><ReminderMode><File></File></ReminderMode>"
                       "</HealthSetting>")
         << "poemFile"
-        << "";
+        << "default_poem.xml";
     QTest::newRow("version never read")
         << QByteArray("<HealthSetting Version=\"9.9\" />") << "version"
         << "1.0.1";
@@ -360,7 +367,7 @@ void TestSettings::emptyFileElementBecomesDefaultPoemAtNextSave()
     QVERIFY(testfiles::Write(
         m_path, "<HealthSetting><ReminderMode><File></File></ReminderMode></HealthSetting>"));
     QVERIFY(config.Load());
-    QCOMPARE(config.GetHealthSetting()->PoemFile, std::string());
+    QCOMPARE(config.GetHealthSetting()->PoemFile, std::string("default_poem.xml"));
     QVERIFY(config.Save());
     QCOMPARE(config.GetHealthSetting()->PoemFile, std::string("default_poem.xml"));
     QVERIFY(testfiles::Read(m_path).contains("<File>default_poem.xml</File>"));
@@ -378,17 +385,120 @@ void TestSettings::autoStartupZeroRemovesTheEntry()
     QVERIFY(EntryExists());
 }
 
-void TestSettings::declarationOnlyFileIsLeftAlone()
+void TestSettings::withoutAPoemNameTheDefaultPoemIsShown_data()
 {
-    const QByteArray declaration = testfiles::Fixture("declaration_only.xml");
-    QVERIFY(!declaration.isEmpty());
-    QVERIFY(testfiles::Write(m_path, declaration));
+    QTest::addColumn<QByteArray>("xml");
+    QTest::addColumn<bool>("damaged"); // no element at all: kept as .bak, defaults written
+
+    QTest::newRow("File element missing")
+        << QByteArray("<HealthSetting><ReminderMode /><ReminderInterval value=\"17\" />"
+                      "</HealthSetting>")
+        << false;
+    QTest::newRow("ReminderMode missing")
+        << QByteArray("<HealthSetting><ReminderInterval value=\"17\" /></HealthSetting>") << false;
+    QTest::newRow("File element empty")
+        << QByteArray("<HealthSetting><ReminderInterval value=\"17\" /><ReminderMode><File />"
+                      "</ReminderMode></HealthSetting>")
+        << false;
+    QTest::newRow("declaration only") << testfiles::Fixture("declaration_only.xml") << true;
+    QTest::newRow("comment only") << QByteArray(
+                                         "<?xml version=\"1.0\" ?>\n<!-- <HealthSetting /> -->\n")
+                                  << true;
+}
+
+void TestSettings::withoutAPoemNameTheDefaultPoemIsShown()
+{
+    QFETCH(QByteArray, xml);
+    QFETCH(bool, damaged);
+    QVERIFY(!xml.isEmpty());
+    QVERIFY(testfiles::Write(m_path, xml));
+    const QString poemPath = QString::fromStdString(GetDataDirectory() + "default_poem.xml");
+    QFile::remove(poemPath);
+
+    ConfigManager* config = ConfigManager::Instance(); // as at start
+    HealthSetting* s = config->GetHealthSetting();
+    QCOMPARE(s->PoemFile, std::string("default_poem.xml"));
+    QCOMPARE(s->GetReminderInterval(), damaged ? 40 : 17);
+
+    const QByteArray logged = LogText();
+    if (damaged)
+    {
+        QCOMPARE(testfiles::Read(m_path + ".bak"), xml);
+        QCOMPARE(testfiles::Read(m_path), testfiles::Fixture("default_HealthSetting.xml"));
+        QVERIFY(logged.contains(
+            ":Config File HealthSetting.xml is damaged, kept a copy as HealthSetting.xml.bak\n"));
+        QVERIFY(logged.contains(
+            ":Default Config File not found, generate New Config File HealthSetting.xml\n"));
+        QVERIFY(!logged.contains("Load Config HealthSetting.xml Successfully"));
+    }
+    else
+    {
+        QCOMPARE(testfiles::Read(m_path), xml); // reading never writes
+        QVERIFY(!QFile::exists(QString::fromStdString(m_path + ".bak")));
+        QVERIFY(logged.endsWith(":Load Config HealthSetting.xml Successfully\n"));
+    }
+
+    // The reminder reads the poem the record names: the default one, made anew.
+    Poem poem;
+    QVERIFY(LoadPoem(&poem, s->PoemFile));
+    QCOMPARE(poem.GetLineCount(), kDefaultPoemLineCount);
+    QCOMPARE(QString::fromStdString(poem.GetLine(0)->GetText()),
+             QString::fromUtf8(DefaultPoemLines[0]));
+    QVERIFY(QFile::exists(poemPath));
+    QVERIFY(!LogText().contains("refused"));
+    QVERIFY(QFile::remove(poemPath));
+}
+
+void TestSettings::numbersBeyondIntAreOutOfRange_data()
+{
+    QTest::addColumn<QByteArray>("xml");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("expected");
+
+    const auto root = [](const char* name, const char* v)
+    { return QByteArray("<HealthSetting><") + name + " value=\"" + v + "\" /></HealthSetting>"; };
+    const auto background = [](const char* name, const char* v)
+    {
+        return QByteArray("<HealthSetting><Background><") + name + " value=\"" + v +
+               "\" /></Background></HealthSetting>";
+    };
+    // Each value, cut to its low 32 bits, would be one the field accepts.
+    QTest::newRow("interval 2^32+60 refused")
+        << root("ReminderInterval", "4294967356") << "interval"
+        << "40";
+    QTest::newRow("interval -2^32+50 refused")
+        << root("ReminderInterval", "-4294967246") << "interval"
+        << "40";
+    QTest::newRow("life 2^32+10 refused") << root("ReminderWindowLife", "4294967306") << "life"
+                                          << "3";
+    QTest::newRow("red 2^32+40 capped") << background("Red", "4294967336") << "red"
+                                        << "255";
+    QTest::newRow("red 2^31 capped") << background("Red", "2147483648") << "red"
+                                     << "255";
+    QTest::newRow("red -2^31-1 at int's end") << background("Red", "-2147483649") << "red"
+                                              << "-2147483648";
+    QTest::newRow("green -99999999999 at int's end")
+        << background("Green", "-99999999999") << "green"
+        << "-2147483648";
+    QTest::newRow("position 2^32 refused") << background("PositionType", "4294967296") << "position"
+                                           << "1";
+    QTest::newRow("usePhoto 2^32 is on") << background("UsePhoto", "4294967296") << "usePhoto"
+                                         << "1";
+    QTest::newRow("autoStartup 2^32 is on") << root("AutoStartup", "4294967296") << "autoStartup"
+                                            << "1";
+}
+
+void TestSettings::numbersBeyondIntAreOutOfRange()
+{
+    QFETCH(QByteArray, xml);
+    QFETCH(QString, field);
+    QFETCH(QString, expected);
 
     ConfigManager config;
-    QVERIFY(!config.Load());
-    QCOMPARE(testfiles::Read(m_path), declaration);
-    QVERIFY(LogText().endsWith("Load Config HealthSetting.xml Successfully\n"));
-    QCOMPARE(config.GetHealthSetting()->GetReminderInterval(), 40);
+    QVERIFY(testfiles::Write(m_path, xml));
+    QVERIFY(config.Load());
+    QCOMPARE(Field(*config.GetHealthSetting(), field), expected);
+    config.GetHealthSetting()->SetAutoStartup(1); // registered again, as at start
 }
 
 void TestSettings::damagedFileIsKeptBeforeDefaultsReplaceIt_data()

@@ -2,8 +2,8 @@
 
 #include "core/support/FileWrite.h"
 #include "core/support/Helpers.h"
-#include "core/support/ProgramPaths.h"
 #include "core/support/LogFile.h"
+#include "core/support/ProgramPaths.h"
 #include "core/system/Files.h"
 
 #include <tinyxml.h>
@@ -120,6 +120,10 @@ bool ConfigManager::Load()
 {
     // Temporary files of writes that a killed run left behind.
     platform::RemoveStaleTemporaries(GetDataDirectory());
+    // The poem's default, for a file that names none or cannot be read:
+    // without a name the data folder itself would be read as the poem.
+    if (m_healthSetting.PoemFile.empty())
+        m_healthSetting.PoemFile = kDefaultPoemFile;
 
     const std::string path = GetConfigFilePath();
     TiXmlDocument document;

@@ -87,7 +87,9 @@ bool LoadXmlOrKeepBackup(TiXmlDocument& document, const std::string& path, std::
 {
     refusal.clear();
     backup = BackupResult::NothingToKeep;
-    if (LoadXmlDocument(document, path, maxBytes, &refusal))
+    // A file with nothing but a declaration or comments holds no setting at
+    // all: as damaged as a broken one.
+    if (LoadXmlDocument(document, path, maxBytes, &refusal) && document.RootElement() != nullptr)
         return true;
     // One typo in a hand edit must not cost every setting: keep the bytes
     // before the defaults go over them.

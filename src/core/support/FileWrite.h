@@ -45,9 +45,9 @@ enum class BackupResult
 // older copy.
 BackupResult KeepBackupCopy(const std::string& path);
 
-// Reads one of our XML files; when it cannot be read, a damaged file's bytes
-// are kept as path + ".bak" before the caller writes it anew. False when not
-// read: backup then says what became of the damaged bytes (Failed: leave the
-// file alone), refusal why it was refused, if it was.
+// Reads one of our XML files; when it cannot be read or holds no element, a
+// damaged file's bytes are kept as path + ".bak" before the caller writes it
+// anew. False when not read: backup then says what became of the damaged
+// bytes (Failed: leave the file alone), refusal why it was refused, if it was.
 bool LoadXmlOrKeepBackup(TiXmlDocument& document, const std::string& path, std::size_t maxBytes,
                          std::string& refusal, BackupResult& backup);
