@@ -94,6 +94,8 @@ private slots:
     void everyFieldSurvivesSaveAndLoad();
     void breakRulesFile_data();
     void breakRulesFile();
+    void breakRulesValueNotANumber_data();
+    void breakRulesValueNotANumber();
 
 private:
     std::string m_path;
@@ -648,6 +650,69 @@ void TestSettings::breakRulesFile()
         QCOMPARE(testfiles::Read(path), file);
     // The settings file is none of its business.
     QCOMPARE(testfiles::Read(m_path), settings);
+}
+
+void TestSettings::breakRulesValueNotANumber_data()
+{
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<int>("expected"); // minutes, or 0/1 for a check box
+    QTest::addColumn<bool>("logged");  // taken as not a number
+
+    // The file's other fields hold 12, 0 and 0: none is a default.
+    QTest::newRow("minutes a word") << "NaturalBreak" << QByteArray("abc") << 5 << true;
+    QTest::newRow("minutes before a word")
+        << "NaturalBreak" << QByteArray("12 minutes") << 5 << true;
+    QTest::newRow("minutes empty") << "NaturalBreak" << QByteArray("") << 5 << true;
+    QTest::newRow("minutes in hex") << "NaturalBreak" << QByteArray("0x10") << 5 << true;
+    QTest::newRow("minutes with blanks and sign")
+        << "NaturalBreak" << QByteArray(" +7 ") << 7 << false;
+    QTest::newRow("hold true") << "HoldForFullScreen" << QByteArray("true") << 1 << true;
+    QTest::newRow("follow yes") << "FollowPointer" << QByteArray("yes") << 1 << true;
+    QTest::newRow("hold 1") << "HoldForFullScreen" << QByteArray("1") << 1 << false;
+    QTest::newRow("follow 0") << "FollowPointer" << QByteArray("0") << 0 << false;
+    // Beyond int: held at the field's end, never wrapped into it.
+    QTest::newRow("minutes 2^32+40") << "NaturalBreak" << QByteArray("4294967336") << 60 << false;
+    QTest::newRow("minutes 2^31") << "NaturalBreak" << QByteArray("2147483648") << 60 << false;
+    QTest::newRow("minutes -2^31-1") << "NaturalBreak" << QByteArray("-2147483649") << 0 << false;
+    QTest::newRow("minutes -99999999999")
+        << "NaturalBreak" << QByteArray("-99999999999") << 0 << false;
+    QTest::newRow("hold 2^32") << "HoldForFullScreen" << QByteArray("4294967296") << 1 << false;
+    QTest::newRow("follow -2^32") << "FollowPointer" << QByteArray("-4294967296") << 1 << false;
+}
+
+void TestSettings::breakRulesValueNotANumber()
+{
+    QFETCH(QString, element);
+    QFETCH(QByteArray, value);
+    QFETCH(int, expected);
+    QFETCH(bool, logged);
+
+    std::map<QString, QByteArray> values = {
+        {"NaturalBreak", "12"}, {"HoldForFullScreen", "0"}, {"FollowPointer", "0"}};
+    values[element] = value;
+    QByteArray file = "<BreakRules>";
+    for (const auto& [name, text] : values)
+        file += "<" + name.toLatin1() + " value=\"" + text + "\" />";
+    file += "</BreakRules>";
+    const std::string path = BreakRules::FilePath();
+    QVERIFY(testfiles::Write(path, file));
+    QFile::remove(QString::fromLatin1(LogFile::kFileName)); // a row without lines leaves it
+
+    BreakRules rules;
+    QVERIFY(rules.Load());
+    const std::map<QString, int> read = {{"NaturalBreak", rules.naturalBreakMinutes},
+                                         {"HoldForFullScreen", rules.holdForFullScreen},
+                                         {"FollowPointer", rules.followPointer}};
+    for (const auto& [name, number] : read)
+        QCOMPARE(number, name == element ? expected : values[name].toInt());
+    QCOMPARE(testfiles::Read(path), file); // the hand edit stays for the user to mend
+
+    const QByteArray line = ":Rules file BreakRules.xml: " + element.toLatin1() +
+                            " is not a number, took its default " + QByteArray::number(expected) +
+                            "\n";
+    QCOMPARE(LogText().contains(line), logged);
+    QVERIFY(logged || !LogText().contains("is not a number"));
 }
 
 QTEST_GUILESS_MAIN(TestSettings)

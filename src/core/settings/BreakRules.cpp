@@ -1,13 +1,15 @@
 #include "core/settings/BreakRules.h"
 
 #include "core/support/FileWrite.h"
-#include "core/support/Helpers.h"
-#include "core/support/ProgramPaths.h"
 #include "core/support/LogFile.h"
+#include "core/support/ProgramPaths.h"
 
 #include <tinyxml.h>
 
 #include <algorithm>
+#include <cctype>
+#include <climits>
+#include <cstdlib>
 
 namespace
 {
@@ -16,6 +18,37 @@ const char* ChildValue(const TiXmlElement* root, const char* name)
 {
     const TiXmlElement* element = root != nullptr ? root->FirstChildElement(name) : nullptr;
     return element != nullptr ? element->Attribute("value") : nullptr;
+}
+
+// A whole decimal number, white space around it allowed; one beyond int is
+// held at int's end, never wrapped. False for anything else ("abc", "true",
+// "12 minutes"), which atoi would have read as 0 or 12.
+bool ReadWholeNumber(const char* text, int& number)
+{
+    char* end = nullptr;
+    const long long value = std::strtoll(text, &end, 10);
+    if (end == text)
+        return false;
+    while (std::isspace(static_cast<unsigned char>(*end)))
+        ++end;
+    if (*end != '\0')
+        return false;
+    number = static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+    return true;
+}
+
+// The field's number in the file; a missing one keeps fallback silently, a
+// word where the number belongs keeps it with a log line.
+int ReadField(const TiXmlElement* root, const char* name, int fallback)
+{
+    const char* value = ChildValue(root, name);
+    if (value == nullptr)
+        return fallback;
+    int number = fallback;
+    if (!ReadWholeNumber(value, number))
+        WriteLog("Rules file %s: %s is not a number, took its default %d", BreakRules::kFileName,
+                 name, fallback);
+    return number;
 }
 
 void AddValue(TiXmlElement* root, const char* name, int value)
@@ -60,12 +93,9 @@ bool BreakRules::Load()
     // What the file leaves out keeps its default.
     *this = BreakRules();
     const TiXmlElement* root = document.RootElement();
-    if (const char* value = ChildValue(root, "NaturalBreak"))
-        SetNaturalBreakMinutes(ParseLeadingInt(value));
-    if (const char* value = ChildValue(root, "HoldForFullScreen"))
-        holdForFullScreen = ParseLeadingInt(value) != 0;
-    if (const char* value = ChildValue(root, "FollowPointer"))
-        followPointer = ParseLeadingInt(value) != 0;
+    SetNaturalBreakMinutes(ReadField(root, "NaturalBreak", naturalBreakMinutes));
+    holdForFullScreen = ReadField(root, "HoldForFullScreen", holdForFullScreen ? 1 : 0) != 0;
+    followPointer = ReadField(root, "FollowPointer", followPointer ? 1 : 0) != 0;
     return true;
 }
 
