@@ -53,7 +53,7 @@ private slots:
     void runWithoutLinesLeavesTheFileAlone();
     void messageLength_data();
     void messageLength();
-    void failureFormatLeavesAnEmptyLine();
+    void ownLineEndOfAMessageIsKept();
     void timeStampIsUtc();
     void failedOpenIsNeverRetried();
     void writeLogUsesTheCurrentDirectoryAtItsFirstLine();
@@ -121,7 +121,9 @@ void TestLog::messageLength()
     QCOMPARE(kLine.match(lines.last()).captured(2), QStringLiteral("after"));
 }
 
-void TestLog::failureFormatLeavesAnEmptyLine()
+// The log adds one line end to each message and keeps any the message
+// carries, so none of the program's messages may end with one.
+void TestLog::ownLineEndOfAMessageIsKept()
 {
     LogFile log;
     Write(log, "INFO: Failed to load Poem \"%s\"\n", "autumn.xml");

@@ -306,7 +306,9 @@ void TestPoems::missingDefaultPoemIsWrittenAnew()
     QCOMPARE(Texts(poem), Texts(DefaultPoemLines, kDefaultPoemLineCount));
     QCOMPARE(Angles(poem), QList<int>(kDefaultPoemLineCount, -90));
     QVERIFY(QFile::exists(ProgramFile("default_poem.xml")));
-    QVERIFY(LogText().endsWith(":INFO: Failed to load Poem \"default_poem.xml\"\n\n"));
+    // One line, with no empty line after it.
+    QVERIFY(LogText().endsWith(":INFO: Failed to load Poem \"default_poem.xml\"\n"));
+    QVERIFY(!LogText().contains("\n\n"));
 
     Poem again;
     QVERIFY(LoadPoem(&again, "default_poem.xml"));
@@ -328,6 +330,8 @@ void TestPoems::missingOtherPoemGivesTheNotice()
     Poem poem;
     QVERIFY(LoadPoem(&poem, fileName.toStdString()));
     QCOMPARE(Texts(poem), Texts(MissingPoemLines, kMissingPoemLineCount));
+    QVERIFY(LogText().endsWith(":INFO: Failed to load Poem \"" + fileName.toUtf8() + "\"\n"));
+    QVERIFY(!LogText().contains("\n\n"));
     QVERIFY(QDir(QString::fromStdString(GetProgramDirectory()))
                 .entryList({"*.xml"}, QDir::Files)
                 .isEmpty());

@@ -4,8 +4,8 @@
 #include "core/poems/Poem.h"
 #include "core/support/FileWrite.h"
 #include "core/support/Helpers.h"
-#include "core/support/ProgramPaths.h"
 #include "core/support/LogFile.h"
+#include "core/support/ProgramPaths.h"
 
 #include <tinyxml.h>
 
@@ -122,7 +122,7 @@ bool LoadPoem(Poem* poem, const std::string& fileName)
 
     if (!refusal.empty())
         WriteLog("INFO: Poem file %s refused: %s", fileName.c_str(), refusal.c_str());
-    WriteLog("INFO: Failed to load Poem \"%s\"\n", fileName.c_str());
+    WriteLog("INFO: Failed to load Poem \"%s\"", fileName.c_str());
     if (fileName != kDefaultPoemFileName)
         return FillMissingPoem(poem);
 
