@@ -1,6 +1,7 @@
 #include "core/poems/Poem.h"
 #include "core/poems/PoemFile.h"
 #include "core/settings/AutoStartup.h"
+#include "core/settings/BreakRules.h"
 #include "core/settings/ConfigManager.h"
 #include "core/support/Helpers.h"
 #include "core/system/AutoStartStore.h"
@@ -109,6 +110,8 @@ private slots:
     void breakRulesApplyAtStart();
     void breakRulesPage_data();
     void breakRulesPage();
+    void eachRuleBoxSavesItsOwnRule_data();
+    void eachRuleBoxSavesItsOwnRule();
     void pagesAreBuiltWhenFirstOpened();
 
 private:
@@ -752,6 +755,55 @@ void TestPages::breakRulesPage()
     }
     // The settings file keeps its own layout.
     QVERIFY(!testfiles::Read(SettingsPath()).contains("NaturalBreak"));
+}
+
+void TestPages::eachRuleBoxSavesItsOwnRule_data()
+{
+    QTest::addColumn<bool>("startOn"); // both boxes as the file had them
+    QTest::addColumn<QString>("toggled");
+    QTest::addColumn<bool>("hold");
+    QTest::addColumn<bool>("follow");
+
+    QTest::newRow("hold box off") << true << "hold" << false << true;
+    QTest::newRow("pointer box off") << true << "follow" << true << false;
+    QTest::newRow("hold box on") << false << "hold" << true << false;
+    QTest::newRow("pointer box on") << false << "follow" << false << true;
+}
+
+void TestPages::eachRuleBoxSavesItsOwnRule()
+{
+    QFETCH(bool, startOn);
+    QFETCH(QString, toggled);
+    QFETCH(bool, hold);
+    QFETCH(bool, follow);
+
+    const QByteArray on = startOn ? "1" : "0";
+    QVERIFY(testfiles::Write(ProgramFile("BreakRules.xml"),
+                             "<BreakRules><NaturalBreak value=\"9\" /><HoldForFullScreen value=\"" +
+                                 on + "\" /><FollowPointer value=\"" + on + "\" /></BreakRules>"));
+    MakeSheet();
+    QVERIFY(m_sheet->SetActivePage(2));
+    auto* page = m_sheet->findChild<BreakRulesPage*>();
+    QVERIFY(page != nullptr);
+    QCOMPARE(page->GetHoldBox()->isChecked(), startOn);
+    QCOMPARE(page->GetFollowBox()->isChecked(), startOn);
+
+    QCheckBox* box = toggled == "hold" ? page->GetHoldBox() : page->GetFollowBox();
+    box->click();
+    page->GetSaveButton()->click();
+    QVERIFY(m_boxes.isEmpty());
+
+    // In the file, as the next start reads it...
+    BreakRules saved;
+    QVERIFY(saved.Load());
+    QCOMPARE(saved.naturalBreakMinutes, 9);
+    QCOMPARE(saved.holdForFullScreen, hold);
+    QCOMPARE(saved.followPointer, follow);
+    // ...and in the rules applied now.
+    const ReminderCycle::Rules& applied = Page()->GetCycle().GetRules();
+    QCOMPARE(applied.naturalBreakMinutes, 9);
+    QCOMPARE(applied.holdForFullScreen, hold);
+    QCOMPARE(platform::RemindersFollowPointer(), follow);
 }
 
 void TestPages::pagesAreBuiltWhenFirstOpened()

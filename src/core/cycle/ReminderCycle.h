@@ -51,6 +51,7 @@ public:
     using FullScreenSource = std::function<bool()>;
     using Clock = std::function<QDateTime()>;
     void SetRules(const Rules& rules) { m_rules = rules; }
+    const Rules& GetRules() const { return m_rules; }
     void SetIdleSource(IdleSource source) { m_idleSource = std::move(source); }
     void SetFullScreenSource(FullScreenSource source) { m_fullScreenSource = std::move(source); }
     // The wall clock: pauses end by it, and a jump between two ticks (a
