@@ -109,6 +109,8 @@ private slots:
     void refusedSettingsAreKeptAsDamaged();
     void refusedPoemsGiveTheNotice_data();
     void refusedPoemsGiveTheNotice();
+    void sizeLimitsAreExact_data();
+    void sizeLimitsAreExact();
 
     void failedWritesLeaveTheOldFile_data();
     void failedWritesLeaveTheOldFile();
@@ -232,6 +234,55 @@ void TestHostileFiles::refusedPoemsGiveTheNotice()
     if (!why.isEmpty())
         QVERIFY(LogText().contains("INFO: Poem file hostile.xml refused: " + why));
     ::unlink(path.c_str());
+}
+
+void TestHostileFiles::sizeLimitsAreExact_data()
+{
+    QTest::addColumn<bool>("poem"); // else the settings file
+    QTest::addColumn<qsizetype>("size");
+    QTest::addColumn<bool>("read");
+
+    QTest::newRow("settings of 64 KiB") << false << qsizetype(65536) << true;
+    QTest::newRow("settings one byte more") << false << qsizetype(65537) << false;
+    QTest::newRow("poem of 1 MiB") << true << qsizetype(1048576) << true;
+    QTest::newRow("poem one byte more") << true << qsizetype(1048577) << false;
+}
+
+void TestHostileFiles::sizeLimitsAreExact()
+{
+    QFETCH(bool, poem);
+    QFETCH(qsizetype, size);
+    QFETCH(bool, read);
+
+    ConfigManager config;
+    const std::string path = poem ? ProgramPath("sized.xml") : config.GetConfigFilePath();
+    QByteArray bytes = poem ? QByteArray("<?xml version=\"1.0\" ?>\n<poem><line angle=\"90\">"
+                                         "A line</line></poem>\n")
+                            : QByteArray("<?xml version=\"1.0\" ?>\n<HealthSetting>"
+                                         "<ReminderInterval value=\"17\" /></HealthSetting>\n");
+    // Padded with a comment to the size the row names.
+    const QByteArray open = "<!--", close = "-->\n";
+    const qsizetype padding = size - bytes.size() - open.size() - close.size();
+    QVERIFY(padding > 0);
+    bytes += open + QByteArray(padding, 'x') + close;
+    QCOMPARE(bytes.size(), size);
+    QVERIFY(testfiles::Write(path, bytes));
+
+    if (poem)
+    {
+        Poem loaded;
+        QVERIFY(LoadPoem(&loaded, "sized.xml"));
+        QCOMPARE(QString::fromStdString(loaded.GetLine(0)->GetText()),
+                 read ? QStringLiteral("A line") : QString::fromLatin1(MissingPoemLines[0]));
+        QCOMPARE(LogText().contains("INFO: Poem file sized.xml refused: too large"), !read);
+        ::unlink(path.c_str());
+    }
+    else
+    {
+        QVERIFY(config.Load());
+        QCOMPARE(config.GetHealthSetting()->GetReminderInterval(), read ? 17 : 40);
+        QCOMPARE(LogText().contains("Config File HealthSetting.xml refused: too large"), !read);
+    }
 }
 
 void TestHostileFiles::failedWritesLeaveTheOldFile_data()
