@@ -13,15 +13,19 @@
 #include <QtTest>
 
 #include <atomic>
+#include <climits>
 #include <memory>
 
 namespace
 {
 
-// What the fakes answer; -1: an error reply, as a desktop without it gives.
+// What the fakes answer; -1 (for the compositor mutterFails): an error reply,
+// as a desktop without it gives. The compositor's count is unsigned and may
+// be any 64-bit value.
 struct Answers
 {
-    std::atomic<qint64> mutterMs{-1};
+    std::atomic<bool> mutterFails{true};
+    std::atomic<quint64> mutterMs{0};
     std::atomic<qint64> screenSaverSeconds{-1};
     std::atomic<int> locked{-1};
 };
@@ -37,9 +41,9 @@ public:
 public slots:
     qulonglong GetIdletime()
     {
-        if (m_answers->mutterMs < 0)
+        if (m_answers->mutterFails)
             sendErrorReply(QDBusError::NotSupported);
-        return static_cast<qulonglong>(std::max<qint64>(0, m_answers->mutterMs));
+        return m_answers->mutterMs;
     }
 
 private:
@@ -152,6 +156,8 @@ private slots:
     void initTestCase();
     void idleFromTheDesktop_data();
     void idleFromTheDesktop();
+    void hugeIdleIsLongIdle_data();
+    void hugeIdleIsLongIdle();
     void lockedScreenIsIdleForItsLength_data();
     void lockedScreenIsIdleForItsLength();
 
@@ -162,6 +168,7 @@ private:
 void TestIdleBus::initTestCase()
 {
     QVERIFY2(Bus().isConnected(), "no session bus: run under dbus-run-session");
+
 }
 
 void TestIdleBus::idleFromTheDesktop_data()
@@ -194,7 +201,8 @@ void TestIdleBus::idleFromTheDesktop()
     QFETCH(qint64, expectedMs);
 
     Answers answers;
-    answers.mutterMs = mutterMs;
+    answers.mutterFails = mutterMs < 0;
+    answers.mutterMs = quint64(std::max<qint64>(0, mutterMs));
     answers.screenSaverSeconds = screenSaverSeconds;
     answers.locked = locked;
     FakeDesktop desktop(&answers, mutter, screenSaver);
@@ -204,6 +212,44 @@ void TestIdleBus::idleFromTheDesktop()
         QVERIFY2(!idle.has_value(), qPrintable(QString::number(idle.value_or(0))));
     else
         QCOMPARE(idle, std::optional<long long>(expectedMs));
+}
+
+void TestIdleBus::hugeIdleIsLongIdle_data()
+{
+    QTest::addColumn<bool>("mutter"); // else the screen saver's seconds
+    QTest::addColumn<quint64>("answer");
+    QTest::addColumn<qint64>("expectedMs");
+    QTest::addColumn<int>("expectedMinutes");
+
+    QTest::newRow("2^64-1 ms") << true << ~quint64(0) << LLONG_MAX << INT_MAX;
+    QTest::newRow("2^63 ms") << true << (quint64(1) << 63) << LLONG_MAX << INT_MAX;
+    QTest::newRow("2^63-1 ms") << true << quint64(LLONG_MAX) << LLONG_MAX << INT_MAX;
+    // Minutes beyond what an int holds, and the last that fit.
+    QTest::newRow("2^47 ms") << true << (quint64(1) << 47) << (qint64(1) << 47) << INT_MAX;
+    QTest::newRow("2^31 minutes") << true << quint64(2147483648) * 60000
+                                  << qint64(2147483648) * 60000 << INT_MAX;
+    QTest::newRow("2^31-1 minutes")
+        << true << quint64(INT_MAX) * 60000 + 59999 << qint64(INT_MAX) * 60000 + 59999 << INT_MAX;
+    QTest::newRow("2^32-1 s") << false << quint64(UINT_MAX) << 1000LL * UINT_MAX
+                              << int(1000LL * UINT_MAX / 60000);
+}
+
+void TestIdleBus::hugeIdleIsLongIdle()
+{
+    QFETCH(bool, mutter);
+    QFETCH(quint64, answer);
+    QFETCH(qint64, expectedMs);
+    QFETCH(int, expectedMinutes);
+
+    Answers answers;
+    answers.mutterFails = !mutter;
+    answers.mutterMs = answer;
+    answers.screenSaverSeconds = mutter ? 0 : qint64(answer);
+    answers.locked = 0;
+    FakeDesktop desktop(&answers, true, true);
+    platform::IdleWatch watch(Bus(), [] { return qint64(0); });
+    QCOMPARE(watch.IdleMilliseconds(), std::optional<long long>(expectedMs));
+    QCOMPARE(watch.IdleMinutes(), std::optional<int>(expectedMinutes));
 }
 
 void TestIdleBus::lockedScreenIsIdleForItsLength_data()
@@ -219,6 +265,7 @@ void TestIdleBus::lockedScreenIsIdleForItsLength()
     // The compositor says 1 minute: a video, a wiggle of the mouse on the lock
     // screen; the lock still counts from its start.
     Answers answers;
+    answers.mutterFails = false;
     answers.mutterMs = 60000;
     answers.screenSaverSeconds = 60;
     answers.locked = lockedAtStart ? 1 : 0;
