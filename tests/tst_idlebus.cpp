@@ -8,6 +8,7 @@
 #include <QDBusConnectionInterface>
 #include <QDBusContext>
 #include <QDBusMessage>
+#include <QDBusServiceWatcher>
 #include <QGuiApplication>
 #include <QThread>
 #include <QtTest>
@@ -79,7 +80,9 @@ private:
     Answers* m_answers;
 };
 
-// The desktop: the services named, registered from the fakes' thread.
+// The desktop: the services named, registered from the fakes' thread, and
+// released again before its connection closes, so the next test's desktop
+// can take the names at once.
 class FakeDesktop
 {
 public:
@@ -99,7 +102,8 @@ public:
                     fake->setParent(&m_owner);
                     bus.registerObject(QStringLiteral("/org/gnome/Mutter/IdleMonitor/Core"), fake,
                                        QDBusConnection::ExportAllSlots);
-                    bus.registerService(QStringLiteral("org.gnome.Mutter.IdleMonitor"));
+                    m_bUp = bus.registerService(kMutterName) && m_bUp;
+                    m_names << kMutterName;
                 }
                 if (screenSaver)
                 {
@@ -108,7 +112,8 @@ public:
                     bus.registerObject(
                         QStringLiteral("/org/freedesktop/ScreenSaver"), m_screenSaver,
                         QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals);
-                    bus.registerService(QStringLiteral("org.freedesktop.ScreenSaver"));
+                    m_bUp = bus.registerService(kScreenSaverName) && m_bUp;
+                    m_names << kScreenSaverName;
                 }
             },
             Qt::BlockingQueuedConnection);
@@ -119,6 +124,10 @@ public:
             &m_owner,
             [this]
             {
+                QDBusConnection bus =
+                    QDBusConnection::connectToBus(QDBusConnection::SessionBus, kName);
+                for (const QString& name : std::as_const(m_names))
+                    bus.unregisterService(name);
                 qDeleteAll(m_owner.children());
                 QDBusConnection::disconnectFromBus(kName);
             },
@@ -126,6 +135,9 @@ public:
         m_thread.quit();
         m_thread.wait();
     }
+
+    // Every name was taken.
+    bool IsUp() const { return m_bUp; }
 
     void SetLocked(bool locked)
     {
@@ -136,10 +148,14 @@ public:
 
 private:
     static inline const QString kName = QStringLiteral("fake desktop");
+    static inline const QString kMutterName = QStringLiteral("org.gnome.Mutter.IdleMonitor");
+    static inline const QString kScreenSaverName = QStringLiteral("org.freedesktop.ScreenSaver");
     QThread m_thread;
     // Moved to the thread at once, so everything made in it lives there.
     QObject m_owner;
     FakeScreenSaver* m_screenSaver = nullptr;
+    bool m_bUp = true;
+    QStringList m_names;
 
 public:
     FakeDesktop(const FakeDesktop&) = delete;
@@ -169,6 +185,24 @@ void TestIdleBus::initTestCase()
 {
     QVERIFY2(Bus().isConnected(), "no session bus: run under dbus-run-session");
 
+    // The session bus connection holds back what it receives until the event
+    // loop first runs. Were that in the middle of a test, the held news of
+    // who owns the screen saver's name would be handed on after the signal
+    // the test waits for, which then seems to come from a stranger and is
+    // dropped. Delivery starts here, before any fake desktop, and is seen
+    // running.
+    const QString readyName = QStringLiteral("org.kindrest.TestBusReady");
+    QDBusServiceWatcher ready(readyName, Bus(), QDBusServiceWatcher::WatchForRegistration);
+    QSignalSpy registered(&ready, &QDBusServiceWatcher::serviceRegistered);
+    // A call answered: the bus has the watcher's rule before the name comes.
+    QVERIFY(!Bus().interface()->isServiceRegistered(readyName));
+    {
+        QDBusConnection other =
+            QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("ready"));
+        QVERIFY(other.registerService(readyName));
+    }
+    QTRY_COMPARE(registered.count(), 1);
+    QDBusConnection::disconnectFromBus(QStringLiteral("ready"));
 }
 
 void TestIdleBus::idleFromTheDesktop_data()
@@ -206,6 +240,7 @@ void TestIdleBus::idleFromTheDesktop()
     answers.screenSaverSeconds = screenSaverSeconds;
     answers.locked = locked;
     FakeDesktop desktop(&answers, mutter, screenSaver);
+    QVERIFY(desktop.IsUp());
     platform::IdleWatch watch(Bus(), [] { return qint64(0); });
     const std::optional<long long> idle = watch.IdleMilliseconds();
     if (expectedMs < 0)
@@ -247,6 +282,7 @@ void TestIdleBus::hugeIdleIsLongIdle()
     answers.screenSaverSeconds = mutter ? 0 : qint64(answer);
     answers.locked = 0;
     FakeDesktop desktop(&answers, true, true);
+    QVERIFY(desktop.IsUp());
     platform::IdleWatch watch(Bus(), [] { return qint64(0); });
     QCOMPARE(watch.IdleMilliseconds(), std::optional<long long>(expectedMs));
     QCOMPARE(watch.IdleMinutes(), std::optional<int>(expectedMinutes));
@@ -270,6 +306,7 @@ void TestIdleBus::lockedScreenIsIdleForItsLength()
     answers.screenSaverSeconds = 60;
     answers.locked = lockedAtStart ? 1 : 0;
     FakeDesktop desktop(&answers, true, true);
+    QVERIFY(desktop.IsUp());
     qint64 now = 1000;
     platform::IdleWatch watch(Bus(), [&now] { return now; });
 
