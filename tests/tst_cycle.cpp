@@ -560,10 +560,18 @@ void TestCycle::trayControlsTheCycle()
     QVERIFY(Page()->GetPoemWindow() != nullptr);
 
     const QIcon normal = m_sheet->GetTrayIcon()->icon();
+    const QTime before = QTime::currentTime();
     action("30 Minutes")->trigger(); // the reminder on screen goes too
+    const QTime after = QTime::currentTime();
     SettleDeletions();
     QVERIFY(Page()->GetPoemWindow() == nullptr);
-    QVERIFY(tip().startsWith(QStringLiteral("Reminders paused until ")));
+    // The end as the wall clock read when the pause began.
+    const auto until = [](const QTime& start)
+    {
+        return QStringLiteral("Reminders paused until ") +
+               start.addSecs(30 * 60).toString(QStringLiteral("HH:mm"));
+    };
+    QVERIFY2(tip() == until(before) || tip() == until(after), qPrintable(tip()));
     QVERIFY(m_sheet->GetTrayIcon()->icon().cacheKey() != normal.cacheKey());
     QVERIFY(action("&Resume Reminders")->isVisible());
     const int count = Page()->GetCount();

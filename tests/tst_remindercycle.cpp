@@ -58,6 +58,34 @@ struct Windows
     int finished = 0;
     int near = 0;
 };
+
+// The three clocks the cycle reads: the wall clock the date setting moves,
+// the boot clock that runs on in a suspend and the awake clock that stops.
+struct Clocks
+{
+    void Attach(ReminderCycle& cycle)
+    {
+        cycle.SetClock([this] { return wall; });
+        cycle.SetBootClock([this] { return bootMs; });
+        cycle.SetAwakeClock([this] { return awakeMs; });
+    }
+    void Run(int minutes)
+    {
+        wall = wall.addSecs(60LL * minutes);
+        bootMs += 60000LL * minutes;
+        awakeMs += 60000LL * minutes;
+    }
+    void Suspend(int minutes)
+    {
+        wall = wall.addSecs(60LL * minutes);
+        bootMs += 60000LL * minutes;
+    }
+
+    QDateTime wall{QDate(2026, 12, 15), QTime(9, 0)};
+    // Not 0, and apart: a machine up for a while that slept before.
+    qint64 bootMs = 5000000;
+    qint64 awakeMs = 3000000;
+};
 } // namespace
 
 class TestReminderCycle : public QObject
@@ -73,6 +101,7 @@ private slots:
     void startupGreetingCountsDown();
     void rules_data();
     void rules();
+    void pauseShowsItsEndByTheWallClock();
 };
 
 void TestReminderCycle::defaultCycle_data()
@@ -185,10 +214,12 @@ void TestReminderCycle::startupGreetingCountsDown()
 
 void TestReminderCycle::rules_data()
 {
-    // Steps, run in order: "tN" N ticks (each a minute on the clock), "i=M"
+    // Steps, run in order: "tN" N ticks (each a minute on every clock), "i=M"
     // the user idle M minutes ("i=?" no source can tell), "f=1"/"f=0" a
-    // full-screen window or none, "c+M" the clock jumps M minutes (a suspend),
-    // "pause=M" ("pause=0" until resumed), "resume", "break", "postpone=M".
+    // full-screen window or none, "c+M"/"c-M" the wall clock set M minutes on
+    // or back (the date setting), "s+M" a suspend of M minutes (the wall and
+    // boot clocks run on, the awake clock stops), "pause=M" ("pause=0" until
+    // resumed), "resume", "break", "postpone=M".
     // Interval 10, life 3, natural break 5 minutes and the hold on, unless
     // the steps say "nb=0" or "hold=0" first.
     QTest::addColumn<QString>("steps");
@@ -207,13 +238,32 @@ void TestReminderCycle::rules_data()
     QTest::newRow("rule off: idle counts") << "nb=0 i=30 t10" << 10 << true << 1 << false;
     QTest::newRow("open reminder ends at its time though idle")
         << "t10 i=30 t3" << 0 << false << 1 << false;
-    QTest::newRow("a suspend is a natural break") << "t6 c+30 t1 t1" << 0 << false << 0 << false;
+    // A suspend is time away, told by the boot clock running ahead of the
+    // awake one; the wall clock is not to be trusted for it.
+    QTest::newRow("a suspend is a natural break") << "t6 s+30 t1 t1" << 0 << false << 0 << false;
+    QTest::newRow("suspend below the rule counts") << "t6 s+4 t1" << 7 << false << 0 << false;
+    QTest::newRow("suspend at the rule is a break") << "t6 s+5 t1" << 6 << false << 0 << false;
+    QTest::newRow("wall clock set on is no break") << "t6 c+180 t1 t1" << 8 << false << 0 << false;
+    QTest::newRow("wall clock set back is no break")
+        << "t6 c-180 t1 t1" << 8 << false << 0 << false;
     QTest::newRow("full screen holds the reminder") << "f=1 t15" << 9 << false << 0 << false;
     QTest::newRow("and it comes when full screen ends")
         << "f=1 t15 f=0 t1" << 10 << true << 1 << false;
     QTest::newRow("hold off: full screen or not") << "hold=0 f=1 t10" << 10 << true << 1 << false;
     QTest::newRow("a pause stops the count") << "t4 pause=30 t29" << 4 << false << 0 << true;
     QTest::newRow("and ends at its time") << "t4 pause=30 t30" << 5 << false << 0 << false;
+    QTest::newRow("a clock set back does not lengthen it")
+        << "t4 pause=30 c-180 t30" << 5 << false << 0 << false;
+    QTest::newRow("a clock set on does not shorten it")
+        << "t4 pause=30 c+180 t29" << 4 << false << 0 << true;
+    QTest::newRow("and it ends on time though the clock was set on")
+        << "t4 pause=30 c+180 t30" << 5 << false << 0 << false;
+    QTest::newRow("a clock set back, still paused before its end")
+        << "t4 pause=30 c-180 t29" << 4 << false << 0 << true;
+    QTest::newRow("a suspend runs the pause out")
+        << "nb=0 t4 pause=30 s+40 t1" << 5 << false << 0 << false;
+    QTest::newRow("a suspend shorter than the pause does not")
+        << "nb=0 t4 pause=30 s+20 t9" << 4 << false << 0 << true;
     QTest::newRow("until resumed") << "t4 pause=0 t100 resume t6" << 10 << true << 1 << false;
     QTest::newRow("a pause takes the reminder away") << "t11 pause=0" << 0 << false << 1 << true;
     QTest::newRow("break now") << "t2 break" << 10 << true << 1 << false;
@@ -221,6 +271,8 @@ void TestReminderCycle::rules_data()
     QTest::newRow("remind me in 5") << "t11 postpone=5" << 5 << false << 1 << false;
     QTest::newRow("and it comes back 5 minutes on")
         << "t11 postpone=5 t5" << 10 << true << 2 << false;
+    QTest::newRow("5 minutes on though the clock was set back")
+        << "t11 postpone=5 c-180 t5" << 10 << true << 2 << false;
 }
 
 void TestReminderCycle::rules()
@@ -237,10 +289,10 @@ void TestReminderCycle::rules()
     ReminderCycle::Rules rules{5, true};
     std::optional<int> idle = 0;
     bool fullScreen = false;
-    QDateTime now(QDate(2026, 12, 15), QTime(9, 0));
+    Clocks clocks;
     cycle.SetIdleSource([&] { return idle; });
     cycle.SetFullScreenSource([&] { return fullScreen; });
-    cycle.SetClock([&] { return now; });
+    clocks.Attach(cycle);
     Windows windows(cycle);
     int opened = 0;
     connect(&cycle, &ReminderCycle::poemWindowWanted, this, [&](bool) { ++opened; });
@@ -252,7 +304,7 @@ void TestReminderCycle::rules()
         {
             for (int i = 0; i < step.mid(1).toInt(); ++i)
             {
-                now = now.addSecs(60);
+                clocks.Run(1);
                 cycle.SetRules(rules);
                 timer.Fire();
             }
@@ -261,8 +313,10 @@ void TestReminderCycle::rules()
             idle = value == QLatin1String("?") ? std::nullopt : std::optional<int>(value.toInt());
         else if (step.startsWith(QLatin1String("f=")))
             fullScreen = value == QLatin1String("1");
-        else if (step.startsWith(QLatin1String("c+")))
-            now = now.addSecs(60 * step.mid(2).toInt());
+        else if (step.startsWith(QLatin1Char('c')))
+            clocks.wall = clocks.wall.addSecs(60LL * step.mid(1).toInt());
+        else if (step.startsWith(QLatin1String("s+")))
+            clocks.Suspend(step.mid(2).toInt());
         else if (step.startsWith(QLatin1String("nb=")))
             rules.naturalBreakMinutes = value.toInt();
         else if (step.startsWith(QLatin1String("hold=")))
@@ -284,6 +338,26 @@ void TestReminderCycle::rules()
     QCOMPARE(opened, reminders);
     QCOMPARE(cycle.IsPaused(), paused);
     QCOMPARE(windows.remaining, cycle.RemainingMinutes()); // the text kept up
+}
+
+void TestReminderCycle::pauseShowsItsEndByTheWallClock()
+{
+    FakeMinuteTimer timer;
+    ReminderCycle cycle(&timer);
+    Clocks clocks;
+    clocks.Attach(cycle);
+    cycle.Pause(30);
+    const QDateTime until(QDate(2026, 12, 15), QTime(9, 30));
+    QCOMPARE(cycle.PausedUntil(), until);
+    // The end the user was told stays what it was when the clock is set back.
+    clocks.wall = clocks.wall.addSecs(-3 * 3600);
+    clocks.Run(1);
+    timer.Fire();
+    QVERIFY(cycle.IsPaused());
+    QCOMPARE(cycle.PausedUntil(), until);
+
+    cycle.Pause(0);
+    QVERIFY(!cycle.PausedUntil().isValid());
 }
 
 QTEST_GUILESS_MAIN(TestReminderCycle)

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
 
 #if defined(KINDREST_HAVE_XCB_SCREENSAVER)
 #include <xcb/screensaver.h>
@@ -31,6 +32,13 @@ qint64 SteadyMilliseconds()
     return std::chrono::duration_cast<std::chrono::milliseconds>(
                std::chrono::steady_clock::now().time_since_epoch())
         .count();
+}
+
+// A desktop may answer any 64-bit count: one too large for us is idle for as
+// long as we can say, never a negative count that reads as "active".
+long long SaturatedMilliseconds(qulonglong ms)
+{
+    return ms > qulonglong(LLONG_MAX) ? LLONG_MAX : static_cast<long long>(ms);
 }
 
 template <typename T>
@@ -101,11 +109,11 @@ std::optional<long long> IdleWatch::BusIdleMilliseconds()
 {
     if (const auto ms =
             Call<qulonglong>(m_bus, kMutterService, kMutterPath, QStringLiteral("GetIdletime")))
-        return static_cast<long long>(*ms);
+        return SaturatedMilliseconds(*ms);
     // Seconds, as the screen saver interface has it.
     if (const auto s = Call<uint>(m_bus, kScreenSaverService, kScreenSaverPath,
                                   QStringLiteral("GetSessionIdleTime")))
-        return 1000LL * *s;
+        return 1000LL * *s; // at most 2^32 seconds: no overflow
     return std::nullopt;
 }
 
@@ -129,7 +137,7 @@ std::optional<int> IdleWatch::IdleMinutes()
     const std::optional<long long> ms = IdleMilliseconds();
     if (!ms)
         return std::nullopt;
-    return static_cast<int>(*ms / 60000);
+    return static_cast<int>(std::clamp<long long>(*ms / 60000, 0, INT_MAX));
 }
 
 } // namespace platform

@@ -3,6 +3,7 @@
 #include "core/cycle/MinuteTimer.h"
 
 #include <algorithm>
+#include <climits>
 
 ReminderCycle::ReminderCycle(MinuteTimer* timer, QObject* parent) : QObject(parent), m_pTimer(timer)
 {
@@ -80,22 +81,23 @@ bool ReminderCycle::IsReminderShowing() const
     return !m_bPreview && m_nCount >= times.interval && m_nCount < times.interval + times.life;
 }
 
+int ReminderCycle::MinutesSuspended()
+{
+    if (!m_bootClock || !m_awakeClock)
+        return 0;
+    const qint64 asleep = m_bootClock() - m_awakeClock();
+    const qint64 grown = m_asleepMs ? asleep - *m_asleepMs : 0;
+    m_asleepMs = asleep;
+    return static_cast<int>(std::clamp<qint64>(grown / 60000, 0, INT_MAX));
+}
+
 bool ReminderCycle::RulesStopTick(const Times& times)
 {
-    const QDateTime now = m_clock ? m_clock() : QDateTime();
-    // Minutes the machine slept since the last tick, if it did.
-    int slept = 0;
-    if (now.isValid() && m_lastTick.isValid())
-    {
-        const qint64 gap = m_lastTick.secsTo(now) / 60;
-        if (gap > 2)
-            slept = static_cast<int>(gap);
-    }
-    m_lastTick = now;
+    const int slept = MinutesSuspended();
 
     if (m_bPaused)
     {
-        if (!m_pausedUntil.isValid() || !now.isValid() || now < m_pausedUntil)
+        if (!m_pauseEndMs || !m_bootClock || m_bootClock() < *m_pauseEndMs)
             return true;
         Resume();
     }
@@ -149,9 +151,16 @@ void ReminderCycle::Pause(int minutes)
 {
     if (IsReminderShowing())
         emit poemWindowEnded();
-    const QDateTime now = m_clock ? m_clock() : QDateTime();
     m_bPaused = true;
-    m_pausedUntil = minutes > 0 && now.isValid() ? now.addSecs(60LL * minutes) : QDateTime();
+    m_pauseEndMs.reset();
+    m_pausedUntil = QDateTime();
+    if (minutes > 0 && m_bootClock)
+    {
+        m_pauseEndMs = m_bootClock() + 60000LL * minutes;
+        const QDateTime now = m_clock ? m_clock() : QDateTime();
+        if (now.isValid())
+            m_pausedUntil = now.addSecs(60LL * minutes);
+    }
     SetHolding(false);
     emit stateChanged();
 }
@@ -161,6 +170,7 @@ void ReminderCycle::Resume()
     if (!m_bPaused)
         return;
     m_bPaused = false;
+    m_pauseEndMs.reset();
     m_pausedUntil = QDateTime();
     emit stateChanged();
 }

@@ -50,13 +50,23 @@ public:
     // Whether the active window is full screen.
     using FullScreenSource = std::function<bool()>;
     using Clock = std::function<QDateTime()>;
+    // Milliseconds on a clock that never goes back.
+    using SteadyClock = std::function<qint64()>;
     void SetRules(const Rules& rules) { m_rules = rules; }
     const Rules& GetRules() const { return m_rules; }
     void SetIdleSource(IdleSource source) { m_idleSource = std::move(source); }
     void SetFullScreenSource(FullScreenSource source) { m_fullScreenSource = std::move(source); }
-    // The wall clock: pauses end by it, and a jump between two ticks (a
-    // suspended machine) counts as idle for its length.
+    // The wall clock, only for the time a pause ends as the user reads it:
+    // the date setting moves it, so nothing is measured on it.
     void SetClock(Clock clock) { m_clock = std::move(clock); }
+    // The clock the minutes of a pause run on: the date setting cannot move
+    // it, and it runs on while the machine sleeps. Without it a timed pause
+    // lasts until Resume.
+    void SetBootClock(SteadyClock clock) { m_bootClock = std::move(clock); }
+    // A clock like the boot clock that stops while the machine sleeps: how far
+    // the boot clock ran ahead of it between two ticks was spent suspended,
+    // which counts as idle for its length.
+    void SetAwakeClock(SteadyClock clock) { m_awakeClock = std::move(clock); }
 
     // The count back to 0 when asked, and the timer started afresh.
     void Restart(bool resetCount);
@@ -82,7 +92,8 @@ public:
     void Postpone(int minutes);
 
     bool IsPaused() const { return m_bPaused; }
-    // When a timed pause ends; not valid for a pause until Resume.
+    // When a timed pause ends, as the wall clock read when it began; not valid
+    // for a pause until Resume or without the clocks.
     QDateTime PausedUntil() const { return m_pausedUntil; }
     // A reminder is due but waits for the full-screen window to go.
     bool IsHolding() const { return m_bHolding; }
@@ -114,6 +125,8 @@ private:
     Times CurrentTimes() const;
     // Whether this tick stops before the count: paused, idle or holding.
     bool RulesStopTick(const Times& times);
+    // Whole minutes spent suspended since the last tick.
+    int MinutesSuspended();
     void SetHolding(bool holding);
 
     MinuteTimer* m_pTimer;
@@ -126,8 +139,12 @@ private:
     IdleSource m_idleSource;
     FullScreenSource m_fullScreenSource;
     Clock m_clock;
-    QDateTime m_lastTick;
+    SteadyClock m_bootClock;
+    SteadyClock m_awakeClock;
+    // Boot clock minus awake clock at the last tick: the time asleep so far.
+    std::optional<qint64> m_asleepMs;
     bool m_bPaused = false;
+    std::optional<qint64> m_pauseEndMs; // on the boot clock
     QDateTime m_pausedUntil;
     bool m_bHolding = false;
     bool m_bInNaturalBreak = false;

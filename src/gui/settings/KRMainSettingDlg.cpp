@@ -12,6 +12,7 @@
 #include "platform/FullScreenWatch.h"
 #include "platform/IdleTime.h"
 #include "platform/Memory.h"
+#include "platform/SteadyClocks.h"
 #include "platform/WorkArea.h"
 #include "ui_MainSettingDlg.h"
 
@@ -69,8 +70,12 @@ KRMainSettingDlg::KRMainSettingDlg(QWidget* parent)
             return ReminderCycle::Times{Settings()->GetReminderInterval(),
                                         Settings()->GetReminderWindowLife()};
         });
-    // Pauses end by the wall clock, and a jump of it (a suspend) is a break.
+    // A pause runs on the boot clock, which the date setting cannot move; the
+    // wall clock only says when it ends. Time asleep, told by the boot clock
+    // running ahead of the awake one, is a break.
     m_cycle.SetClock([] { return QDateTime::currentDateTime(); });
+    m_cycle.SetBootClock(platform::BootClockMilliseconds);
+    m_cycle.SetAwakeClock(platform::AwakeClockMilliseconds);
     // Time away from the computer is a break of its own. Where the desktop
     // cannot tell, the rule is off, and the log says so once.
     m_cycle.SetIdleSource(
