@@ -2,8 +2,8 @@
 
 #include "core/support/FileWrite.h"
 #include "core/support/Helpers.h"
-#include "core/support/ProgramPaths.h"
 #include "core/support/LogFile.h"
+#include "core/support/ProgramPaths.h"
 #include "core/system/Files.h"
 
 #include <tinyxml.h>
@@ -118,7 +118,9 @@ bool ConfigManager::Save()
 
 bool ConfigManager::Load()
 {
-    // Temporary files of writes that a killed run left behind.
+    // Temporary files of writes that a killed run left behind. The program
+    // reads its settings only once it holds the data folder's lock, and a
+    // temporary still being written is locked by its writer.
     platform::RemoveStaleTemporaries(GetDataDirectory());
 
     const std::string path = GetConfigFilePath();
