@@ -205,35 +205,40 @@ void TestSingleInstance::sharedRuntimeFolderIsNotTrusted()
 void TestSingleInstance::oneCopyPerDataFolder_data()
 {
     QTest::addColumn<bool>("sameData");
-    QTest::addColumn<bool>("sameRuntime");
+    QTest::addColumn<QString>("secondRuntime"); // "a": the first's, "b": another, "": none
+    QTest::addColumn<bool>("deep");             // data folders too deep for a socket's name
 
     // A start without the session's runtime folder (su, some startx) is
     // still the same copy.
-    QTest::newRow("same data folder, other runtime folder") << true << false;
-    QTest::newRow("same data folder, no runtime folder") << true << true;
-    QTest::newRow("other data folder, same runtime folder") << false << true;
+    QTest::newRow("same data folder, other runtime folder") << true << "b" << false;
+    QTest::newRow("same data folder, no runtime folder") << true << "" << false;
+    QTest::newRow("same deep data folder, other runtime folder") << true << "b" << true;
+    QTest::newRow("other data folder, same runtime folder") << false << "a" << false;
+    QTest::newRow("other deep data folder, same runtime folder") << false << "a" << true;
 }
 
 void TestSingleInstance::oneCopyPerDataFolder()
 {
     QFETCH(bool, sameData);
-    QFETCH(bool, sameRuntime);
+    QFETCH(QString, secondRuntime);
+    QFETCH(bool, deep);
 
     const QString runtimeA = m_dir->filePath(QStringLiteral("runtime-a"));
     const QString runtimeB = m_dir->filePath(QStringLiteral("runtime-b"));
     QVERIFY(MakeFolder(runtimeA, 0700, ::getuid()));
     QVERIFY(MakeFolder(runtimeB, 0700, ::getuid()));
-    const QString dataA = m_dir->filePath(QStringLiteral("data-a"));
-    const QString dataB = sameData ? dataA : m_dir->filePath(QStringLiteral("data-b"));
+    const int length = deep ? 110 : 6;
+    const QString dataA = m_dir->filePath(QString(length, QLatin1Char('a')));
+    const QString dataB = sameData ? dataA : m_dir->filePath(QString(length, QLatin1Char('b')));
     QVERIFY(QDir().mkpath(dataA) && QDir().mkpath(dataB));
-    const QString tag = QString::fromLatin1(QTest::currentDataTag());
-    const QString secondRuntime = tag.contains(QStringLiteral("no runtime"))
-                                      ? QString()
-                                      : (sameRuntime ? runtimeA : runtimeB);
+    if (!secondRuntime.isEmpty())
+        secondRuntime = secondRuntime == QStringLiteral("a") ? runtimeA : runtimeB;
 
     const Paths firstPaths = PathsWith(runtimeA, dataA);
-    // The socket is found from the data folder alone, whatever the runtime folder.
-    QVERIFY(firstPaths.socket.startsWith(dataA + QLatin1Char('/')));
+    // The socket is found from the data folder alone, whatever the runtime
+    // folder, where its name fits.
+    QCOMPARE(firstPaths.socket.startsWith(dataA + QLatin1Char('/')), !deep);
+    QVERIFY(!firstPaths.socket.isEmpty());
     platform::SingleInstance first(firstPaths);
     QVERIFY(first.Claim());
     QSignalSpy firstShown(&first, &platform::SingleInstance::activationRequested);
@@ -243,8 +248,11 @@ void TestSingleInstance::oneCopyPerDataFolder()
     QCOMPARE(second.Claim(), !sameData);
     if (sameData)
     {
-        QVERIFY(second.NotifyRunning());
-        QVERIFY(firstShown.wait(5000));
+        // Deep folders meet only in a shared runtime folder; the lock holds
+        // all the same.
+        QCOMPARE(second.NotifyRunning(), !deep);
+        if (!deep)
+            QVERIFY(firstShown.wait(5000));
         return;
     }
     // Each copy is shown by the starts of its own data folder only.
@@ -253,7 +261,12 @@ void TestSingleInstance::oneCopyPerDataFolder()
     QVERIFY(!third.Claim());
     QVERIFY(third.NotifyRunning());
     QVERIFY(secondShown.wait(5000));
-    QCOMPARE(firstShown.count(), 0);
+    platform::SingleInstance fourth(PathsWith(runtimeA, dataA));
+    QVERIFY(!fourth.Claim());
+    QVERIFY(fourth.NotifyRunning());
+    QVERIFY(firstShown.wait(5000));
+    QCOMPARE(firstShown.count(), 1);
+    QCOMPARE(secondShown.count(), 1);
 }
 
 void TestSingleInstance::simultaneousStartsGiveOneCopy()
