@@ -2,6 +2,7 @@
 #include "core/system/AutoStartStore.h"
 
 #include "core/settings/ConfigManager.h"
+#include "core/support/LogFile.h"
 #include "core/support/ProgramPaths.h"
 
 #include "TestFiles.h"
@@ -54,6 +55,7 @@ private slots:
     void addWritesAnEntryAndCreatesItsFolder();
     void controlCharactersAddNoLine_data();
     void controlCharactersAddNoLine();
+    void runEntryOfAPathWithALineBreakIsRefused();
     void removeReportsWhetherAnEntryWent();
     void entryPath_data();
     void entryPath();
@@ -166,6 +168,29 @@ void TestAutoStart::controlCharactersAddNoLine()
         QVERIFY(!QFile::exists(file));
     else
         QCOMPARE(testfiles::Read(file), entry);
+}
+
+void TestAutoStart::runEntryOfAPathWithALineBreakIsRefused()
+{
+    // Started through a link whose folder name holds a line break.
+    const QString folder = m_config->filePath(QStringLiteral("a\nExec=evil"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString link = folder + QStringLiteral("/kindrest");
+    QVERIFY(QFile::link(QCoreApplication::applicationFilePath(), link));
+    const QString entry = m_config->filePath(QStringLiteral("autostart/Kindrest.desktop"));
+
+    LogFile log;
+    SetProcessLog(&log);
+    SetLaunchCommand(QFile::encodeName(link).constData());
+    const bool added = AddRunEntry(kRunEntryName);
+    SetLaunchCommand(nullptr);
+    SetProcessLog(nullptr);
+
+    QVERIFY(!added);
+    QVERIFY(!QFile::exists(entry));
+    QVERIFY(testfiles::Read(QString::fromLatin1(LogFile::kFileName))
+                .contains("Start-up entry not written: the program's path or folder holds a "
+                          "control character\n"));
 }
 
 void TestAutoStart::removeReportsWhetherAnEntryWent()

@@ -249,6 +249,8 @@ void TestSupport::atomicWriteTakesEveryNameThatFits_data()
     // 255 bytes is the longest name a Linux file system takes.
     QTest::newRow("231") << 231 << true;
     QTest::newRow("232") << 232 << true;
+    // A temporary named after the target, 20 bytes longer, fails from here.
+    QTest::newRow("236") << 236 << true;
     QTest::newRow("251") << 251 << true;
     QTest::newRow("255") << 255 << true;
     QTest::newRow("256") << 256 << false;
