@@ -48,6 +48,7 @@ private slots:
     void oneCopyPerDataFolder_data();
     void oneCopyPerDataFolder();
     void simultaneousStartsGiveOneCopy();
+    void folderWithoutALockStillRuns();
     void cleanup();
 
 private:
@@ -317,6 +318,23 @@ void TestSingleInstance::simultaneousStartsGiveOneCopy()
     }
     QCOMPARE(answers.size(), kStarts);
     QCOMPARE(answers.count('1'), 1);
+}
+
+void TestSingleInstance::folderWithoutALockStillRuns()
+{
+    // A data folder where no lock can be made (gone, read-only) guards
+    // nothing, but must not keep the program from running.
+    const QString gone = m_dir->filePath(QStringLiteral("gone"));
+    platform::SingleInstance instance(
+        Paths{gone + QStringLiteral("/kindrest.lock"), gone + QStringLiteral("/k.socket")});
+    QVERIFY(instance.Claim());
+    QVERIFY(!QFileInfo::exists(gone));
+
+    // A lock held by a running copy still ends a later start.
+    platform::SingleInstance first(m_dir->path(), QStringLiteral("kindrest-test"));
+    QVERIFY(first.Claim());
+    platform::SingleInstance second(m_dir->path(), QStringLiteral("kindrest-test"));
+    QVERIFY(!second.Claim());
 }
 
 QTEST_GUILESS_MAIN(TestSingleInstance)
