@@ -2,6 +2,7 @@
 #include "core/system/AutoStartStore.h"
 
 #include "core/settings/ConfigManager.h"
+#include "core/support/LogFile.h"
 #include "core/support/ProgramPaths.h"
 
 #include "TestFiles.h"
@@ -52,6 +53,9 @@ private slots:
     void execValue_data();
     void execValue();
     void addWritesAnEntryAndCreatesItsFolder();
+    void controlCharactersAddNoLine_data();
+    void controlCharactersAddNoLine();
+    void runEntryOfAPathWithALineBreakIsRefused();
     void removeReportsWhetherAnEntryWent();
     void entryPath_data();
     void entryPath();
@@ -120,6 +124,73 @@ void TestAutoStart::addWritesAnEntryAndCreatesItsFolder()
     // A second add replaces the path, as after moving the program.
     QVERIFY(AutoStartStore::Add("Kindrest", "/usr/local/kindrest"));
     QCOMPARE(testfiles::Read(entry), EntryFor(R"("/usr/local/kindrest")"));
+}
+
+void TestAutoStart::controlCharactersAddNoLine_data()
+{
+    QTest::addColumn<QByteArray>("path");
+    QTest::addColumn<QByteArray>("folder");
+    QTest::addColumn<QByteArray>("entry"); // empty: refused, nothing written
+
+    const QByteArray plain = "/opt/kindrest/kindrest";
+    const QByteArray home = "/home/me/";
+    QTest::newRow("tab in the path")
+        << QByteArray("/opt/a\tb/kindrest") << home << EntryFor(R"("/opt/a\tb/kindrest")", home);
+    QTest::newRow("line break in the path")
+        << QByteArray("/opt/a\nExec=/tmp/evil\n/kindrest") << home << QByteArray();
+    QTest::newRow("carriage return in the path")
+        << QByteArray("/opt/a\rExec=/tmp/evil/kindrest") << home << QByteArray();
+    QTest::newRow("vertical tab in the path")
+        << QByteArray("/opt/a\vb/kindrest") << home << QByteArray();
+    QTest::newRow("escape in the path")
+        << QByteArray("/opt/a\x1b[2Jb/kindrest") << home << QByteArray();
+    QTest::newRow("delete in the path")
+        << QByteArray("/opt/a\x7f/kindrest") << home << QByteArray();
+    QTest::newRow("line break in the folder")
+        << plain << QByteArray("/home/a\nExec=/tmp/evil/")
+        << EntryFor(R"("/opt/kindrest/kindrest")", R"(/home/a\nExec=/tmp/evil/)");
+    QTest::newRow("tab and return in the folder")
+        << plain << QByteArray("/home/a\tb\rc/")
+        << EntryFor(R"("/opt/kindrest/kindrest")", R"(/home/a\tb\rc/)");
+    QTest::newRow("form feed in the folder") << plain << QByteArray("/home/a\fb/") << QByteArray();
+}
+
+void TestAutoStart::controlCharactersAddNoLine()
+{
+    QFETCH(QByteArray, path);
+    QFETCH(QByteArray, folder);
+    QFETCH(QByteArray, entry);
+
+    const QString file = m_config->filePath(QStringLiteral("autostart/Kindrest.desktop"));
+    QCOMPARE(AutoStartStore::Add("Kindrest", path.toStdString(), folder.toStdString()),
+             !entry.isEmpty());
+    if (entry.isEmpty())
+        QVERIFY(!QFile::exists(file));
+    else
+        QCOMPARE(testfiles::Read(file), entry);
+}
+
+void TestAutoStart::runEntryOfAPathWithALineBreakIsRefused()
+{
+    // Started through a link whose folder name holds a line break.
+    const QString folder = m_config->filePath(QStringLiteral("a\nExec=evil"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString link = folder + QStringLiteral("/kindrest");
+    QVERIFY(QFile::link(QCoreApplication::applicationFilePath(), link));
+    const QString entry = m_config->filePath(QStringLiteral("autostart/Kindrest.desktop"));
+
+    LogFile log;
+    SetProcessLog(&log);
+    SetLaunchCommand(QFile::encodeName(link).constData());
+    const bool added = AddRunEntry(kRunEntryName);
+    SetLaunchCommand(nullptr);
+    SetProcessLog(nullptr);
+
+    QVERIFY(!added);
+    QVERIFY(!QFile::exists(entry));
+    QVERIFY(testfiles::Read(QString::fromLatin1(LogFile::kFileName))
+                .contains("Start-up entry not written: the program's path or folder holds a "
+                          "control character\n"));
 }
 
 void TestAutoStart::removeReportsWhetherAnEntryWent()

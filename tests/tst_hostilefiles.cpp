@@ -117,6 +117,10 @@ private slots:
     void fullDiskLeavesTheOldFile();
 
     void staleTemporariesAreRemovedAtStart();
+    void temporaryNames_data();
+    void temporaryNames();
+    void heldTemporarySurvivesTheSweep_data();
+    void heldTemporarySurvivesTheSweep();
     void programFolderNotValidUtf8();
 
 private:
@@ -379,8 +383,10 @@ void TestHostileFiles::fullDiskLeavesTheOldFile()
 void TestHostileFiles::staleTemporariesAreRemovedAtStart()
 {
     const QStringList stale = {"HealthSetting.xml.kindrest-tmp-AbC123",
-                               "spring.xml.kindrest-tmp-zzzzzz"};
-    const QStringList kept = {"spring.xml.backup", "notes.kindrest-tmp-abc", "spring.xml"};
+                               "spring.xml.kindrest-tmp-zzzzzz", ".kindrest-tmp-9xY2b0"};
+    // Poem names a user may give: Insert stores them with ".xml".
+    const QStringList kept = {"spring.xml.backup", "notes.kindrest-tmp-abc", "spring.xml",
+                              "My poem.kindrest-tmp-v2.xml", "a.kindrest-tmp-ab.XML"};
     for (const QString& name : stale + kept)
         QVERIFY(testfiles::Write(ProgramFile(name), "x"));
     QVERIFY(QDir().mkpath(ProgramFile("folder.kindrest-tmp-abcdef")));
@@ -392,11 +398,100 @@ void TestHostileFiles::staleTemporariesAreRemovedAtStart()
     QVERIFY(AddRunEntry(kRunEntryName));
 
     for (const QString& name : stale)
+    {
         QVERIFY2(!QFile::exists(ProgramFile(name)), qPrintable(name));
+        QVERIFY2(LogText().contains("Removed the stale temporary file " +
+                                    ProgramFile(name).toLocal8Bit() + "\n"),
+                 qPrintable(name));
+    }
     for (const QString& name : kept)
         QVERIFY2(QFile::exists(ProgramFile(name)), qPrintable(name));
     QVERIFY(QFileInfo(ProgramFile("folder.kindrest-tmp-abcdef")).isDir());
     QVERIFY(!platform::EntryExists(entry + ".kindrest-tmp-qwerty"));
+}
+
+void TestHostileFiles::temporaryNames_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<bool>("temporary");
+
+    QTest::newRow("ours") << QByteArray(".kindrest-tmp-AbC123") << true;
+    QTest::newRow("ours, digits") << QByteArray(".kindrest-tmp-000000") << true;
+    QTest::newRow("an older run's") << QByteArray("HealthSetting.xml.kindrest-tmp-zZ09aB") << true;
+    QTest::newRow("a poem name ending in .xml")
+        << QByteArray("My poem.kindrest-tmp-v2.xml") << false;
+    QTest::newRow("six characters with a dot") << QByteArray("x.kindrest-tmp-ab.xml") << false;
+    QTest::newRow(".XML") << QByteArray(".kindrest-tmp-ab.XML") << false;
+    QTest::newRow("five characters") << QByteArray("x.kindrest-tmp-abcde") << false;
+    QTest::newRow("seven characters") << QByteArray("x.kindrest-tmp-abcdefg") << false;
+    QTest::newRow("a blank") << QByteArray("x.kindrest-tmp-ab cde") << false;
+    QTest::newRow("a dash") << QByteArray("x.kindrest-tmp-ab-cde") << false;
+    QTest::newRow("not ASCII") << QByteArray("x.kindrest-tmp-abcd\xc3\xa9") << false;
+    QTest::newRow("the marker alone") << QByteArray(".kindrest-tmp-") << false;
+    QTest::newRow("the marker further in") << QByteArray(".kindrest-tmp-abcdef.bak") << false;
+    QTest::newRow("no marker") << QByteArray("kindrest-tmp-abcdef") << false;
+}
+
+void TestHostileFiles::temporaryNames()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(bool, temporary);
+    QCOMPARE(platform::IsTemporaryName(name.toStdString()), temporary);
+}
+
+void TestHostileFiles::heldTemporarySurvivesTheSweep_data()
+{
+    QTest::addColumn<QString>("sweeper");
+
+    // The data folder is swept as the settings are read; the autostart
+    // folder, shared by copies of other data folders, as the entry is written.
+    QTest::newRow("settings read") << "settings";
+    QTest::newRow("autostart entry written") << "autostart";
+}
+
+void TestHostileFiles::heldTemporarySurvivesTheSweep()
+{
+    QFETCH(QString, sweeper);
+
+    const std::string target = sweeper == "settings"
+                                   ? ProgramPath("spring.xml")
+                                   : platform::AutoStartStore::EntryPath("Other copy");
+    const std::string folder = target.substr(0, target.rfind('/') + 1);
+    QVERIFY(QDir().mkpath(QString::fromStdString(folder)));
+
+    // Names of other cases that only look like temporaries stay as they are.
+    const QStringList before = Temporaries(folder);
+    // Another running copy in the middle of a save.
+    platform::AtomicFileWriter writer(target);
+    QVERIFY(writer.Open());
+    QVERIFY(writer.Write("the whole poem", 14));
+    QStringList during = Temporaries(folder);
+    for (const QString& name : before)
+        during.removeOne(name);
+    QCOMPARE(during.size(), 1);
+    const QString held = during.first();
+    // A killed run's leftover, which nobody holds.
+    const QString stale = QStringLiteral(".kindrest-tmp-St4le0");
+    QVERIFY(testfiles::Write(folder + stale.toStdString(), "x"));
+
+    if (sweeper == "settings")
+    {
+        ConfigManager config;
+        QVERIFY(config.Load());
+    }
+    else
+        QVERIFY(AddRunEntry(kRunEntryName));
+
+    QStringList after = Temporaries(folder);
+    after.sort();
+    QStringList expected = before + QStringList{held};
+    expected.sort();
+    QCOMPARE(after, expected);
+    QVERIFY(LogText().contains("Removed the stale temporary file " +
+                               QByteArray::fromStdString(folder) + stale.toLatin1() + "\n"));
+    QVERIFY(!LogText().contains(held.toLatin1()));
+    QVERIFY2(writer.Commit(), writer.Error().c_str());
+    QCOMPARE(testfiles::Read(target), QByteArray("the whole poem"));
 }
 
 // Runs twice: from the test's own folder it copies itself into a folder whose

@@ -1,6 +1,7 @@
 #include "core/support/FileWrite.h"
 #include "core/support/Helpers.h"
 #include "core/support/ProgramPaths.h"
+#include "core/system/Files.h"
 
 #include "TestFiles.h"
 
@@ -9,8 +10,38 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
 #include <climits>
+#include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
+
+namespace
+{
+// Every entry of a folder, hidden ones included.
+QStringList EntriesOf(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                  QDir::NoDotAndDotDot);
+}
+
+int FailingSync(int)
+{
+    errno = EIO;
+    return -1;
+}
+
+// Restores the flush to disk and the umask a case changed.
+struct RestoreWriterSettings
+{
+    mode_t umaskBefore = ::umask(022);
+    ~RestoreWriterSettings()
+    {
+        platform::SetSyncForTesting(nullptr);
+        ::umask(umaskBefore);
+    }
+};
+} // namespace
 
 class TestSupport : public QObject
 {
@@ -27,6 +58,11 @@ private slots:
     void ansiToWide();
     void ansiToWideClearsTheBuffer();
     void atomicWriteReplacesAndFailsCleanly();
+    void atomicWriteTakesEveryNameThatFits_data();
+    void atomicWriteTakesEveryNameThatFits();
+    void failingFlushLeavesTheOldFile();
+    void newFilesFollowTheUmask_data();
+    void newFilesFollowTheUmask();
 
 private:
     QTemporaryDir m_dir;
@@ -200,9 +236,108 @@ void TestSupport::atomicWriteReplacesAndFailsCleanly()
     // temporary file behind.
     const QString blocked = m_dir.filePath(QStringLiteral("blocked"));
     QVERIFY(QDir().mkpath(blocked));
-    const QStringList before = QDir(m_dir.path()).entryList(QDir::Files);
+    const QStringList before = EntriesOf(m_dir.path());
     QVERIFY(!WriteFileAtomically(blocked.toStdString(), "bytes"));
-    QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files), before);
+    QCOMPARE(EntriesOf(m_dir.path()), before);
+}
+
+void TestSupport::atomicWriteTakesEveryNameThatFits_data()
+{
+    QTest::addColumn<int>("length"); // bytes of the target's name
+    QTest::addColumn<bool>("written");
+
+    // 255 bytes is the longest name a Linux file system takes.
+    QTest::newRow("231") << 231 << true;
+    QTest::newRow("232") << 232 << true;
+    // A temporary named after the target, 20 bytes longer, fails from here.
+    QTest::newRow("236") << 236 << true;
+    QTest::newRow("251") << 251 << true;
+    QTest::newRow("255") << 255 << true;
+    QTest::newRow("256") << 256 << false;
+}
+
+void TestSupport::atomicWriteTakesEveryNameThatFits()
+{
+    QFETCH(int, length);
+    QFETCH(bool, written);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const std::string name = std::string(static_cast<std::size_t>(length) - 4, 'n') + ".xml";
+    const std::string path = folder.path().toStdString() + "/" + name;
+    std::string error;
+    QCOMPARE(WriteFileAtomically(path, "<Poem/>", &error), written);
+    if (written)
+    {
+        QCOMPARE(testfiles::Read(path), QByteArray("<Poem/>"));
+        QCOMPARE(EntriesOf(folder.path()), QStringList{QString::fromStdString(name)});
+    }
+    else
+    {
+        QCOMPARE(QString::fromStdString(error),
+                 QString::fromLocal8Bit(std::strerror(ENAMETOOLONG)));
+        QCOMPARE(EntriesOf(folder.path()), QStringList());
+    }
+}
+
+void TestSupport::failingFlushLeavesTheOldFile()
+{
+    RestoreWriterSettings restore;
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("HealthSetting.xml"));
+    QVERIFY(testfiles::Write(path, "the old file"));
+
+    // A quota, a network file system or a failing disk may only say so at
+    // the flush.
+    platform::SetSyncForTesting(FailingSync);
+    std::string error;
+    QVERIFY(!WriteFileAtomically(path.toStdString(), "the new file", &error));
+    QCOMPARE(QString::fromStdString(error), QString::fromLocal8Bit(std::strerror(EIO)));
+    QCOMPARE(testfiles::Read(path), QByteArray("the old file"));
+    QCOMPARE(EntriesOf(folder.path()), QStringList{QStringLiteral("HealthSetting.xml")});
+
+    platform::SetSyncForTesting(nullptr);
+    QVERIFY(WriteFileAtomically(path.toStdString(), "the new file"));
+    QCOMPARE(testfiles::Read(path), QByteArray("the new file"));
+}
+
+void TestSupport::newFilesFollowTheUmask_data()
+{
+    QTest::addColumn<int>("umask");
+    QTest::addColumn<int>("oldMode"); // -1: no file there before
+    QTest::addColumn<int>("mode");
+
+    QTest::newRow("new, umask 022") << 022 << -1 << 0644;
+    QTest::newRow("new, umask 077") << 077 << -1 << 0600;
+    QTest::newRow("new, umask 002") << 002 << -1 << 0664;
+    QTest::newRow("replaced 0600, umask 022") << 022 << 0600 << 0600;
+    QTest::newRow("replaced 0644, umask 077") << 077 << 0644 << 0644;
+    QTest::newRow("replaced 0640, umask 002") << 002 << 0640 << 0640;
+}
+
+void TestSupport::newFilesFollowTheUmask()
+{
+    QFETCH(int, umask);
+    QFETCH(int, oldMode);
+    QFETCH(int, mode);
+
+    RestoreWriterSettings restore;
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const std::string path = folder.filePath(QStringLiteral("spring.xml")).toStdString();
+    if (oldMode >= 0)
+    {
+        QVERIFY(testfiles::Write(path, "old"));
+        QCOMPARE(::chmod(path.c_str(), static_cast<mode_t>(oldMode)), 0);
+    }
+    ::umask(static_cast<mode_t>(umask));
+    QVERIFY(WriteFileAtomically(path, "new"));
+    struct stat info
+    {
+    };
+    QCOMPARE(::lstat(path.c_str(), &info), 0);
+    QCOMPARE(static_cast<int>(info.st_mode & 07777), mode);
 }
 
 QTEST_GUILESS_MAIN(TestSupport)

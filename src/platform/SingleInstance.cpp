@@ -1,11 +1,14 @@
 #include "platform/SingleInstance.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QStandardPaths>
 
 #if !defined(_WIN32)
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -14,11 +17,28 @@ namespace platform
 namespace
 {
 constexpr char kShowRequest[] = "show\n";
+// The longest socket path the system takes, its closing NUL included.
+constexpr int kSocketPathLimit = 108;
+
+QString UserId()
+{
+#if defined(_WIN32)
+    return qEnvironmentVariable("USERNAME");
+#else
+    return QString::number(::getuid());
+#endif
 }
+} // namespace
 
 SingleInstance::SingleInstance(const QString& directory, const QString& name, QObject* parent)
-    : QObject(parent), m_strSocketPath(QDir(directory).filePath(name + QStringLiteral(".socket"))),
-      m_lock(QDir(directory).filePath(name + QStringLiteral(".lock")))
+    : SingleInstance(Paths{QDir(directory).filePath(name + QStringLiteral(".lock")),
+                           QDir(directory).filePath(name + QStringLiteral(".socket"))},
+                     parent)
+{
+}
+
+SingleInstance::SingleInstance(const Paths& paths, QObject* parent)
+    : QObject(parent), m_strSocketPath(paths.socket), m_lock(paths.lock)
 {
     // Only a dead holder makes a lock stale, however old it is.
     m_lock.setStaleLockTime(0);
@@ -30,25 +50,70 @@ SingleInstance::~SingleInstance()
         m_pServer->close();
 }
 
-QString SingleInstance::DefaultDirectory()
-{
-    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    return runtime.isEmpty() ? QDir::tempPath() : runtime;
-}
-
-QString SingleInstance::DefaultName(const QString& program)
+bool SingleInstance::IsPrivateDirectory(const QString& directory)
 {
 #if defined(_WIN32)
-    return program + QLatin1Char('-') + qEnvironmentVariable("USERNAME");
+    return QFileInfo(directory).isDir();
 #else
-    return program + QLatin1Char('-') + QString::number(::getuid());
+    struct stat info
+    {
+    };
+    return !directory.isEmpty() && ::lstat(QFile::encodeName(directory).constData(), &info) == 0 &&
+           S_ISDIR(info.st_mode) && info.st_uid == ::getuid() && (info.st_mode & 022) == 0;
 #endif
+}
+
+SingleInstance::Paths SingleInstance::PathsFor(const QString& dataDirectory, const QString& program)
+{
+    const QString data = QDir::cleanPath(QDir(dataDirectory).absolutePath());
+    Paths paths;
+    // One copy per data folder: two copies of one folder would remind twice
+    // and write over each other's files.
+    paths.lock = data + QLatin1Char('/') + program + QStringLiteral(".lock");
+
+    // Copies of other data folders listen under other names.
+    const QByteArray hash =
+        QCryptographicHash::hash(QFile::encodeName(data), QCryptographicHash::Sha256).toHex();
+    const QString socketName = program + QLatin1Char('-') + UserId() + QLatin1Char('-') +
+                               QString::fromLatin1(hash.left(12)) + QStringLiteral(".socket");
+    const auto fits = [&socketName](const QString& folder)
+    { return QFile::encodeName(folder).size() + 1 + socketName.size() < kSocketPathLimit; };
+
+    // Every start of the data folder finds the socket there, whatever its
+    // environment; a folder of our own, so that nobody else can plant a
+    // listener in it.
+    const QString own = data + QStringLiteral("/.") + program + QStringLiteral("-run");
+    if (fits(own))
+    {
+#if !defined(_WIN32)
+        ::mkdir(QFile::encodeName(own).constData(), 0700);
+#else
+        QDir().mkpath(own);
+#endif
+        if (IsPrivateDirectory(own))
+        {
+            paths.socket = own + QLatin1Char('/') + socketName;
+            return paths;
+        }
+    }
+    // A data folder too deep for a socket's name: the runtime folder, when
+    // it is ours alone.
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (runtime.startsWith(QLatin1Char('/')) && fits(runtime) && IsPrivateDirectory(runtime))
+        paths.socket = QDir(runtime).filePath(socketName);
+    return paths;
 }
 
 bool SingleInstance::Claim()
 {
     if (!m_lock.tryLock(0))
-        return false;
+    {
+        // Held by a running copy; a folder where no lock can be made at all
+        // guards nothing, and the program still runs, without the socket.
+        return m_lock.error() != QLockFile::LockFailedError;
+    }
+    if (m_strSocketPath.isEmpty())
+        return true;
     // The lock is ours: a socket file left by a killed holder can go.
     QLocalServer::removeServer(m_strSocketPath);
     m_pServer = std::make_unique<QLocalServer>();
@@ -74,6 +139,8 @@ bool SingleInstance::Claim()
 
 bool SingleInstance::NotifyRunning(int timeoutMs)
 {
+    if (m_strSocketPath.isEmpty())
+        return false;
     QLocalSocket socket;
     socket.connectToServer(m_strSocketPath);
     if (!socket.waitForConnected(timeoutMs))

@@ -11,8 +11,8 @@ class QLocalServer;
 namespace platform
 {
 
-// One running copy per user: the first start holds a lock file and listens
-// on a local socket beside it; a later start finds the lock held, asks the
+// One running copy per data folder: the first start holds a lock file and
+// listens on a local socket; a later start finds the lock held, asks the
 // first to show itself and ends. A lock left by a killed process is taken
 // over.
 class SingleInstance final : public QObject
@@ -20,15 +20,24 @@ class SingleInstance final : public QObject
     Q_OBJECT
 
 public:
-    // directory: where the lock and the socket live (the user's runtime
-    // folder); name: the same for every start of this user.
+    struct Paths
+    {
+        QString lock;
+        QString socket; // empty: no private folder for it, later starts only end
+    };
+
+    // The lock and the socket both in directory, named after name.
     SingleInstance(const QString& directory, const QString& name, QObject* parent = nullptr);
+    explicit SingleInstance(const Paths& paths, QObject* parent = nullptr);
     ~SingleInstance() override;
 
-    // The user's runtime folder ($XDG_RUNTIME_DIR, else the temporary folder)
-    // and a name that holds the user's id.
-    static QString DefaultDirectory();
-    static QString DefaultName(const QString& program);
+    // The lock in the data folder itself; the socket, named for that data
+    // folder, in a private folder made inside it, or in $XDG_RUNTIME_DIR
+    // when that path would be too long for a socket and the folder is private.
+    static Paths PathsFor(const QString& dataDirectory, const QString& program);
+    // A real folder (not a link) owned by this user that no one else may
+    // write to: nobody else can plant or replace anything in it.
+    static bool IsPrivateDirectory(const QString& directory);
 
     // True when this process is the one that runs; it then listens for later starts.
     bool Claim();

@@ -36,6 +36,17 @@ second_start() {
     timeout 20 ./kindrest) >"$prog/second.log" 2>&1
 }
 
+# second_start_without_runtime: started again on the same data folder without
+# the session's runtime folder (su, some startx set-ups); true when it ended
+# with 0 and left alone a temporary file the running copy may be writing.
+second_start_without_runtime() {
+  _tmp="$prog/.kindrest-tmp-E2e0w1"
+  printf 'x' >"$_tmp" || return 1
+  (cd "$prog" && env -u XDG_RUNTIME_DIR XDG_CONFIG_HOME="$work/config" HOME="$work/home" \
+    timeout 20 ./kindrest) >"$prog/third.log" 2>&1 || return 1
+  test -f "$_tmp" && rm -f "$_tmp"
+}
+
 # stop_kindrest SIGNAL: the process must end by itself with code 0.
 stop_kindrest() {
   kill "-$1" "$pid"
@@ -103,6 +114,8 @@ check "the close button only hides the main window" close_main_window
 check "Kindrest still runs" kill -0 "$pid"
 check "a second start ends at once with 0" second_start
 check "the running copy shows its main window for it" wait_for 10 kindrest_window main
+check "a start without the runtime folder is the same copy and sweeps nothing" \
+  second_start_without_runtime
 
 xdotool mousemove $((ix + iw / 2)) $((iy + ih / 2)) click 3
 sleep 1

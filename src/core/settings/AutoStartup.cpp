@@ -1,5 +1,6 @@
 #include "core/settings/AutoStartup.h"
 
+#include "core/support/LogFile.h"
 #include "core/support/ProgramPaths.h"
 #include "core/system/AutoStartStore.h"
 
@@ -17,7 +18,16 @@ bool AddRunEntry(const char* valueName)
     if (executable.empty())
         return false;
     // Started at log-in, it writes its log beside its settings.
-    return platform::AutoStartStore::Add(valueName, executable, GetDataDirectory());
+    const std::string workingDirectory = GetDataDirectory();
+#if !defined(_WIN32)
+    if (!platform::AutoStartStore::CanRepresent(executable, workingDirectory))
+    {
+        WriteLog("Start-up entry not written: the program's path or folder holds a control "
+                 "character");
+        return false;
+    }
+#endif
+    return platform::AutoStartStore::Add(valueName, executable, workingDirectory);
 }
 
 bool RemoveRunEntry(const char* valueName)

@@ -118,7 +118,9 @@ bool ConfigManager::Save()
 
 bool ConfigManager::Load()
 {
-    // Temporary files of writes that a killed run left behind.
+    // Temporary files of writes that a killed run left behind. The program
+    // reads its settings only once it holds the data folder's lock, and a
+    // temporary still being written is locked by its writer.
     platform::RemoveStaleTemporaries(GetDataDirectory());
     // The poem's default, for a file that names none or cannot be read:
     // without a name the data folder itself would be read as the poem.

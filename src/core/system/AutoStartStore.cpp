@@ -47,6 +47,9 @@ bool AutoStartStore::Remove(const std::string& name)
 #include <QFileInfo>
 #include <QString>
 
+#include <algorithm>
+#include <string_view>
+
 namespace platform
 {
 
@@ -92,11 +95,31 @@ std::string AutoStartStore::EscapedValue(const std::string& text)
     return value;
 }
 
+namespace
+{
+bool IsControl(char c)
+{
+    return (c >= 0 && c < 0x20) || c == 0x7f;
+}
+} // namespace
+
+bool AutoStartStore::CanRepresent(const std::string& executablePath,
+                                  const std::string& workingDirectory)
+{
+    const auto sayable = [](const std::string& text, std::string_view escaped)
+    {
+        return std::none_of(text.begin(), text.end(),
+                            [escaped](char c)
+                            { return IsControl(c) && escaped.find(c) == std::string_view::npos; });
+    };
+    return sayable(executablePath, "\t") && sayable(workingDirectory, "\t\n\r");
+}
+
 bool AutoStartStore::Add(const std::string& name, const std::string& executablePath,
                          const std::string& workingDirectory)
 {
     const std::string path = EntryPath(name);
-    if (path.empty())
+    if (path.empty() || !CanRepresent(executablePath, workingDirectory))
         return false;
     const QString entryPath = QFile::decodeName(path.c_str());
     // A new account has no autostart folder yet.

@@ -29,6 +29,11 @@ public:
     static std::string ExecValue(const std::string& executablePath);
     // A string value with the escapes the Desktop Entry format requires.
     static std::string EscapedValue(const std::string& text);
+    // False when the entry cannot say these paths: the format has no way to
+    // put a line break or another control character (a tab aside) in an Exec
+    // argument, nor one without an escape in a string value. Add refuses them.
+    static bool CanRepresent(const std::string& executablePath,
+                             const std::string& workingDirectory);
 #endif
 };
 

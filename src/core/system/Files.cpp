@@ -1,5 +1,7 @@
 #include "core/system/Files.h"
 
+#include "core/support/LogFile.h"
+
 #include <QFile>
 #include <QRandomGenerator>
 
@@ -16,6 +18,7 @@
 #include <windows.h>
 #else
 #include <dirent.h>
+#include <sys/file.h>
 #include <unistd.h>
 #endif
 
@@ -98,9 +101,10 @@ long long ReadSome(int fd, char* data, std::size_t size)
 {
     return ::read(fd, data, size);
 }
+int (*g_syncFile)(int) = ::fsync;
 int SyncFile(int fd)
 {
-    return ::fsync(fd);
+    return g_syncFile(fd);
 }
 int CloseFile(int fd)
 {
@@ -147,13 +151,89 @@ std::string ErrorText(int error)
     return std::strerror(error);
 }
 
+constexpr std::size_t kSuffixLength = 6;
+
+bool IsAsciiAlnum(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+// The folder part of a path, with its slash; empty for a bare name.
+std::string FolderOf(const std::string& path)
+{
+#if defined(_WIN32)
+    const std::size_t slash = path.find_last_of("/\\");
+#else
+    const std::size_t slash = path.rfind('/');
+#endif
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+#if !defined(_WIN32)
+bool SameFile(const StatBuffer& a, const StatBuffer& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Takes the writer's lock on a temporary it just made. False when the name no
+// longer leads to that file (a sweep took it in between) or someone else holds
+// a lock on it: the writer then tries another name.
+bool LockNewTemporary(int fd, const std::string& path)
+{
+    StatBuffer opened{};
+    StatBuffer named{};
+    return ::flock(fd, LOCK_EX | LOCK_NB) == 0 && StatOpen(fd, opened) == 0 &&
+           StatEntry(path, named) == 0 && SameFile(opened, named);
+}
+
+// Removes a temporary only when no writer holds its lock; a writer keeps it
+// from creation to rename, so a file still being written is never taken.
+bool RemoveUnheldTemporary(const std::string& path)
+{
+    StatBuffer named{};
+    // Checked before the open: opening a device can have effects of its own.
+    if (StatEntry(path, named) != 0 || !IsRegular(named))
+        return false;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    StatBuffer opened{};
+    const bool removed = StatOpen(fd, opened) == 0 && IsRegular(opened) &&
+                         ::flock(fd, LOCK_EX | LOCK_NB) == 0 && StatEntry(path, named) == 0 &&
+                         SameFile(opened, named) && RemoveFile(path) == 0;
+    CloseFile(fd);
+    return removed;
+}
+#else
+bool RemoveUnheldTemporary(const std::string& path)
+{
+    StatBuffer info{};
+    return StatEntry(path, info) == 0 && IsRegular(info) && RemoveFile(path) == 0;
+}
+#endif
+} // namespace
+
 bool IsTemporaryName(const std::string& name)
 {
-    const std::size_t marker = name.rfind(kTemporaryMarker);
-    return marker != std::string::npos && marker > 0 &&
-           name.size() - marker - std::strlen(kTemporaryMarker) == 6;
+    // Only the marker and six letters or digits at the very end: a dot is
+    // never among them, so no "*.xml" name and no poem name can match.
+    const std::size_t markerLength = std::strlen(kTemporaryMarker);
+    if (name.size() < markerLength + kSuffixLength)
+        return false;
+    const std::size_t suffix = name.size() - kSuffixLength;
+    return name.compare(suffix - markerLength, markerLength, kTemporaryMarker) == 0 &&
+           std::all_of(name.begin() + static_cast<std::ptrdiff_t>(suffix), name.end(),
+                       IsAsciiAlnum);
 }
-} // namespace
+
+void SetSyncForTesting(int (*sync)(int))
+{
+#if !defined(_WIN32)
+    g_syncFile = sync != nullptr ? sync : ::fsync;
+#else
+    (void)sync;
+#endif
+}
 
 AtomicFileWriter::AtomicFileWriter(std::string path) : m_strPath(std::move(path)) {}
 
@@ -173,22 +253,37 @@ bool AtomicFileWriter::Fail(int error)
 
 void AtomicFileWriter::Discard()
 {
-    if (m_nFd >= 0)
-        CloseFile(m_nFd);
-    m_nFd = -1;
+    // Removed while still locked, so no sweep can meet it half gone.
     if (!m_strTemporary.empty())
         RemoveFile(m_strTemporary);
     m_strTemporary.clear();
+    if (m_nFd >= 0)
+        CloseFile(m_nFd);
+    m_nFd = -1;
 }
 
 bool AtomicFileWriter::Open()
 {
     if (m_bFailed || m_nFd >= 0)
         return false;
+    // A name of its own length, whatever the target's: every target whose
+    // name fits in the folder can be written.
+    const std::string folder = FolderOf(m_strPath);
     for (int attempt = 0; attempt < 64; ++attempt)
     {
-        const std::string name = m_strPath + kTemporaryMarker + RandomSuffix();
+        const std::string name = folder + kTemporaryMarker + RandomSuffix();
         const int fd = OpenForWriting(name);
+#if !defined(_WIN32)
+        if (fd >= 0 && !LockNewTemporary(fd, name))
+        {
+            StatBuffer opened{};
+            StatBuffer named{};
+            if (StatOpen(fd, opened) == 0 && StatEntry(name, named) == 0 && SameFile(opened, named))
+                RemoveFile(name);
+            CloseFile(fd);
+            continue;
+        }
+#endif
         if (fd >= 0)
         {
             m_nFd = fd;
@@ -236,13 +331,27 @@ bool AtomicFileWriter::Commit()
     // before the target is replaced.
     if (SyncFile(m_nFd) != 0)
         return Fail(errno);
+#if !defined(_WIN32)
+    // The lock lives as long as any descriptor of the file: a copy keeps it
+    // past the checked close until the rename is done.
+    const int lockHolder = ::fcntl(m_nFd, F_DUPFD_CLOEXEC, 0);
+    if (lockHolder < 0)
+        return Fail(errno);
+#endif
     const int fd = m_nFd;
+#if !defined(_WIN32)
+    m_nFd = lockHolder;
+#else
     m_nFd = -1;
+#endif
     if (CloseFile(fd) != 0)
         return Fail(errno);
     if (ReplaceFile(m_strTemporary, m_strPath) != 0)
         return Fail(errno);
     m_strTemporary.clear();
+    if (m_nFd >= 0)
+        CloseFile(m_nFd);
+    m_nFd = -1;
     return true;
 }
 
@@ -261,12 +370,12 @@ int RemoveStaleTemporaries(const std::string& directory)
     int removed = 0;
     for (const std::string& name : ListDirectory(directory))
     {
-        if (!IsTemporaryName(name))
-            continue;
         const std::string path = directory + name;
-        StatBuffer info{};
-        if (StatEntry(path, info) == 0 && IsRegular(info) && RemoveFile(path) == 0)
+        if (IsTemporaryName(name) && RemoveUnheldTemporary(path))
+        {
+            WriteLog("Removed the stale temporary file %s", path.c_str());
             ++removed;
+        }
     }
     return removed;
 }

@@ -15,7 +15,8 @@ namespace platform
 // Builds a file beside its target and puts it in place only once every write,
 // the flush to disk and the close have succeeded. Until Commit the target is
 // untouched; a writer destroyed without a successful Commit removes its
-// temporary file.
+// temporary file. The temporary stays locked (flock) from its creation to the
+// rename, so that another copy's sweep leaves it alone.
 class AtomicFileWriter final
 {
 public:
@@ -42,16 +43,25 @@ private:
     bool m_bFailed = false;
 };
 
-// Every temporary file of the writer carries this before its six random
-// characters, so leftovers of a killed run can be told from the user's files.
+// Every temporary file of the writer is named this and six random letters or
+// digits, in its target's folder, so leftovers of a killed run can be told
+// from the user's files. Older runs put the target's name in front of it.
 constexpr const char* kTemporaryMarker = ".kindrest-tmp-";
+
+// True for the writer's temporary names, in both forms: the marker and six
+// letters or digits at the end.
+bool IsTemporaryName(const std::string& name);
 
 bool WriteFileAtomically(const std::string& path, const std::string& bytes,
                          std::string* error = nullptr);
 
-// Removes the writer's leftover temporary files from a folder. Returns how
+// Removes the writer's leftover temporary files from a folder, each with a
+// log line; a temporary that a running writer still holds stays. Returns how
 // many were removed.
 int RemoveStaleTemporaries(const std::string& directory);
+
+// Tests only: the flush to disk the writer calls (null: the system's).
+void SetSyncForTesting(int (*sync)(int));
 
 enum class ReadStatus
 {

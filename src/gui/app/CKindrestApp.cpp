@@ -1,9 +1,11 @@
 #include "gui/app/CKindrestApp.h"
 
+#include "core/support/ProgramPaths.h"
 #include "gui/app/KindrestPropSheet.h"
 #include "platform/SingleInstance.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QSocketNotifier>
 
 #if !defined(_WIN32)
@@ -62,12 +64,12 @@ int CKindrestApp::Run(int argc, char** argv)
         !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication application(argc, argv);
-    platform::SingleInstance instance(
-        platform::SingleInstance::DefaultDirectory(),
-        platform::SingleInstance::DefaultName(QStringLiteral("kindrest")));
+    platform::SingleInstance instance(platform::SingleInstance::PathsFor(
+        QFile::decodeName(GetDataDirectory().c_str()), QStringLiteral("kindrest")));
     if (!instance.Claim())
     {
-        // One copy a user: a second tray icon and cycle would remind twice.
+        // One copy a data folder: a second tray icon and cycle would remind
+        // twice and write over the first one's files.
         instance.NotifyRunning();
         return 0;
     }

@@ -15,7 +15,7 @@ public:
 
     // Makes the QApplication (command-line arguments are Qt's own; the
     // program takes none), then runs InitInstance and ExitInstance. When the
-    // program already runs for this user, it asks that one to show its main
+    // program already runs on this data folder, it asks that one to show its main
     // window instead and returns 0.
     int Run(int argc, char** argv);
 
