@@ -182,8 +182,8 @@ void KRMainSettingDlg::FillFromSettings()
     m_nGreen = setting->GetGreen();
     m_nBlue = setting->GetBlue();
     const QColor saved(m_nRed & 0xFF, m_nGreen & 0xFF, m_nBlue & 0xFF);
-    m_ui->buttonColor->EnableAutomaticButton(QStringLiteral("Automatic"), saved);
-    m_ui->buttonColor->EnableOtherButton(QStringLiteral("Other..."));
+    m_ui->buttonColor->EnableAutomaticButton(tr("Automatic"), saved);
+    m_ui->buttonColor->EnableOtherButton(tr("Other"));
     m_ui->buttonColor->SetColor(saved);
     m_ui->buttonColor->SetColumnsNumber(10);
 
