@@ -219,18 +219,24 @@ bool CPoemDisplayDlg::DrawBackgroundPhoto(QPainter& painter, int width, int heig
     {
         // A JPEG decodes at 1/2, 1/4 or 1/8 of its size for little more than
         // that size costs: the smallest that still covers the drawn area, then
-        // a smooth downscale. Other formats the reader scales itself.
-        QSize decoded = target.size();
-        if (reader->supportsOption(QImageIOHandler::ScaledSize))
+        // a smooth downscale. Other readers are not asked to reduce (PNG's
+        // turns a 1-bit palette into noise): they decode whole.
+        const QByteArray format = reader->format().toLower();
+        if ((format == "jpeg" || format == "jpg") &&
+            reader->supportsOption(QImageIOHandler::ScaledSize))
         {
             const DecodeSize covering = CoveringDecodeSize(imageSize.width(), imageSize.height(),
                                                            target.width(), target.height());
-            decoded = QSize(covering.width, covering.height);
+            reader->setScaledSize(QSize(covering.width, covering.height));
         }
-        reader->setScaledSize(decoded);
         photo = reader->read();
         if (photo.isNull())
             return false;
+        // A palette image scales into a palette of black and white: its
+        // colours are made plain first.
+        if (photo.colorCount() > 0)
+            photo = photo.convertToFormat(photo.hasAlphaChannel() ? QImage::Format_ARGB32
+                                                                  : QImage::Format_RGB32);
         if (photo.size() != target.size())
             photo = photo.scaled(target.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
