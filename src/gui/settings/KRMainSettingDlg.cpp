@@ -330,8 +330,10 @@ void KRMainSettingDlg::PreparePoemWindow()
 {
     if (m_pPoemWnd != nullptr)
         return;
-    m_pPreparedWnd =
-        std::make_unique<CPoemDisplayDlg>(this, Settings()->PoemFile, LookOf(*Settings()));
+    // Read ahead: what the log and the screen get is settled at the tick
+    // that shows it.
+    m_pPreparedWnd = std::make_unique<CPoemDisplayDlg>(
+        this, Settings()->PoemFile, LookOf(*Settings()), CPoemDisplayDlg::PoemReading::Ahead);
     m_pPreparedWnd->Prepare();
 }
 
@@ -349,9 +351,13 @@ void KRMainSettingDlg::OpenPoemWindow()
         return; // the window on screen stays; only the mode changed
     const std::string poemFile = Settings()->PoemFile;
     const PoemLook look = LookOf(*Settings());
-    // The window made ready a minute ago, unless the settings changed since.
+    // The window made ready a minute ago, unless the settings, the poem file
+    // or the photo changed since.
     if (m_pPreparedWnd != nullptr && m_pPreparedWnd->IsPreparedFor(poemFile, look))
+    {
         m_pPoemWnd = m_pPreparedWnd.release();
+        m_pPoemWnd->SettleReading();
+    }
     else
         m_pPoemWnd = new CPoemDisplayDlg(this, poemFile, look);
     // A stale one goes without a trim here, on the way to the screen: the
