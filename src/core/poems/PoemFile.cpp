@@ -198,6 +198,6 @@ PoemReadAhead ReadPoemAhead(Poem* poem, const std::string& fileName)
 {
     PoemReadAhead reading;
     LoadLog log(&reading.logLines);
-    reading.result = LoadPoemWith(poem, fileName, log, reading.complete);
+    LoadPoemWith(poem, fileName, log, reading.complete);
     return reading;
 }

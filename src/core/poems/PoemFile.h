@@ -33,7 +33,6 @@ bool LoadPoem(Poem* poem, const std::string& fileName);
 // written at the reading.
 struct PoemReadAhead
 {
-    bool result = false;
     // False when the load has a file to write (the default poem afresh, a
     // damaged one's copy): the poem holds the default poem's lines, and the
     // load is to be done for real when the poem is shown.
