@@ -181,6 +181,10 @@ void TestCycle::init()
     m_process = std::make_unique<testfiles::ProcessObjects>();
     Settings()->SetReminderInterval(40);
     Settings()->SetReminderWindowLife(3);
+    // A test that saved a photo or another poem leaves them in the file.
+    Settings()->SetUsePhoto(0);
+    Settings()->SetPhoto("");
+    Settings()->PoemFile = "default_poem.xml";
     m_sheet = std::make_unique<KindrestPropSheet>();
     QVERIFY(m_sheet->Create());
     QCOMPARE(g_pMainSettingDlg, Page());
