@@ -21,6 +21,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 namespace
@@ -142,6 +143,32 @@ BENCHMARK(BM_ComposeReminderOverPhoto)
     ->ArgName("position")
     ->Unit(benchmark::kMillisecond)
     ->MinTime(3.0);
+
+// At the reminder's tick with the window made ready a minute before: the
+// check that poem file and photo are still those it was made from, the poem's
+// log lines, and the showing. Only that part is timed.
+void BM_ShowWindowMadeReady(benchmark::State& state)
+{
+    UsePhoto(1);
+    const PoemLook look = LookOf(*ConfigManager::Instance()->GetHealthSetting());
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        auto window = std::make_unique<CPoemDisplayDlg>(nullptr, "screen.xml", look,
+                                                        CPoemDisplayDlg::PoemReading::Ahead);
+        window->Prepare();
+        state.ResumeTiming();
+        if (!window->IsPreparedFor("screen.xml", look))
+            state.SkipWithError("the window made ready is not taken");
+        window->SettleReading();
+        window->CreateAndShow();
+        benchmark::DoNotOptimize(window->GetPicture().constBits());
+        state.PauseTiming();
+        window.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ShowWindowMadeReady)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 // The goal as a ratio measured in one run, so a slower or busier machine
 // moves both sides alike: composing the whole reminder window over the photo

@@ -1,4 +1,6 @@
+#include "core/poems/BuiltinPoems.h"
 #include "core/poems/Poem.h"
+#include "core/poems/PoemFile.h"
 #include "core/settings/BreakRules.h"
 #include "core/settings/ConfigManager.h"
 #include "gui/app/CKindrestApp.h"
@@ -6,6 +8,7 @@
 #include "gui/app/KindrestPropSheet.h"
 #include "gui/poemwindow/CPoemDisplayDlg.h"
 #include "gui/settings/KRMainSettingDlg.h"
+#include "platform/Memory.h"
 #include "platform/SystemTray.h"
 #include "ui_MainSettingDlg.h"
 
@@ -16,10 +19,12 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QtTest>
 
+#include <cstdio>
 #include <memory>
 
 namespace
@@ -48,6 +53,53 @@ QString RemainingLink(int minutes)
 void SettleDeletions()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Writes a poem file as the editor saves it (a new file put in place).
+void WritePoem(const char* name, const char* text)
+{
+    Poem poem;
+    QVERIFY(FillPoemByCString(&poem, text, name));
+    QVERIFY(SavePoem(poem));
+}
+
+// Puts a one-colour photo in place of whatever stood at path.
+void WritePhoto(const QString& path, QColor colour)
+{
+    QImage photo(64, 48, QImage::Format_RGB32);
+    photo.fill(colour);
+    const QString fresh = path + QStringLiteral(".new");
+    QVERIFY(photo.save(fresh, "PNG"));
+    QCOMPARE(std::rename(fresh.toLocal8Bit().constData(), path.toLocal8Bit().constData()), 0);
+}
+
+// The messages the log got since it held that many bytes, without their stamps.
+QStringList LogMessagesSince(qint64 from)
+{
+    QStringList messages;
+    const QByteArray log = testfiles::Read(QString::fromLatin1(LogFile::kFileName)).mid(from);
+    for (const QByteArray& line : log.split('\n'))
+    {
+        // "yyyymmdd hh:mm:ss:" before each message
+        if (line.size() > 18)
+            messages << QString::fromLocal8Bit(line.mid(18));
+    }
+    return messages;
+}
+
+qint64 LogSize()
+{
+    return testfiles::Read(QString::fromLatin1(LogFile::kFileName)).size();
+}
+
+QStringList PoemLoads(const QStringList& messages)
+{
+    QStringList loads;
+    for (const QString& message : messages)
+        if (message.contains(QStringLiteral("Load Poem")) ||
+            message.contains(QStringLiteral("load Poem")))
+            loads << message;
+    return loads;
 }
 
 // Captures what the desktop would be asked to open.
@@ -99,6 +151,10 @@ private slots:
     void trayControlsTheCycle();
     void backFromANaturalBreak();
     void reminderWindowIsReadyBeforeItIsDue();
+    void readyWindowShowsTheFilesOfItsTick_data();
+    void readyWindowShowsTheFilesOfItsTick();
+    void reminderEndReturnsItsMemory_data();
+    void reminderEndReturnsItsMemory();
     void modalBoxesLeaveTheReminderUsable_data();
     void modalBoxesLeaveTheReminderUsable();
 
@@ -125,6 +181,10 @@ void TestCycle::init()
     m_process = std::make_unique<testfiles::ProcessObjects>();
     Settings()->SetReminderInterval(40);
     Settings()->SetReminderWindowLife(3);
+    // A test that saved a photo or another poem leaves them in the file.
+    Settings()->SetUsePhoto(0);
+    Settings()->SetPhoto("");
+    Settings()->PoemFile = "default_poem.xml";
     m_sheet = std::make_unique<KindrestPropSheet>();
     QVERIFY(m_sheet->Create());
     QCOMPARE(g_pMainSettingDlg, Page());
@@ -649,6 +709,127 @@ void TestCycle::reminderWindowIsReadyBeforeItIsDue()
     QVERIFY(Page()->GetPreparedPoemWindow() != nullptr);
     Page()->Cycle().Pause(0);
     QVERIFY(Page()->GetPreparedPoemWindow() == nullptr);
+}
+
+void TestCycle::readyWindowShowsTheFilesOfItsTick_data()
+{
+    // What changes in the minute between the window made ready and its tick.
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("readyWindowShown");
+    QTest::addColumn<QString>("firstLine");
+    QTest::addColumn<QString>("load");
+    QTest::addColumn<QColor>("photo");
+
+    const QString loaded = QStringLiteral("INFO: Load Poem default_poem.xml Successfully");
+    QTest::newRow("nothing") << "nothing" << true << "Made ready" << loaded << QColor(Qt::green);
+    QTest::newRow("poem replaced")
+        << "poem replaced" << false << "Written anew" << loaded << QColor(Qt::green);
+    QTest::newRow("poem deleted") << "poem deleted" << false << DefaultPoemLines[0]
+                                  << "INFO: Failed to load Poem \"default_poem.xml\""
+                                  << QColor(Qt::green);
+    // Read ahead, the default poem is not written; at the tick it is.
+    QTest::newRow("poem missing ahead")
+        << "missing ahead" << true << DefaultPoemLines[0]
+        << "INFO: Failed to load Poem \"default_poem.xml\"" << QColor(Qt::green);
+    QTest::newRow("photo replaced")
+        << "photo replaced" << false << "Made ready" << loaded << QColor(Qt::blue);
+    QTest::newRow("another poem chosen")
+        << "other poem" << false << "Chosen late"
+        << "INFO: Load Poem other.xml Successfully" << QColor(Qt::green);
+    QTest::newRow("settings saved")
+        << "saved" << false << "Made ready" << loaded << QColor(Qt::green);
+}
+
+void TestCycle::readyWindowShowsTheFilesOfItsTick()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, readyWindowShown);
+    QFETCH(QString, firstLine);
+    QFETCH(QString, load);
+    QFETCH(QColor, photo);
+
+    const QString defaultPoem = testfiles::ProgramFile(QStringLiteral("default_poem.xml"));
+    WritePoem("default_poem", "Made ready\r\nahead");
+    WritePoem("other", "Chosen late\r\nin the editor");
+    const QString photoPath = testfiles::ProgramFile(QStringLiteral("photo.png"));
+    WritePhoto(photoPath, Qt::green);
+    Settings()->PoemFile = "default_poem.xml";
+    Settings()->SetUsePhoto(1);
+    Settings()->SetPhoto(photoPath.toStdString());
+    Page()->FillFromSettings(); // what a Save then stores
+    if (change == "missing ahead")
+        QVERIFY(QFile::remove(defaultPoem));
+
+    Tick(39);
+    QPointer<CPoemDisplayDlg> prepared = Page()->GetPreparedPoemWindow();
+    QVERIFY(prepared);
+    QCOMPARE(QFile::exists(defaultPoem), change != "missing ahead");
+    const qint64 atPreparation = LogSize();
+    if (change == "poem replaced")
+        WritePoem("default_poem", "Written anew\r\nin that minute");
+    else if (change == "poem deleted")
+        QVERIFY(QFile::remove(defaultPoem));
+    else if (change == "photo replaced")
+        WritePhoto(photoPath, Qt::blue);
+    else if (change == "other poem")
+        Settings()->PoemFile = "other.xml"; // as a choice in the editor does
+    else if (change == "saved")
+        Page()->OnSave();
+
+    Tick();
+    CPoemDisplayDlg* window = Page()->GetPoemWindow();
+    QVERIFY(window != nullptr);
+    QCOMPARE(prepared.data() == window, readyWindowShown);
+    QCOMPARE(QString::fromStdString(window->GetPoem()->GetLine(0)->GetText()), firstLine);
+    QCOMPARE(window->GetPicture().pixelColor(2, 2), photo);
+    QVERIFY(QFile::exists(defaultPoem)); // written anew when it was gone
+
+    // The poem is read, and logged, at the tick that shows it: once, before
+    // the window's own line.
+    const QStringList messages = LogMessagesSince(atPreparation);
+    QCOMPARE(PoemLoads(messages), QStringList{load});
+    const qsizetype loadAt = messages.indexOf(load);
+    QVERIFY2(loadAt >= 0 && loadAt + 1 < messages.size(), qPrintable(messages.join('\n')));
+    const QString after = messages.mid(loadAt + 1).join('\n');
+    QVERIFY2(after.contains(QStringLiteral("INFO:CreatePoem Windows at:")), qPrintable(after));
+}
+
+void TestCycle::reminderEndReturnsItsMemory_data()
+{
+    QTest::addColumn<QString>("end");
+    QTest::newRow("Escape") << "escape";
+    QTest::newRow("its life time") << "life time";
+    QTest::newRow("postponed") << "postpone";
+}
+
+void TestCycle::reminderEndReturnsItsMemory()
+{
+    QFETCH(QString, end);
+    Tick(40);
+    QPointer<CPoemDisplayDlg> window = Page()->GetPoemWindow();
+    QVERIFY(window);
+    int calls = 0;
+    bool windowGone = false;
+    platform::SetFreedMemoryReturner(
+        [&]
+        {
+            ++calls;
+            windowGone = window.isNull();
+        });
+    const auto restore = qScopeGuard([] { platform::SetFreedMemoryReturner({}); });
+
+    Tick(); // a minute of the reminder on screen gives nothing back
+    if (end == "escape")
+        QTest::keyClick(window.data(), Qt::Key_Escape);
+    else if (end == "life time")
+        Tick(2);
+    else
+        Page()->Cycle().Postpone(5);
+    SettleDeletions();
+    QCoreApplication::processEvents();
+    QVERIFY(window.isNull());
+    QCOMPARE(calls, 1);
+    QVERIFY(windowGone);
 }
 
 void TestCycle::modalBoxesLeaveTheReminderUsable_data()

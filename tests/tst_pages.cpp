@@ -88,6 +88,8 @@ private slots:
     void saveOfAShorterIntervalRemindsAtOnce();
     void failedSaveChangesStartUpAndWarns();
     void automaticColourIsTheSavedOne();
+    void labelsAsTheUserSeesThem_data();
+    void labelsAsTheUserSeesThem();
     void browsing();
     void vanishedPhotoAtStart();
 
@@ -330,6 +332,29 @@ void TestPages::automaticColourIsTheSavedOne()
     Form()->buttonColor->SelectAutomatic();
     Page()->OnSave();
     QCOMPARE(Settings()->GetBackgroundColor(), 0xFFC86432u);
+}
+
+void TestPages::labelsAsTheUserSeesThem_data()
+{
+    QTest::addColumn<QString>("objectName");
+    QTest::addColumn<QString>("text");
+    // The first page's caption keeps its leading blank in the navigation bar.
+    QTest::newRow("first page's caption") << "navigationPage0"
+                                          << " Main Settings";
+    QTest::newRow("colour button's automatic entry") << "automatic"
+                                                     << "Automatic";
+    QTest::newRow("colour button's dialog entry") << "other"
+                                                  << "Other";
+}
+
+void TestPages::labelsAsTheUserSeesThem()
+{
+    QFETCH(QString, objectName);
+    QFETCH(QString, text);
+    MakeSheet();
+    const QList<QAbstractButton*> found = m_sheet->findChildren<QAbstractButton*>(objectName);
+    QCOMPARE(found.size(), 1);
+    QCOMPARE(found.first()->text(), text);
 }
 
 void TestPages::browsing()

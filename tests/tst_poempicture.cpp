@@ -6,6 +6,7 @@
 #include "TestFiles.h"
 
 #include <QImage>
+#include <QImageWriter>
 #include <QtTest>
 
 #include <memory>
@@ -70,6 +71,8 @@ private slots:
     void stretchedPhotoLeavesLastColumnAndRowWhite_data();
     void stretchedPhotoLeavesLastColumnAndRowWhite();
     void centredPhotoKeepsItsProportions();
+    void reducedPhotoKeepsItsColours_data();
+    void reducedPhotoKeepsItsColours();
     void transparentPhotoShowsWhiteAndStaysOpaque();
     void firstLineReadsUpwardInItsColumn();
     void everyLineStandsInItsOwnColumn();
@@ -207,6 +210,77 @@ void TestPoemPicture::centredPhotoKeepsItsProportions()
     QCOMPARE(InkBox(picture, qRgb(255, 255, 255),
                     QRect(0, box.bottom, picture.width(), picture.height() - box.bottom)),
              QRect());
+}
+
+void TestPoemPicture::reducedPhotoKeepsItsColours_data()
+{
+    // Each photo is much larger than its box, so it is drawn reduced; its
+    // left half in the colour, its right half white.
+    QTest::addColumn<int>("format"); // QImage::Format
+    QTest::addColumn<QByteArray>("fileFormat");
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<int>("tolerance");
+
+    QTest::newRow("truecolour PNG")
+        << int(QImage::Format_RGB32) << QByteArray("png") << QColor(200, 40, 90) << 0;
+    QTest::newRow("8-bit palette PNG")
+        << int(QImage::Format_Indexed8) << QByteArray("png") << QColor(20, 160, 60) << 0;
+    QTest::newRow("1-bit palette PNG")
+        << int(QImage::Format_Mono) << QByteArray("png") << QColor(255, 0, 0) << 0;
+    QTest::newRow("greyscale PNG")
+        << int(QImage::Format_Grayscale8) << QByteArray("png") << QColor(90, 90, 90) << 0;
+    QTest::newRow("JPEG") << int(QImage::Format_RGB32) << QByteArray("jpg") << QColor(40, 80, 200)
+                          << 12;
+}
+
+void TestPoemPicture::reducedPhotoKeepsItsColours()
+{
+    QFETCH(int, format);
+    QFETCH(QByteArray, fileFormat);
+    QFETCH(QColor, colour);
+    QFETCH(int, tolerance);
+
+    QImage source(1024, 768, QImage::Format_RGB32);
+    source.fill(Qt::white);
+    for (int y = 0; y < source.height(); ++y)
+        for (int x = 0; x < source.width() / 2; ++x)
+            source.setPixelColor(x, y, colour);
+    QList<QRgb> table{colour.rgb(), qRgb(255, 255, 255)};
+    if (format == QImage::Format_Indexed8)
+        for (int i = 0; i < 14; ++i)
+            table << qRgb(i * 16, 255 - i * 16, i * 8);
+    const QImage converted =
+        format == QImage::Format_Mono || format == QImage::Format_Indexed8
+            ? source.convertToFormat(QImage::Format(format), table, Qt::ThresholdDither)
+            : source.convertToFormat(QImage::Format(format));
+    QCOMPARE(converted.format(), QImage::Format(format));
+    QCOMPARE(converted.pixel(10, 10), colour.rgb());
+    QCOMPARE(converted.pixel(1000, 10), qRgb(255, 255, 255));
+    const QString path = ProgramFile(QStringLiteral("photo.") + QString::fromLatin1(fileFormat));
+    QImageWriter writer(path, fileFormat);
+    writer.setQuality(95);
+    QVERIFY2(writer.write(converted), qPrintable(writer.errorString()));
+    Settings()->SetUsePhoto(1);
+    Settings()->SetPhoto(path.toStdString());
+    Settings()->SetPositionType(0);
+
+    const auto window = Show("quiet.xml");
+    const QImage& picture = window->GetPicture();
+    PixelBox box{0, 0, picture.width() - 1, picture.height() - 1};
+    FitImageRect(box, 1024, 768);
+    QVERIFY(box.right - box.left < 1024 / 2);
+    const int y = (box.top + box.bottom) / 2;
+    const int quarter = (box.right - box.left) / 4;
+    const auto near = [tolerance](QRgb seen, QColor wanted)
+    {
+        return qAbs(qRed(seen) - wanted.red()) <= tolerance &&
+               qAbs(qGreen(seen) - wanted.green()) <= tolerance &&
+               qAbs(qBlue(seen) - wanted.blue()) <= tolerance;
+    };
+    const QRgb left = picture.pixel(box.left + quarter, y);
+    const QRgb right = picture.pixel(box.right - quarter, y);
+    QVERIFY2(near(left, colour), qPrintable(QColor(left).name() + " for " + colour.name()));
+    QVERIFY2(near(right, Qt::white), qPrintable(QColor(right).name() + " for white"));
 }
 
 void TestPoemPicture::transparentPhotoShowsWhiteAndStaysOpaque()

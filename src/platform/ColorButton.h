@@ -10,7 +10,7 @@ namespace platform
 {
 
 // A button showing a colour that opens a palette: an "Automatic" entry, a
-// grid of colours and an "Other..." entry for the full colour dialog.
+// grid of colours and an "Other" entry for the full colour dialog.
 class ColorButton final : public QToolButton
 {
     Q_OBJECT

@@ -55,7 +55,7 @@ void PropertySheet::AddPage(PropertyPage* page)
     m_pPages->addWidget(page);
     auto* button = new QToolButton(m_pNavigation);
     button->setObjectName(QStringLiteral("navigationPage%1").arg(index));
-    button->setText(page->windowTitle().trimmed());
+    button->setText(page->windowTitle()); // as the page names itself, blanks included
     button->setIcon(index < m_icons.size() ? m_icons[index] : QIcon());
     button->setIconSize(QSize(kNavigationIconSize, kNavigationIconSize));
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);

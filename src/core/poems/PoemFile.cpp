@@ -9,6 +9,8 @@
 
 #include <tinyxml.h>
 
+#include <cstdarg>
+
 int GetLineAngle(int index)
 {
     return index % 2 == 0 ? 90 : -90;
@@ -108,37 +110,94 @@ bool ReadPoemDocument(Poem* poem, const TiXmlDocument& document)
     return true;
 }
 
-bool LoadPoem(Poem* poem, const std::string& fileName)
+namespace
+{
+// Where a load's lines go: to the log at once, or held for later.
+class LoadLog final
+{
+public:
+    explicit LoadLog(std::vector<std::string>* held) : m_held(held) {}
+
+    bool Holds() const { return m_held != nullptr; }
+
+    void operator()(const char* format, ...)
+#if defined(__GNUC__)
+        __attribute__((format(printf, 2, 3)))
+#endif
+    {
+        va_list args;
+        va_start(args, format);
+        if (m_held != nullptr)
+            m_held->push_back(FormatLogMessage(format, args));
+        else
+            WriteLogV(format, args);
+        va_end(args);
+    }
+
+private:
+    std::vector<std::string>* m_held;
+};
+
+bool FillUnwrittenDefaultPoem(Poem* poem)
+{
+    poem->SetName(kDefaultPoemName);
+    return FillPoemByStrings(poem, DefaultPoemLines, kDefaultPoemLineCount);
+}
+
+// LoadPoem's steps; a held log writes no file and reports incomplete where
+// the load would have written one.
+bool LoadPoemWith(Poem* poem, const std::string& fileName, LoadLog& log, bool& complete)
 {
     const std::string path = GetDataDirectory() + fileName;
     TiXmlDocument document;
     std::string refusal;
     if (LoadXmlDocument(document, path, kPoemFileLimit, &refusal))
     {
-        WriteLog("INFO: Load Poem %s Successfully", fileName.c_str());
+        log("INFO: Load Poem %s Successfully", fileName.c_str());
         poem->SetNameFromFileName(fileName);
         return ReadPoemDocument(poem, document);
     }
 
     if (!refusal.empty())
-        WriteLog("INFO: Poem file %s refused: %s", fileName.c_str(), refusal.c_str());
-    WriteLog("INFO: Failed to load Poem \"%s\"", fileName.c_str());
+        log("INFO: Poem file %s refused: %s", fileName.c_str(), refusal.c_str());
+    log("INFO: Failed to load Poem \"%s\"", fileName.c_str());
     if (fileName != kDefaultPoemFileName)
         return FillMissingPoem(poem);
+    if (log.Holds())
+    {
+        // The default poem as it reads once written; the writing waits.
+        complete = false;
+        return FillUnwrittenDefaultPoem(poem);
+    }
 
     // A hand-edited default poem with one slip is still the user's text.
     switch (KeepBackupCopy(path))
     {
     case BackupResult::NothingToKeep: break;
     case BackupResult::Kept:
-        WriteLog("INFO: Poem file %s is damaged, kept a copy as %s.bak", fileName.c_str(),
-                 fileName.c_str());
+        log("INFO: Poem file %s is damaged, kept a copy as %s.bak", fileName.c_str(),
+            fileName.c_str());
         break;
     case BackupResult::Failed:
-        WriteLog("INFO: Poem file %s is damaged and no copy could be kept; left it as it is",
-                 fileName.c_str());
-        poem->SetName(kDefaultPoemName);
-        return FillPoemByStrings(poem, DefaultPoemLines, kDefaultPoemLineCount);
+        log("INFO: Poem file %s is damaged and no copy could be kept; left it as it is",
+            fileName.c_str());
+        return FillUnwrittenDefaultPoem(poem);
     }
     return FillDefaultPoem(poem);
+}
+} // namespace
+
+bool LoadPoem(Poem* poem, const std::string& fileName)
+{
+    LoadLog log(nullptr);
+    bool complete = true;
+    return LoadPoemWith(poem, fileName, log, complete);
+}
+
+PoemReadAhead ReadPoemAhead(Poem* poem, const std::string& fileName)
+{
+    PoemReadAhead reading;
+    LoadLog log(&reading.logLines);
+    LoadPoemWith(poem, fileName, log, reading.complete);
+    return reading;
 }

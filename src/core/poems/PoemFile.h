@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 class Poem;
 class TiXmlDocument;
@@ -28,5 +29,18 @@ bool SavePoem(const Poem& poem, std::string* error = nullptr);
 // cannot be read gives a built-in poem (and, for the default poem, a new
 // file). False only when the file parses but holds no element.
 bool LoadPoem(Poem* poem, const std::string& fileName);
+// A poem file read a while before its poem is shown: nothing is logged or
+// written at the reading.
+struct PoemReadAhead
+{
+    // False when the load has a file to write (the default poem afresh, a
+    // damaged one's copy): the poem holds the default poem's lines, and the
+    // load is to be done for real when the poem is shown.
+    bool complete = true;
+    // What LoadPoem would have logged, for the time of showing.
+    std::vector<std::string> logLines;
+};
+PoemReadAhead ReadPoemAhead(Poem* poem, const std::string& fileName);
+
 // Appends the lines of a parsed poem document; false when it has no element.
 bool ReadPoemDocument(Poem* poem, const TiXmlDocument& document);

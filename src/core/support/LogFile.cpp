@@ -90,11 +90,34 @@ void SetProcessLog(LogFile* log)
     g_pProcessLog = log;
 }
 
+void WriteLogV(const char* format, va_list args)
+{
+    if (g_pProcessLog != nullptr)
+        g_pProcessLog->WriteV(format, args);
+}
+
 void WriteLog(const char* format, ...)
 {
     va_list args;
     va_start(args, format);
-    if (g_pProcessLog != nullptr)
-        g_pProcessLog->WriteV(format, args);
+    WriteLogV(format, args);
     va_end(args);
+}
+
+std::string FormatLogMessage(const char* format, va_list args)
+{
+    char message[LogFile::kMessageBufferSize];
+    const int needed = std::vsnprintf(message, sizeof message, format, args);
+    if (needed < 0 || needed >= LogFile::kMessageBufferSize)
+        return {};
+    return std::string(message, static_cast<std::size_t>(needed));
+}
+
+void WriteHeldLogLines(const std::vector<std::string>& lines)
+{
+    for (const std::string& line : lines)
+    {
+        if (!line.empty())
+            WriteLog("%s", line.c_str());
+    }
 }

@@ -3,6 +3,8 @@
 #include <cstdarg>
 #include <cstdio>
 #include <memory>
+#include <string>
+#include <vector>
 
 // The process-wide event log "Restwatch.log" in the current working directory.
 // Opened by the first line of a run (which empties it), flushed after every line.
@@ -45,6 +47,16 @@ void WriteLog(const char* format, ...)
     __attribute__((format(printf, 1, 2)))
 #endif
     ;
+
+// WriteLog with its arguments in a list.
+void WriteLogV(const char* format, va_list args);
+
+// A message formatted now, to be logged (and stamped) later; empty when
+// WriteLog would drop it as too long.
+std::string FormatLogMessage(const char* format, va_list args);
+
+// Writes lines that were held back, in order.
+void WriteHeldLogLines(const std::vector<std::string>& lines);
 
 // Current UTC time as "yyyymmdd hh:mm:ss" in one shared buffer, or null when
 // the clock cannot be read. Overwritten by every call.

@@ -495,6 +495,28 @@ long long RegularFileSize(const std::string& path)
     return static_cast<long long>(info.st_size);
 }
 
+FileStamp StampOf(const std::string& path)
+{
+    FileStamp stamp;
+    StatBuffer info{};
+    if (path.empty() || StatPath(path, info) != 0)
+        return stamp;
+    stamp.exists = true;
+    stamp.device = static_cast<unsigned long long>(info.st_dev);
+    stamp.inode = static_cast<unsigned long long>(info.st_ino);
+    stamp.size = static_cast<long long>(info.st_size);
+#if defined(_WIN32)
+    stamp.modifiedNs = static_cast<long long>(info.st_mtime) * 1000000000LL;
+    stamp.changedNs = static_cast<long long>(info.st_ctime) * 1000000000LL;
+#else
+    stamp.modifiedNs =
+        static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec;
+    stamp.changedNs =
+        static_cast<long long>(info.st_ctim.tv_sec) * 1000000000LL + info.st_ctim.tv_nsec;
+#endif
+    return stamp;
+}
+
 bool CopyRegularFile(const std::string& from, const std::string& to)
 {
     ReadStatus status = ReadStatus::Ok;

@@ -82,6 +82,29 @@ bool OpenRegularFile(QFile& file, const std::string& path);
 // The size of a regular file, or -1 for anything else.
 long long RegularFileSize(const std::string& path);
 
+// What tells one state of a file from another without reading it: a file
+// replaced, rewritten or removed since gets another stamp.
+struct FileStamp
+{
+    bool exists = false;
+    unsigned long long device = 0;
+    unsigned long long inode = 0;
+    long long size = 0;
+    long long modifiedNs = 0;
+    long long changedNs = 0;
+
+    bool operator==(const FileStamp& other) const
+    {
+        return exists == other.exists && device == other.device && inode == other.inode &&
+               size == other.size && modifiedNs == other.modifiedNs && changedNs == other.changedNs;
+    }
+    bool operator!=(const FileStamp& other) const { return !(*this == other); }
+};
+
+// The stamp of what path names now (a link followed); exists false when
+// nothing can be found there.
+FileStamp StampOf(const std::string& path);
+
 // Copies a regular file through an atomic write, a piece at a time, so a
 // file of any size costs little memory.
 bool CopyRegularFile(const std::string& from, const std::string& to);

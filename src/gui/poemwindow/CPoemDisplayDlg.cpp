@@ -4,6 +4,7 @@
 #include "core/poems/PoemFile.h"
 #include "core/support/Helpers.h"
 #include "core/support/LogFile.h"
+#include "core/support/ProgramPaths.h"
 #include "core/system/Files.h"
 #include "gui/settings/KRMainSettingDlg.h"
 #include "platform/TaskbarHint.h"
@@ -21,7 +22,24 @@
 #include <memory>
 #include <utility>
 
-CPoemDisplayDlg::CPoemDisplayDlg(KRMainSettingDlg*, const std::string& poemFile, PoemLook look)
+namespace
+{
+bool SameLines(const Poem& a, const Poem& b)
+{
+    if (a.GetLineCount() != b.GetLineCount())
+        return false;
+    for (int i = 0; i < a.GetLineCount(); ++i)
+    {
+        if (a.GetLine(i)->GetText() != b.GetLine(i)->GetText() ||
+            a.GetLine(i)->GetAngle() != b.GetLine(i)->GetAngle())
+            return false;
+    }
+    return true;
+}
+} // namespace
+
+CPoemDisplayDlg::CPoemDisplayDlg(KRMainSettingDlg*, const std::string& poemFile, PoemLook look,
+                                 PoemReading reading)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       m_look(std::move(look)), m_crBackground(m_look.background), m_strPoemFile(poemFile),
       m_pPoem(std::make_unique<Poem>())
@@ -34,7 +52,17 @@ CPoemDisplayDlg::CPoemDisplayDlg(KRMainSettingDlg*, const std::string& poemFile,
     setWindowRole(QStringLiteral("poem")); // lets desktop tools tell the windows apart
     m_font.setFamily(QString::fromLatin1(kFontFace));
     m_font.setPixelSize(static_cast<int>(m_fFontSize));
-    LoadPoem(m_pPoem.get(), m_strPoemFile);
+    if (reading == PoemReading::Now)
+    {
+        LoadPoem(m_pPoem.get(), m_strPoemFile);
+        return;
+    }
+    // Stamped before the reading: a change during it shows as a change.
+    m_bReadAhead = true;
+    m_poemStamp = platform::StampOf(GetDataDirectory() + m_strPoemFile);
+    PoemReadAhead read = ReadPoemAhead(m_pPoem.get(), m_strPoemFile);
+    m_bReadComplete = read.complete;
+    m_heldLog = std::move(read.logLines);
 }
 
 CPoemDisplayDlg::~CPoemDisplayDlg() = default;
@@ -47,7 +75,30 @@ void CPoemDisplayDlg::Prepare()
 
 bool CPoemDisplayDlg::IsPreparedFor(const std::string& poemFile, const PoemLook& look) const
 {
-    return !m_picture.isNull() && poemFile == m_strPoemFile && look == m_look;
+    if (m_picture.isNull() || !m_bReadAhead || poemFile != m_strPoemFile || !(look == m_look))
+        return false;
+    if (platform::StampOf(GetDataDirectory() + m_strPoemFile) != m_poemStamp)
+        return false;
+    return !m_look.usePhoto || platform::StampOf(m_look.photo) == m_photoStamp;
+}
+
+void CPoemDisplayDlg::SettleReading()
+{
+    if (m_bReadComplete)
+    {
+        WriteHeldLogLines(m_heldLog);
+        m_heldLog.clear();
+        return;
+    }
+    m_bReadComplete = true;
+    m_heldLog.clear();
+    auto poem = std::make_unique<Poem>();
+    LoadPoem(poem.get(), m_strPoemFile);
+    if (SameLines(*poem, *m_pPoem))
+        return;
+    m_pPoem = std::move(poem);
+    ComputeLayout();
+    UpdateLayeredImage();
 }
 
 void CPoemDisplayDlg::CreateAndShow()
@@ -177,6 +228,7 @@ bool CPoemDisplayDlg::DrawBackgroundPhoto(QPainter& painter, int width, int heig
     if (!m_look.usePhoto)
         return false;
     const std::string& path = m_look.photo;
+    m_photoStamp = platform::StampOf(path);
     if (!FileExists(path) || AnsiToWide(path) == nullptr)
         return false;
     // Opened by its bytes, and only as a regular file: a FIFO or device
@@ -219,18 +271,24 @@ bool CPoemDisplayDlg::DrawBackgroundPhoto(QPainter& painter, int width, int heig
     {
         // A JPEG decodes at 1/2, 1/4 or 1/8 of its size for little more than
         // that size costs: the smallest that still covers the drawn area, then
-        // a smooth downscale. Other formats the reader scales itself.
-        QSize decoded = target.size();
-        if (reader->supportsOption(QImageIOHandler::ScaledSize))
+        // a smooth downscale. Other readers are not asked to reduce (PNG's
+        // turns a 1-bit palette into noise): they decode whole.
+        const QByteArray format = reader->format().toLower();
+        if ((format == "jpeg" || format == "jpg") &&
+            reader->supportsOption(QImageIOHandler::ScaledSize))
         {
             const DecodeSize covering = CoveringDecodeSize(imageSize.width(), imageSize.height(),
                                                            target.width(), target.height());
-            decoded = QSize(covering.width, covering.height);
+            reader->setScaledSize(QSize(covering.width, covering.height));
         }
-        reader->setScaledSize(decoded);
         photo = reader->read();
         if (photo.isNull())
             return false;
+        // A palette image scales into a palette of black and white: its
+        // colours are made plain first.
+        if (photo.colorCount() > 0)
+            photo = photo.convertToFormat(photo.hasAlphaChannel() ? QImage::Format_ARGB32
+                                                                  : QImage::Format_RGB32);
         if (photo.size() != target.size())
             photo = photo.scaled(target.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }

@@ -3,6 +3,7 @@
 #include "core/poemwindow/PoemLook.h"
 
 #include "core/poemwindow/PoemLayout.h"
+#include "core/system/Files.h"
 #include "platform/WindowDrag.h"
 
 #include <QColor>
@@ -13,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class KRMainSettingDlg;
 class Poem;
@@ -28,16 +30,30 @@ public:
     static constexpr float kFontSize = 24.0f;
     static constexpr const char* kFontFace = "Times New Roman";
 
+    // When the poem is read: now, as it is to be shown, or ahead of its
+    // showing, then logging and writing nothing until it is shown.
+    enum class PoemReading
+    {
+        Now,
+        Ahead,
+    };
+
     // Loads the poem; creates no window yet. The owner page learns of the
     // window's end from its destroyed signal.
-    CPoemDisplayDlg(KRMainSettingDlg* owner, const std::string& poemFile, PoemLook look);
+    CPoemDisplayDlg(KRMainSettingDlg* owner, const std::string& poemFile, PoemLook look,
+                    PoemReading reading = PoemReading::Now);
     ~CPoemDisplayDlg() override;
 
     // Composes the picture ahead of time, the window still hidden, so that
     // CreateAndShow has only to show it.
     void Prepare();
-    // Whether a prepared window shows that poem with that look.
+    // Whether a prepared window shows that poem with that look, read ahead
+    // from the poem file and photo that are there now.
     bool IsPreparedFor(const std::string& poemFile, const PoemLook& look) const;
+    // At the tick that shows a prepared window: logs what reading the poem
+    // ahead held back, or does a load that had files to write now (composing
+    // again should its lines come out otherwise).
+    void SettleReading();
     // Sizes and places the window for its poem, composes its picture unless
     // one of that size is ready, then shows and activates it.
     void CreateAndShow();
@@ -87,4 +103,11 @@ private:
 
     QImage m_picture;
     platform::WindowDrag m_drag;
+
+    // A poem read ahead: the files as they were then, and its log lines.
+    bool m_bReadAhead = false;
+    bool m_bReadComplete = true;
+    std::vector<std::string> m_heldLog;
+    platform::FileStamp m_poemStamp;
+    platform::FileStamp m_photoStamp;
 };

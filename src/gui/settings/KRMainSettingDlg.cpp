@@ -187,8 +187,8 @@ void KRMainSettingDlg::FillFromSettings()
     m_nGreen = setting->GetGreen();
     m_nBlue = setting->GetBlue();
     const QColor saved(m_nRed & 0xFF, m_nGreen & 0xFF, m_nBlue & 0xFF);
-    m_ui->buttonColor->EnableAutomaticButton(QStringLiteral("Automatic"), saved);
-    m_ui->buttonColor->EnableOtherButton(QStringLiteral("Other..."));
+    m_ui->buttonColor->EnableAutomaticButton(tr("Automatic"), saved);
+    m_ui->buttonColor->EnableOtherButton(tr("Other"));
     m_ui->buttonColor->SetColor(saved);
     m_ui->buttonColor->SetColumnsNumber(10);
 
@@ -335,8 +335,10 @@ void KRMainSettingDlg::PreparePoemWindow()
 {
     if (m_pPoemWnd != nullptr)
         return;
-    m_pPreparedWnd =
-        std::make_unique<CPoemDisplayDlg>(this, Settings()->PoemFile, LookOf(*Settings()));
+    // Read ahead: what the log and the screen get is settled at the tick
+    // that shows it.
+    m_pPreparedWnd = std::make_unique<CPoemDisplayDlg>(
+        this, Settings()->PoemFile, LookOf(*Settings()), CPoemDisplayDlg::PoemReading::Ahead);
     m_pPreparedWnd->Prepare();
 }
 
@@ -354,9 +356,13 @@ void KRMainSettingDlg::OpenPoemWindow()
         return; // the window on screen stays; only the mode changed
     const std::string poemFile = Settings()->PoemFile;
     const PoemLook look = LookOf(*Settings());
-    // The window made ready a minute ago, unless the settings changed since.
+    // The window made ready a minute ago, unless the settings, the poem file
+    // or the photo changed since.
     if (m_pPreparedWnd != nullptr && m_pPreparedWnd->IsPreparedFor(poemFile, look))
+    {
         m_pPoemWnd = m_pPreparedWnd.release();
+        m_pPoemWnd->SettleReading();
+    }
     else
         m_pPoemWnd = new CPoemDisplayDlg(this, poemFile, look);
     // A stale one goes without a trim here, on the way to the screen: the
