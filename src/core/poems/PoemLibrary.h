@@ -23,7 +23,7 @@ public:
     // within the first few dozen bytes. A file no longer than this is parsed
     // whole; of a longer one only what this holds is checked, and a first
     // element that starts beyond it is not found.
-    static constexpr std::size_t kListingPrefixBytes = 16 * 1024;
+    static constexpr std::size_t kListingPrefixBytes = 4 * 1024;
 
     PoemLibrary() = delete;
 
