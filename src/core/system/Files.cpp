@@ -318,10 +318,7 @@ int OpenRegular(const std::string& path, ReadStatus& status, long long* size = n
     status = ReadStatus::Ok;
     return fd;
 }
-} // namespace
 
-namespace
-{
 // Reads from fd until its end or until limit bytes are in, starting with room
 // for expected bytes and growing as needed. False on a read error.
 bool ReadUpTo(int fd, std::size_t expected, std::size_t limit, std::string& bytes)
