@@ -1,5 +1,8 @@
 // The nesting scan must never report less than TinyXML really nests: every
 // text the scan lets through is parsed, and the tree's depth is compared.
+// And a document TinyXML reads without error has its first element found
+// from the text up to that element's start tag, as the poem list finds it.
+#include "core/support/FileWrite.h"
 #include "core/support/XmlDepth.h"
 
 #include <tinyxml.h>
@@ -44,6 +47,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // An element nested n deep in a parent's content counts n; a leaf has no
     // content of its own.
     if (TreeDepth(&document) > scanned)
+        std::abort();
+    if (document.Error() || scanned > kXmlDepthLimit)
+        return 0;
+    const TiXmlElement* root = document.FirstChildElement();
+    std::string name;
+    const bool found = XmlRootName(bytes, false, name);
+    if (found != (root != nullptr) || (found && name != root->ValueStr()))
         std::abort();
     return 0;
 }

@@ -165,6 +165,12 @@ void TestPoemLibrary::findsThePoemRoot_data()
         {"quoted '>' in the root's attributes", "<poem title='a > b' by=\"me/you\">", "</poem>",
          true},
         {"empty root", declaration + "<poem/>", "", true},
+        // A lead byte swallows a quote when read as UTF-8: only that reading
+        // finds the root where TinyXML does.
+        {"root after a swallowed quote",
+         "<?xml vevalue=\"1\" /><?xml standaloneoe=\"\xbb\xbf<;\xaa><?xm\xc2\"1\r\r\r>"
+         "<AutoStartup value=\"0\" /><?rsion=\"\" ?>\n<poem>",
+         "</poem>", true},
         {"other root", declaration + "<HealthSetting>", "</HealthSetting>", false},
         {"root in other letter case", declaration + "<Poem>", "</Poem>", false},
         {"unclosed quote in the root tag", "<poem title=\"a>", "</poem>", false},

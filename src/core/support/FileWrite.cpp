@@ -82,33 +82,45 @@ bool ReadXmlRootName(const std::string& path, std::size_t maxBytes, std::size_t 
     name.clear();
     std::string bytes;
     bool complete = false;
-    if (platform::ReadRegularFilePrefix(path, maxBytes, prefixBytes, bytes, complete) !=
-        platform::ReadStatus::Ok)
-        return false;
+    return platform::ReadRegularFilePrefix(path, maxBytes, prefixBytes, bytes, complete) ==
+               platform::ReadStatus::Ok &&
+           XmlRootName(bytes, complete, name);
+}
+
+bool XmlRootName(const std::string& bytes, bool whole, std::string& name)
+{
+    name.clear();
     const std::string text = XmlText(bytes);
     if (TooDeep(text, nullptr))
         return false;
     TiXmlDocument document;
-    bool parsed = complete && ParseXmlText(document, text);
-    if (!complete)
+    if (whole)
     {
-        // The prefix up to the first element's start tag, that element closed
-        // at once: TinyXML reads it as it reads the beginning of the file.
-        for (const XmlStartTag& tag : FindXmlRootStartTags(text.data(), text.size()))
+        const TiXmlElement* root =
+            ParseXmlText(document, text) ? document.FirstChildElement() : nullptr;
+        if (root == nullptr)
+            return false;
+        name = root->ValueStr();
+        return true;
+    }
+    // The text up to the first element's start tag, that element closed at
+    // once: TinyXML reads it as it reads the beginning of the file. Of the
+    // scan's readings, the one TinyXML agrees with is taken.
+    for (const XmlStartTag& tag : FindXmlRootStartTags(text.data(), text.size()))
+    {
+        std::string head = text.substr(0, tag.end);
+        if (head.compare(head.size() - 2, 2, "/>") != 0)
+            head += "</" + tag.name + ">";
+        document.Clear();
+        const TiXmlElement* root =
+            ParseXmlText(document, head) ? document.FirstChildElement() : nullptr;
+        if (root != nullptr && root->ValueStr() == tag.name)
         {
-            std::string head = text.substr(0, tag.end);
-            if (head.compare(head.size() - 2, 2, "/>") != 0)
-                head += "</" + tag.name + ">";
-            document.Clear();
-            if ((parsed = ParseXmlText(document, head)))
-                break;
+            name = tag.name;
+            return true;
         }
     }
-    const TiXmlElement* root = parsed ? document.FirstChildElement() : nullptr;
-    if (root == nullptr)
-        return false;
-    name = root->ValueStr();
-    return true;
+    return false;
 }
 
 bool SaveXmlDocument(const TiXmlDocument& document, const std::string& path, std::string* error)

@@ -35,6 +35,8 @@ bool LoadXmlDocument(TiXmlDocument& document, const std::string& path, std::size
 // too deep (within what was read). False when there is no such element.
 bool ReadXmlRootName(const std::string& path, std::size_t maxBytes, std::size_t prefixBytes,
                      std::string& name);
+// The same for the bytes of a file, whole or only its beginning.
+bool XmlRootName(const std::string& bytes, bool whole, std::string& name);
 
 // Prints the document with TinyXML's printer and writes it atomically.
 bool SaveXmlDocument(const TiXmlDocument& document, const std::string& path,
