@@ -1,7 +1,7 @@
 // The nesting scan must never report less than TinyXML really nests: every
 // text the scan lets through is parsed, and the tree's depth is compared.
-// And a document TinyXML reads without error has its first element found
-// from the text up to that element's start tag, as the poem list finds it.
+// And a file whose first element the whole parse finds has that element
+// found from the text up to its start tag, as the poem list finds it.
 #include "core/support/FileWrite.h"
 #include "core/support/XmlDepth.h"
 
@@ -48,12 +48,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // content of its own.
     if (TreeDepth(&document) > scanned)
         std::abort();
-    if (document.Error() || scanned > kXmlDepthLimit)
-        return 0;
-    const TiXmlElement* root = document.FirstChildElement();
-    std::string name;
-    const bool found = XmlRootName(bytes, false, name);
-    if (found != (root != nullptr) || (found && name != root->ValueStr()))
+    // Read as the program reads a file: whole, and only up to the first
+    // element's start tag. Whatever the whole file gives, the start gives.
+    std::string whole;
+    std::string start;
+    if (XmlRootName(bytes, true, whole) && (!XmlRootName(bytes, false, start) || start != whole))
         std::abort();
     return 0;
 }
