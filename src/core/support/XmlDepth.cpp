@@ -335,10 +335,7 @@ std::vector<XmlStartTag> FindXmlRootStartTags(const char* text, std::size_t size
     {
         if (scanner.RootTagEnd() == nullptr)
             return;
-        const XmlStartTag tag{static_cast<std::size_t>(scanner.RootTagEnd() - text),
-                              scanner.RootName()};
-        if (tags.empty() || tags.front().end != tag.end)
-            tags.push_back(tag);
+        tags.push_back({static_cast<std::size_t>(scanner.RootTagEnd() - text), scanner.RootName()});
     };
     const char* declarationEnd = nullptr;
     Scanner bytes(text, end, false, std::numeric_limits<int>::max());

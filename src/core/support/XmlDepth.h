@@ -21,6 +21,6 @@ struct XmlStartTag
 // Where the start tag of the first top-level element ends, and its name, read
 // as the scan above reads: once byte by byte and once in UTF-8 steps from a
 // byte order mark or the first declaration on, as TinyXML may read it. Each
-// reading that finds the tag whole gives one entry (the same tag once);
-// TinyXML itself has the last word on it.
+// reading that finds the tag whole gives one entry; TinyXML itself has the
+// last word on which is right.
 std::vector<XmlStartTag> FindXmlRootStartTags(const char* text, std::size_t size);
