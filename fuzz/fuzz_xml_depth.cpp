@@ -1,5 +1,8 @@
 // The nesting scan must never report less than TinyXML really nests: every
 // text the scan lets through is parsed, and the tree's depth is compared.
+// And a file whose first element the whole parse finds has that element
+// found from the text up to its start tag, as the poem list finds it.
+#include "core/support/FileWrite.h"
 #include "core/support/XmlDepth.h"
 
 #include <tinyxml.h>
@@ -44,6 +47,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // An element nested n deep in a parent's content counts n; a leaf has no
     // content of its own.
     if (TreeDepth(&document) > scanned)
+        std::abort();
+    // Read as the program reads a file: whole, and only up to the first
+    // element's start tag. Whatever the whole file gives, the start gives.
+    std::string whole;
+    std::string start;
+    if (XmlRootName(bytes, true, whole) && (!XmlRootName(bytes, false, start) || start != whole))
         std::abort();
     return 0;
 }

@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <memory>
@@ -97,6 +98,7 @@ private slots:
     void firstShowingListsWithoutWriting();
     void insert_data();
     void insert();
+    void queuedClicksListOnce();
     void choosingAPoemMakesItCurrent();
     void deleting();
     void deletingAFileThatIsGone();
@@ -498,6 +500,43 @@ void TestPages::insert()
     QCOMPARE(int(m_boxes[0].icon), boxIcon);
     QCOMPARE(Editor()->GetList()->GetCount(), 1);
     QCOMPARE(testfiles::Read(ProgramFile("a.xml")), taken);
+}
+
+// Clicks on the page's button that queue up while the list is being built
+// open the page once: the folder is listed once, not once a click.
+void TestPages::queuedClicksListOnce()
+{
+    WritePoem("a", "A");
+    MakeSheet();
+    auto* pageButton = m_sheet->findChild<QAbstractButton*>(QStringLiteral("navigationPage1"));
+    auto* otherButton = m_sheet->findChild<QAbstractButton*>(QStringLiteral("navigationPage0"));
+    QVERIFY(pageButton != nullptr && otherButton != nullptr);
+    Editor()->EnsureInitialized(); // its list exists from here on, still empty
+    CPoemEditListBox* list = Editor()->GetList();
+    QSignalSpy rebuilt(list->GetListWidget()->model(), &QAbstractItemModel::modelReset);
+
+    for (int i = 0; i < 3; ++i)
+        QMetaObject::invokeMethod(pageButton, &QAbstractButton::click, Qt::QueuedConnection);
+    QCoreApplication::processEvents();
+    QCOMPARE(m_sheet->GetActiveIndex(), 1);
+    QCOMPARE(rebuilt.size(), 1);
+    QCOMPARE(Items(list), QStringList{"a.xml"});
+
+    // Another click on the shown page leaves the list and the typed text alone.
+    auto* textBox = Editor()->findChild<QPlainTextEdit*>(QStringLiteral("editPoemText"));
+    textBox->setPlainText(QStringLiteral("typed"));
+    WritePoem("b", "B");
+    pageButton->click();
+    QCOMPARE(rebuilt.size(), 1);
+    QCOMPARE(textBox->toPlainText(), QStringLiteral("typed"));
+
+    // Leaving the page and coming back opens it anew, with the folder as it is.
+    otherButton->click();
+    pageButton->click();
+    QCOMPARE(rebuilt.size(), 2);
+    QStringList items = Items(list);
+    items.sort();
+    QCOMPARE(items, (QStringList{"a.xml", "b.xml"}));
 }
 
 void TestPages::choosingAPoemMakesItCurrent()

@@ -12,6 +12,7 @@
 
 #include <cerrno>
 #include <dirent.h>
+#include <fstream>
 
 namespace
 {
@@ -29,6 +30,26 @@ QStringList Listed()
     for (const std::string& name : PoemLibrary::ListPoemFiles())
         names << QString::fromStdString(name);
     return names;
+}
+
+// A comment of the given length in bytes, to pad a file with.
+QByteArray Filler(int bytes)
+{
+    return bytes < 8 ? QByteArray(bytes, ' ') : "<!--" + QByteArray(bytes - 8, 'x') + "-->\n";
+}
+
+// The bytes this process has read through read() so far.
+qint64 BytesRead()
+{
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    qint64 value = -1;
+    while (io >> key >> value)
+    {
+        if (key == "rchar:")
+            return value;
+    }
+    return -1;
 }
 
 // The order in which the file system yields these names.
@@ -56,6 +77,9 @@ private slots:
     void init();
     void cleanup();
     void listsPoemFilesOnly();
+    void findsThePoemRoot_data();
+    void findsThePoemRoot();
+    void listingReadsABoundedPrefix();
     void addPoem_data();
     void addPoem();
     void addedDefaultPoemIsWhatRemindersShow();
@@ -107,6 +131,116 @@ void TestPoemLibrary::listsPoemFilesOnly()
     QCOMPARE(listed.size(), 4);
     QVERIFY(!PoemLibrary::IsPoemFile("folder.xml"));
     QVERIFY(PoemLibrary::IsPoemFile("Winter.XML"));
+}
+
+// Each text is tried as it stands and padded with a comment between head and
+// tail to a size: up to the listing's prefix the file is parsed whole, beyond
+// it only up to the first element's start tag.
+void TestPoemLibrary::findsThePoemRoot_data()
+{
+    QTest::addColumn<QByteArray>("head");
+    QTest::addColumn<QByteArray>("tail");
+    QTest::addColumn<int>("size"); // 0: head and tail alone
+    QTest::addColumn<bool>("listed");
+
+    const int prefix = static_cast<int>(PoemLibrary::kListingPrefixBytes);
+    const int megabyte = 1024 * 1024;
+    const QByteArray declaration = "<?xml version=\"1.0\" ?>\n";
+    const QByteArray line = "    <line angle=\"90\">A line</line>\n";
+    struct Case
+    {
+        const char* name;
+        QByteArray head;
+        QByteArray tail;
+        bool listed;
+    };
+    const Case sameAnswer[] = {
+        {"as the editor writes it", declaration + "<poem>\n" + line, line + "</poem>\n", true},
+        {"no declaration", "<poem>", "</poem>", true},
+        {"byte order mark", "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<poem>",
+         "</poem>", true},
+        {"CR LF line ends", "<?xml version=\"1.0\" ?>\r\n<poem>\r\n", "</poem>\r\n", true},
+        {"comment and doctype first",
+         declaration + "<!-- copied <poem> by hand -->\n<!DOCTYPE poem>\n<poem>", "</poem>", true},
+        {"quoted '>' in the root's attributes", "<poem title='a > b' by=\"me/you\">", "</poem>",
+         true},
+        {"empty root", declaration + "<poem/>", "", true},
+        // A lead byte swallows a quote when read as UTF-8: only that reading
+        // finds the root where TinyXML does.
+        {"root after a swallowed quote",
+         "<?xml vevalue=\"1\" /><?xml standaloneoe=\"\xbb\xbf<;\xaa><?xm\xc2\"1\r\r\r>"
+         "<AutoStartup value=\"0\" /><?rsion=\"\" ?>\n<poem>",
+         "</poem>", true},
+        {"other root", declaration + "<HealthSetting>", "</HealthSetting>", false},
+        {"root in other letter case", declaration + "<Poem>", "</Poem>", false},
+        {"unclosed quote in the root tag", "<poem title=\"a>", "</poem>", false},
+        {"attribute twice in the root tag", "<poem a=\"1\" a=\"2\">", "</poem>", false},
+        {"text before the root", "a poem:<poem>", "</poem>", false},
+        {"unterminated comment before the root", "<!-- a - - > <poem>", "</poem>", false},
+        {"declaration only", declaration, "", false},
+        {"nothing but white space", "\n  \n", "", false},
+        {"deep right after the root", "<poem>" + QByteArray("<b>").repeated(40),
+         QByteArray("</b>").repeated(40) + "</poem>", false},
+    };
+    for (const Case& c : sameAnswer)
+    {
+        for (const int size : {0, prefix, prefix + 1, megabyte})
+        {
+            QTest::addRow("%s, %d bytes", c.name, size) << c.head << c.tail << size << c.listed;
+        }
+    }
+
+    // Past the prefix the listing cannot tell these: a damaged poem is listed
+    // and shows the notice when chosen; a root that starts late is not found.
+    const QByteArray damaged = "<line angle=\"90\">no end</lin>\n</poem>\n";
+    QTest::newRow("damaged after the root, whole")
+        << (declaration + "<poem>\n") << damaged << prefix << false;
+    QTest::newRow("damaged after the root, beyond the prefix")
+        << (declaration + "<poem>\n") << damaged << prefix + 1 << true;
+    QTest::newRow("damaged after the root, 1 MiB")
+        << (declaration + "<poem>\n") << damaged << megabyte << true;
+    QTest::newRow("root starts late, whole")
+        << declaration << QByteArray("<poem/>") << prefix << true;
+    QTest::newRow("root starts beyond the prefix")
+        << declaration << QByteArray("<poem/>") << prefix + 1 << false;
+    QTest::newRow("over the size limit")
+        << QByteArray("<poem>") << QByteArray("</poem>") << megabyte + 1 << false;
+}
+
+void TestPoemLibrary::findsThePoemRoot()
+{
+    QFETCH(QByteArray, head);
+    QFETCH(QByteArray, tail);
+    QFETCH(int, size);
+    QFETCH(bool, listed);
+
+    const QByteArray bytes =
+        size == 0 ? head + tail : head + Filler(size - head.size() - tail.size()) + tail;
+    QCOMPARE(bytes.size(), size == 0 ? head.size() + tail.size() : size);
+    QVERIFY(testfiles::Write(ProgramFile("candidate.xml"), bytes));
+
+    QCOMPARE(PoemLibrary::IsPoemFile("candidate.xml"), listed);
+    QCOMPARE(Listed(), listed ? QStringList{"candidate.xml"} : QStringList());
+}
+
+// A library of large poems is listed from the start of each file: opening the
+// editor page must not read a megabyte per poem.
+void TestPoemLibrary::listingReadsABoundedPrefix()
+{
+    const int poems = 8;
+    const QByteArray head = "<?xml version=\"1.0\" ?>\n<poem>\n";
+    const QByteArray tail = "</poem>\n";
+    for (int i = 0; i < poems; ++i)
+    {
+        QVERIFY(testfiles::Write(ProgramFile(QStringLiteral("long%1.xml").arg(i)),
+                                 head + Filler(1024 * 1024 - head.size() - tail.size()) + tail));
+    }
+    const qint64 before = BytesRead();
+    QVERIFY(before >= 0);
+    QCOMPARE(Listed().size(), poems);
+    const qint64 read = BytesRead() - before;
+    QVERIFY2(read <= poems * qint64(2 * PoemLibrary::kListingPrefixBytes),
+             qPrintable(QStringLiteral("%1 bytes read").arg(read)));
 }
 
 void TestPoemLibrary::addPoem_data()

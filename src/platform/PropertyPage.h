@@ -65,6 +65,8 @@ public:
     bool UpdateData(bool saveAndValidate = true);
 
     virtual bool OnSetActive() { return true; }
+    // Another page of the sheet became the active one.
+    virtual void OnDeactivated() {}
 
     // Shows the page as a modal dialog; returns QDialog::Accepted or Rejected.
     int DoModal();

@@ -99,7 +99,10 @@ bool PropertySheet::SetActivePage(int index)
     if (page == nullptr)
         return false;
     page->EnsureInitialized();
+    PropertyPage* previous = GetPage(GetActiveIndex());
     m_pPages->setCurrentWidget(page);
+    if (previous != nullptr && previous != page)
+        previous->OnDeactivated();
     m_pNavigationButtons->button(index)->setChecked(true);
     page->OnSetActive();
     return true;

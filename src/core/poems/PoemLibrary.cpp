@@ -9,8 +9,6 @@
 #include "core/support/ProgramPaths.h"
 #include "core/system/Files.h"
 
-#include <tinyxml.h>
-
 #include <cctype>
 #include <cerrno>
 #if defined(_WIN32)
@@ -24,11 +22,9 @@ namespace
 {
 bool HasPoemRoot(const std::string& path)
 {
-    TiXmlDocument document;
-    if (!LoadXmlDocument(document, path, kPoemFileLimit))
-        return false;
-    const TiXmlElement* root = document.FirstChildElement();
-    return root != nullptr && root->ValueStr() == "poem";
+    std::string root;
+    return ReadXmlRootName(path, kPoemFileLimit, PoemLibrary::kListingPrefixBytes, root) &&
+           root == "poem";
 }
 
 bool HasXmlExtension(const std::string& name)

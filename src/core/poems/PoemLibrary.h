@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -17,11 +18,19 @@ public:
         WriteFailed,
     };
 
+    // How much of a file the listing reads. A poem file may be a megabyte;
+    // its first element is all the list needs, and the editor writes it
+    // within the first few dozen bytes. A file no longer than this is parsed
+    // whole; of a longer one only what this holds is checked, and a first
+    // element that starts beyond it is not found.
+    static constexpr std::size_t kListingPrefixBytes = 4 * 1024;
+
     PoemLibrary() = delete;
 
     // Names of the poem files, in the directory's own order.
     static std::vector<std::string> ListPoemFiles();
-    // True when the file of that name parses and its first element is "poem".
+    // True when the file of that name reads as XML and its first element is
+    // "poem" (see kListingPrefixBytes).
     static bool IsPoemFile(const std::string& fileName);
     // Writes a new poem from the editor's text; never overwrites anything.
     // On WriteFailed, error (when given) holds the system's reason.

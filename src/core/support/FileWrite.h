@@ -27,6 +27,17 @@ constexpr int kXmlDepthLimit = 32;
 bool LoadXmlDocument(TiXmlDocument& document, const std::string& path, std::size_t maxBytes,
                      std::string* refusal = nullptr);
 
+// The name of the first element of the XML file at path, reading no more than
+// its first prefixBytes. A file that fits is parsed whole, as LoadXmlDocument
+// does; of a longer one, what comes before that element's start tag and the
+// tag itself must parse, and the rest is not looked at. Refused like
+// LoadXmlDocument refuses: not a regular file, larger than maxBytes, nested
+// too deep (within what was read). False when there is no such element.
+bool ReadXmlRootName(const std::string& path, std::size_t maxBytes, std::size_t prefixBytes,
+                     std::string& name);
+// The same for the bytes of a file, whole or only its beginning.
+bool XmlRootName(const std::string& bytes, bool whole, std::string& name);
+
 // Prints the document with TinyXML's printer and writes it atomically.
 bool SaveXmlDocument(const TiXmlDocument& document, const std::string& path,
                      std::string* error = nullptr);

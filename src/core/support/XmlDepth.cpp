@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <limits>
 
 namespace
 {
@@ -57,13 +58,19 @@ public:
     {
     }
 
+    // Makes Run stop once the first top-level element's start tag is read.
+    void StopAtRoot() { m_bStopAtRoot = true; }
+    // Where that start tag ends (past its '>'), or null when none was read whole.
+    const char* RootTagEnd() const { return m_pRootTagEnd; }
+    std::string RootName() const { return std::string(m_pRootName, m_nRootNameLength); }
+
     // Scans the top level, as the document parser does. declarationEnd
     // receives where the first top-level declaration ends (TinyXML picks its
     // encoding there), or null.
     int Run(const char** declarationEnd)
     {
         bool sawDeclaration = false;
-        while (Ok() && !TooDeep())
+        while (Ok() && !TooDeep() && !(m_bStopAtRoot && m_pRootTagEnd != nullptr))
         {
             SkipSpace();
             if (!Ok() || *m_p != '<')
@@ -211,10 +218,17 @@ private:
 
     bool Element()
     {
+        const bool root = m_nDepth == 0 && m_pRootName == nullptr;
         ++m_p;
         SkipSpace(); // TinyXML allows white space (and, in UTF-8, a byte order mark) here
+        const char* name = m_p;
         if (!Name())
             return false;
+        if (root)
+        {
+            m_pRootName = name;
+            m_nRootNameLength = static_cast<std::size_t>(m_p - name);
+        }
         while (Ok())
         {
             SkipSpace();
@@ -226,11 +240,19 @@ private:
                 if (!Ok() || *m_p != '>')
                     return false;
                 ++m_p;
+                if (root)
+                    m_pRootTagEnd = m_p;
                 return true;
             }
             if (*m_p == '>')
             {
                 ++m_p;
+                if (root)
+                {
+                    m_pRootTagEnd = m_p;
+                    if (m_bStopAtRoot)
+                        return true;
+                }
                 return Content();
             }
             if (!Attribute())
@@ -277,7 +299,18 @@ private:
     int m_nStop;
     int m_nDepth = 0;
     int m_nMax = 0;
+    bool m_bStopAtRoot = false;
+    const char* m_pRootName = nullptr;
+    std::size_t m_nRootNameLength = 0;
+    const char* m_pRootTagEnd = nullptr;
 };
+
+bool StartsWithByteOrderMark(const char* text, std::size_t size)
+{
+    return size >= 3 && static_cast<unsigned char>(text[0]) == 0xEF &&
+           static_cast<unsigned char>(text[1]) == 0xBB &&
+           static_cast<unsigned char>(text[2]) == 0xBF;
+}
 } // namespace
 
 int XmlNestingDepth(const char* text, std::size_t size, int stopAbove)
@@ -288,11 +321,34 @@ int XmlNestingDepth(const char* text, std::size_t size, int stopAbove)
     // means UTF-8 from the start. Both readings are counted, the deeper wins.
     const char* declarationEnd = nullptr;
     int depth = Scanner(text, end, false, stopAbove).Run(&declarationEnd);
-    const bool bom = size >= 3 && static_cast<unsigned char>(text[0]) == 0xEF &&
-                     static_cast<unsigned char>(text[1]) == 0xBB &&
-                     static_cast<unsigned char>(text[2]) == 0xBF;
-    const char* utf8From = bom ? text + 3 : declarationEnd;
+    const char* utf8From = StartsWithByteOrderMark(text, size) ? text + 3 : declarationEnd;
     if (utf8From != nullptr && depth <= stopAbove)
         depth = std::max(depth, Scanner(utf8From, end, true, stopAbove).Run(nullptr));
     return depth;
+}
+
+std::vector<XmlStartTag> FindXmlRootStartTags(const char* text, std::size_t size)
+{
+    const char* end = text + size;
+    std::vector<XmlStartTag> tags;
+    const auto take = [&](const Scanner& scanner)
+    {
+        if (scanner.RootTagEnd() == nullptr)
+            return;
+        tags.push_back({static_cast<std::size_t>(scanner.RootTagEnd() - text), scanner.RootName()});
+    };
+    const char* declarationEnd = nullptr;
+    Scanner bytes(text, end, false, std::numeric_limits<int>::max());
+    bytes.StopAtRoot();
+    bytes.Run(&declarationEnd);
+    take(bytes);
+    const char* utf8From = StartsWithByteOrderMark(text, size) ? text + 3 : declarationEnd;
+    if (utf8From != nullptr)
+    {
+        Scanner utf8(utf8From, end, true, std::numeric_limits<int>::max());
+        utf8.StopAtRoot();
+        utf8.Run(nullptr);
+        take(utf8);
+    }
+    return tags;
 }

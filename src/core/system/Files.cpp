@@ -427,11 +427,46 @@ int OpenRegular(const std::string& path, ReadStatus& status, long long* size = n
     status = ReadStatus::Ok;
     return fd;
 }
+
+// Reads from fd until its end or until limit bytes are in, starting with room
+// for expected bytes and growing as needed. False on a read error.
+bool ReadUpTo(int fd, std::size_t expected, std::size_t limit, std::string& bytes)
+{
+    bytes.resize(std::min(expected, limit));
+    std::size_t total = 0;
+    while (total < limit)
+    {
+        if (total == bytes.size())
+            bytes.resize(std::min(std::max<std::size_t>(bytes.size() * 2, 4096), limit));
+        const long long got = ReadSome(fd, &bytes[total], bytes.size() - total);
+        if (got < 0)
+        {
+            if (errno == EINTR)
+                continue;
+            bytes.clear();
+            return false;
+        }
+        if (got == 0)
+            break;
+        total += static_cast<std::size_t>(got);
+    }
+    bytes.resize(total);
+    return true;
+}
 } // namespace
 
 ReadStatus ReadRegularFile(const std::string& path, std::size_t maxBytes, std::string& bytes)
 {
+    bool complete = false;
+    const ReadStatus status = ReadRegularFilePrefix(path, maxBytes, maxBytes, bytes, complete);
+    return status == ReadStatus::Ok && !complete ? ReadStatus::TooLarge : status;
+}
+
+ReadStatus ReadRegularFilePrefix(const std::string& path, std::size_t maxBytes,
+                                 std::size_t prefixBytes, std::string& bytes, bool& complete)
+{
     bytes.clear();
+    complete = false;
     ReadStatus status = ReadStatus::Ok;
     long long size = 0;
     const int fd = OpenRegular(path, status, &size);
@@ -442,34 +477,23 @@ ReadStatus ReadRegularFile(const std::string& path, std::size_t maxBytes, std::s
         CloseFile(fd);
         return ReadStatus::TooLarge;
     }
-    // One byte more than it holds shows whether it grew past the limit while
-    // it was read.
-    bytes.resize(static_cast<std::size_t>(size) + 1);
-    std::size_t total = 0;
-    while (total < bytes.size())
-    {
-        const long long got = ReadSome(fd, &bytes[total], bytes.size() - total);
-        if (got < 0)
-        {
-            if (errno == EINTR)
-                continue;
-            CloseFile(fd);
-            bytes.clear();
-            return ReadStatus::Failed;
-        }
-        if (got == 0)
-            break;
-        total += static_cast<std::size_t>(got);
-        if (total == bytes.size() && total <= maxBytes)
-            bytes.resize(std::min(bytes.size() * 2, maxBytes + 1));
-    }
+    // One byte more than is wanted shows whether more follows: a file that
+    // grew past the limit while it was read is too large.
+    prefixBytes = std::min(prefixBytes, maxBytes);
+    const bool read = ReadUpTo(fd, static_cast<std::size_t>(size) + 1, prefixBytes + 1, bytes);
     CloseFile(fd);
-    if (total > maxBytes)
+    if (!read)
+        return ReadStatus::Failed;
+    complete = bytes.size() <= prefixBytes;
+    if (!complete)
     {
-        bytes.clear();
-        return ReadStatus::TooLarge;
+        if (prefixBytes == maxBytes)
+        {
+            bytes.clear();
+            return ReadStatus::TooLarge;
+        }
+        bytes.resize(prefixBytes);
     }
-    bytes.resize(total);
     return ReadStatus::Ok;
 }
 

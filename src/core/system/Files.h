@@ -75,6 +75,10 @@ const char* DescribeReadStatus(ReadStatus status);
 
 // Reads a whole regular file of at most maxBytes bytes.
 ReadStatus ReadRegularFile(const std::string& path, std::size_t maxBytes, std::string& bytes);
+// Reads no more than the first prefixBytes of a regular file of at most
+// maxBytes bytes; complete tells whether that was the whole file.
+ReadStatus ReadRegularFilePrefix(const std::string& path, std::size_t maxBytes,
+                                 std::size_t prefixBytes, std::string& bytes, bool& complete);
 
 // Opens a regular file for reading, without blocking on anything else.
 bool OpenRegularFile(QFile& file, const std::string& path);

@@ -63,9 +63,20 @@ void KRPoemEditorDlg::DoDataExchange(platform::DataExchange& dx)
 bool KRPoemEditorDlg::OnSetActive()
 {
     const bool result = platform::PropertyPage::OnSetActive();
+    // A click on the page's button while it is already shown, such as one
+    // queued while the list was being built, is no new activation: the list
+    // stands, and what is typed in the boxes stays.
+    if (m_bListedWhileActive)
+        return result;
     RefreshPoemList();
     UpdateData(false);
+    m_bListedWhileActive = true;
     return result;
+}
+
+void KRPoemEditorDlg::OnDeactivated()
+{
+    m_bListedWhileActive = false;
 }
 
 void KRPoemEditorDlg::RefreshPoemList()

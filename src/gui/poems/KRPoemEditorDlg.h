@@ -22,6 +22,7 @@ public:
     ~KRPoemEditorDlg() override;
 
     bool OnSetActive() override;
+    void OnDeactivated() override;
 
     // Rebuilds the list from the data folder; filling it is no choice
     // of the user's and writes nothing.
@@ -46,6 +47,8 @@ private:
     QString m_strPoemText;
     QString m_strPoemName;
     QString m_strCurrentPoem;
+    // The page has stayed active since its list was last built on activation.
+    bool m_bListedWhileActive = false;
 };
 
 // The one poem editor page while it exists.
