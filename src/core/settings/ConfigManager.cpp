@@ -113,7 +113,9 @@ bool ConfigManager::Save()
     setting.GetPhoto(photo);
     AddTextElement(background, "Photo", photo);
 
-    return SaveXmlDocument(document, GetConfigFilePath());
+    const bool saved = SaveXmlDocument(document, GetConfigFilePath());
+    emit changed();
+    return saved;
 }
 
 bool ConfigManager::Load()

@@ -2,14 +2,18 @@
 
 #include "core/settings/HealthSetting.h"
 
+#include <QObject>
+
 #include <string>
 
 class TiXmlDocument;
 
 // Owner of the one settings record and of the settings file beside the
-// executable.
-class ConfigManager final
+// executable. Each save of the record says so with changed().
+class ConfigManager final : public QObject
 {
+    Q_OBJECT
+
 public:
     static constexpr const char* kFileName = "HealthSetting.xml";
     static constexpr const char* kBackupSuffix = ".bak";
@@ -18,8 +22,6 @@ public:
     // Applies the defaults (and with them the start-with-session registration);
     // the file is read only by the first Instance() call.
     ConfigManager();
-    ConfigManager(const ConfigManager&) = delete;
-    ConfigManager& operator=(const ConfigManager&) = delete;
 
     // The process's owner, as the start-up code (or a test) set it; the first
     // call for an owner loads its settings file. Null while none is set.
@@ -41,6 +43,10 @@ public:
     bool ReadDocument(const TiXmlDocument& document);
 
     std::string FileName;
+
+signals:
+    // The record was saved (whether or not its file could be written).
+    void changed();
 
 private:
     HealthSetting m_healthSetting;
