@@ -1,13 +1,16 @@
 #include "core/poems/BuiltinPoems.h"
 #include "core/poems/Poem.h"
 #include "core/poems/PoemFile.h"
+#include "core/poems/PoemLibrary.h"
 #include "core/settings/BreakRules.h"
 #include "core/settings/ConfigManager.h"
 #include "gui/app/CKindrestApp.h"
 #include "gui/app/CNotifyDesktopAlertWnd.h"
 #include "gui/app/KindrestPropSheet.h"
+#include "gui/app/ReminderWiring.h"
 #include "gui/poemwindow/CPoemDisplayDlg.h"
 #include "gui/settings/KRMainSettingDlg.h"
+#include "platform/IdleTime.h"
 #include "platform/Memory.h"
 #include "platform/SystemTray.h"
 #include "ui_MainSettingDlg.h"
@@ -153,6 +156,9 @@ private slots:
     void reminderWindowIsReadyBeforeItIsDue();
     void readyWindowShowsTheFilesOfItsTick_data();
     void readyWindowShowsTheFilesOfItsTick();
+    void poemChosenInTheLastMinute_data();
+    void poemChosenInTheLastMinute();
+    void unknownIdleTimeIsLoggedOnce();
     void reminderEndReturnsItsMemory_data();
     void reminderEndReturnsItsMemory();
     void modalBoxesLeaveTheReminderUsable_data();
@@ -654,7 +660,7 @@ void TestCycle::backFromANaturalBreak()
     Page()->Cycle().SetIdleSource([&idle] { return std::optional<int>(idle); });
     BreakRules rules;
     rules.naturalBreakMinutes = 5;
-    Page()->ApplyBreakRules(rules);
+    m_sheet->GetWiring()->GetBreakRules().Save(rules);
     Tick(30);
     QCOMPARE(Page()->GetInfo(), QStringLiteral("Remaining 10 Minutes"));
 
@@ -792,6 +798,44 @@ void TestCycle::readyWindowShowsTheFilesOfItsTick()
     QVERIFY2(loadAt >= 0 && loadAt + 1 < messages.size(), qPrintable(messages.join('\n')));
     const QString after = messages.mid(loadAt + 1).join('\n');
     QVERIFY2(after.contains(QStringLiteral("INFO:CreatePoem Windows at:")), qPrintable(after));
+}
+
+void TestCycle::poemChosenInTheLastMinute_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<bool>("kept"); // the window made ready stays for its tick
+
+    QTest::newRow("the same poem") << "default_poem.xml" << true;
+    QTest::newRow("another poem") << "other.xml" << false;
+}
+
+void TestCycle::poemChosenInTheLastMinute()
+{
+    QFETCH(QString, chosen);
+    QFETCH(bool, kept);
+
+    Tick(39);
+    QPointer<CPoemDisplayDlg> prepared = Page()->GetPreparedPoemWindow();
+    QVERIFY(prepared);
+    // The editor's choice is saved with the settings at once.
+    QVERIFY(PoemLibrary::SetCurrentPoemFile(chosen.toStdString()));
+    QCOMPARE(Page()->GetPreparedPoemWindow() != nullptr, kept);
+    QCOMPARE(prepared.isNull(), !kept);
+    Tick();
+    QVERIFY(Page()->GetPoemWindow() != nullptr);
+    QCOMPARE(Page()->GetPoemWindow() == prepared.data(), kept);
+}
+
+void TestCycle::unknownIdleTimeIsLoggedOnce()
+{
+    platform::IdleWatch watch;
+    if (watch.IdleMinutes())
+        QSKIP("this desktop tells its idle time");
+    const qint64 from = LogSize();
+    Tick(3);
+    const QString told =
+        QStringLiteral("INFO: No idle time from this desktop: natural breaks only after a suspend");
+    QCOMPARE(LogMessagesSince(from).count(told), 1);
 }
 
 void TestCycle::reminderEndReturnsItsMemory_data()

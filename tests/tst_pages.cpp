@@ -4,6 +4,7 @@
 #include "core/settings/BreakRules.h"
 #include "core/settings/ConfigManager.h"
 #include "core/support/Helpers.h"
+#include "core/support/LogFile.h"
 #include "core/system/AutoStartStore.h"
 #include "gui/app/KindrestPropSheet.h"
 #include "gui/poems/CPoemEditListBox.h"
@@ -112,6 +113,7 @@ private slots:
     void tabFollowsTheTemplates();
     void linksTakeThePalettesColour();
     void breakRulesApplyAtStart();
+    void breakRulesAreReadOnce();
     void breakRulesPage_data();
     void breakRulesPage();
     void eachRuleBoxSavesItsOwnRule_data();
@@ -765,6 +767,25 @@ void TestPages::breakRulesApplyAtStart()
     QVERIFY(platform::RemindersFollowPointer()); // the default, now written
     QVERIFY(
         testfiles::Read(ProgramFile("BreakRules.xml")).contains("<FollowPointer value=\"1\" />"));
+}
+
+void TestPages::breakRulesAreReadOnce()
+{
+    // A damaged number is logged at each reading of the file.
+    QVERIFY(testfiles::Write(ProgramFile("BreakRules.xml"),
+                             "<BreakRules><NaturalBreak value=\"abc\" /></BreakRules>"));
+    const QString logPath = QString::fromLatin1(LogFile::kFileName);
+    const qsizetype before = testfiles::Read(logPath).count("NaturalBreak is not a number");
+    MakeSheet();
+    QVERIFY(m_sheet->SetActivePage(2)); // the Break Rules page, built now
+    auto* page = m_sheet->findChild<BreakRulesPage*>();
+    QVERIFY(page != nullptr);
+    QCOMPARE(page->GetMinutesBox()->text(), QStringLiteral("5"));
+    // Rules changed on disk meanwhile are not read again.
+    QVERIFY(testfiles::Write(ProgramFile("BreakRules.xml"),
+                             "<BreakRules><NaturalBreak value=\"xyz\" /></BreakRules>"));
+    page->GetSaveButton()->click();
+    QCOMPARE(testfiles::Read(logPath).count("NaturalBreak is not a number") - before, 1);
 }
 
 void TestPages::breakRulesPage_data()

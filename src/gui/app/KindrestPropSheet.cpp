@@ -1,5 +1,6 @@
 #include "gui/app/KindrestPropSheet.h"
 
+#include "gui/app/ReminderWiring.h"
 #include "gui/poems/KRPoemEditorDlg.h"
 #include "gui/settings/BreakRulesPage.h"
 #include "gui/settings/KRMainSettingDlg.h"
@@ -31,13 +32,15 @@ KindrestPropSheet::KindrestPropSheet(QWidget* parent)
     AddPage(m_pAboutPage);
     m_hIcon = ProgramIcon();
     g_pMainSheet = this;
+    m_pWiring = std::make_unique<ReminderWiring>(*this, *m_pMainSettingPage, *m_pBreakRulesPage);
 }
 
 KindrestPropSheet::~KindrestPropSheet()
 {
     if (m_pTrayIcon != nullptr)
         m_pTrayIcon->hide();
-    // The pages are the window's children and go with it.
+    // The pages are the window's children and go with it, after the wiring.
+    m_pWiring.reset();
     g_pMainSheet = nullptr;
 }
 
@@ -90,11 +93,6 @@ bool KindrestPropSheet::OnInitDialog()
     m_pTrayIcon->show();
 
     m_hPausedIcon = QIcon(QStringLiteral(":/icons/kindrest-paused.svg"));
-    for (auto signal : {&ReminderCycle::remainingChanged, &ReminderCycle::stateChanged,
-                        &ReminderCycle::reminderFinished})
-        connect(&cycle, signal, this, &KindrestPropSheet::UpdateTrayState);
-    connect(&cycle, &ReminderCycle::poemWindowWanted, this, &KindrestPropSheet::UpdateTrayState);
-    connect(&cycle, &ReminderCycle::poemWindowEnded, this, &KindrestPropSheet::UpdateTrayState);
     UpdateTrayState();
 
     // Without a tray the window is the only way in: it stays on screen.

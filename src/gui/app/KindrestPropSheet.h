@@ -4,12 +4,15 @@
 
 #include <QIcon>
 
+#include <memory>
+
 class CKindrestAboutDlg;
 class KRMainSettingDlg;
 class BreakRulesPage;
 class KRPoemEditorDlg;
 class QMenu;
 class QSystemTrayIcon;
+class ReminderWiring;
 
 // The main window: the three pages behind a navigation bar, and the tray
 // icon with its menu. Closing the window only hides it; "E&xit" ends the run.
@@ -40,6 +43,7 @@ public:
     QSystemTrayIcon* GetTrayIcon() const { return m_pTrayIcon; }
     QMenu* GetTrayMenu() const { return m_pTrayMenu; }
     KRMainSettingDlg* GetMainSettingPage() const { return m_pMainSettingPage; }
+    ReminderWiring* GetWiring() const { return m_pWiring.get(); }
 
 protected:
     bool OnInitDialog() override;
@@ -51,6 +55,8 @@ private:
     KRPoemEditorDlg* m_pPoemEditorPage;
     BreakRulesPage* m_pBreakRulesPage;
     CKindrestAboutDlg* m_pAboutPage;
+    // Goes before the pages, which are the window's children.
+    std::unique_ptr<ReminderWiring> m_pWiring;
     QSystemTrayIcon* m_pTrayIcon = nullptr;
     QMenu* m_pTrayMenu = nullptr;
     QAction* m_pResumeAction = nullptr;

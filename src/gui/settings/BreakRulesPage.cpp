@@ -1,7 +1,6 @@
 #include "gui/settings/BreakRulesPage.h"
 
-#include "core/settings/BreakRules.h"
-#include "gui/settings/KRMainSettingDlg.h"
+#include "core/settings/BreakRulesOwner.h"
 #include "platform/Dialogs.h"
 #include "platform/SpinArrows.h"
 
@@ -68,8 +67,7 @@ void BreakRulesPage::CreateControls()
 
 bool BreakRulesPage::OnInitDialog()
 {
-    BreakRules rules;
-    rules.Load();
+    const BreakRules rules = m_pRules != nullptr ? m_pRules->Rules() : BreakRules();
     m_nNaturalBreak = rules.naturalBreakMinutes;
     m_bHold = rules.holdForFullScreen ? 1 : 0;
     m_bFollow = rules.followPointer ? 1 : 0;
@@ -95,9 +93,8 @@ void BreakRulesPage::OnSave()
     rules.SetNaturalBreakMinutes(m_nNaturalBreak);
     rules.holdForFullScreen = m_bHold != 0;
     rules.followPointer = m_bFollow != 0;
-    if (g_pMainSettingDlg != nullptr)
-        g_pMainSettingDlg->ApplyBreakRules(rules);
-    if (!rules.Save())
+    // Their owner tells whoever applies them.
+    if (m_pRules != nullptr && !m_pRules->Save(rules))
         platform::MessageBox(
             this, QStringLiteral("The break rules could not be saved to \"%1\".\nThey apply until "
                                  "Kindrest ends, but will not be there at its next start.")

@@ -2,6 +2,7 @@
 
 #include "platform/PropertyPage.h"
 
+class BreakRulesOwner;
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
@@ -11,7 +12,8 @@ class SpinArrows;
 }
 
 // The "Break Rules" page: the natural-break minutes, the full-screen hold and
-// the pointer's monitor, kept in BreakRules.xml and applied on Save.
+// the pointer's monitor. It shows and saves the rules of their owner, which
+// tells the program to apply them.
 class BreakRulesPage final : public platform::PropertyPage
 {
     Q_OBJECT
@@ -19,7 +21,9 @@ class BreakRulesPage final : public platform::PropertyPage
 public:
     explicit BreakRulesPage(QWidget* parent = nullptr);
 
-    // Takes the page's values, writes the rules file and applies the rules.
+    // The rules shown and saved; set before the page is first opened.
+    void SetRulesOwner(BreakRulesOwner* rules) { m_pRules = rules; }
+    // Takes the page's values and saves them through their owner.
     void OnSave();
 
     QLineEdit* GetMinutesBox() const { return m_pMinutes; }
@@ -41,6 +45,7 @@ private:
     QCheckBox* m_pFollow = nullptr;
     QPushButton* m_pSave = nullptr;
 
+    BreakRulesOwner* m_pRules = nullptr;
     int m_nNaturalBreak = 5;
     int m_bHold = 1;
     int m_bFollow = 1;

@@ -1,6 +1,5 @@
 #include "gui/settings/KRMainSettingDlg.h"
 
-#include "core/settings/BreakRules.h"
 #include "core/settings/ConfigManager.h"
 #include "core/support/Helpers.h"
 #include "core/support/LogFile.h"
@@ -9,11 +8,7 @@
 #include "gui/poemwindow/CPoemDisplayDlg.h"
 #include "gui/settings/CPhotoBrowseCtrl.h"
 #include "platform/Dialogs.h"
-#include "platform/FullScreenWatch.h"
-#include "platform/IdleTime.h"
 #include "platform/Memory.h"
-#include "platform/SteadyClocks.h"
-#include "platform/WorkArea.h"
 #include "ui_MainSettingDlg.h"
 
 #include <QEvent>
@@ -62,56 +57,13 @@ KRMainSettingDlg::KRMainSettingDlg(QWidget* parent)
     connect(m_ui->buttonColor, &platform::ColorButton::colorSelected, this,
             &KRMainSettingDlg::OnColorSelected);
 
-    // The interval and life time come from the saved settings, read afresh
-    // at every use, never from the page's unsaved edits.
-    m_cycle.SetTimesSource(
-        []
-        {
-            return ReminderCycle::Times{Settings()->GetReminderInterval(),
-                                        Settings()->GetReminderWindowLife()};
-        });
-    // A pause runs on the boot clock, which the date setting cannot move; the
-    // wall clock only says when it ends. Time asleep, told by the boot clock
-    // running ahead of the awake one, is a break.
-    m_cycle.SetClock([] { return QDateTime::currentDateTime(); });
-    m_cycle.SetBootClock(platform::BootClockMilliseconds);
-    m_cycle.SetAwakeClock(platform::AwakeClockMilliseconds);
-    // Time away from the computer is a break of its own. Where the desktop
-    // cannot tell, the rule is off, and the log says so once.
-    m_cycle.SetIdleSource(
-        [this]() -> std::optional<int>
-        {
-            static bool s_bToldUnknown = false;
-            const std::optional<int> idle = m_idleWatch.IdleMinutes();
-            if (!idle && !s_bToldUnknown)
-            {
-                s_bToldUnknown = true;
-                WriteLog("INFO: No idle time from this desktop: natural breaks only after a "
-                         "suspend");
-            }
-            return idle;
-        });
-    // A reminder that falls due during a film or a presentation waits for it.
-    m_cycle.SetFullScreenSource([]
-                                { return platform::IsActiveWindowFullScreen().value_or(false); });
+    // The sources, the rules and the other watchers of the cycle come from
+    // the program's wiring (ReminderWiring).
     connect(&m_cycle, &ReminderCycle::remainingChanged, this,
             &KRMainSettingDlg::UpdateRemainingText);
     connect(&m_cycle, &ReminderCycle::poemWindowWanted, this, &KRMainSettingDlg::OpenPoemWindow);
-    connect(&m_cycle, &ReminderCycle::reminderNear, this, &KRMainSettingDlg::PreparePoemWindow);
-    connect(&m_cycle, &ReminderCycle::stateChanged, this,
-            [this]
-            {
-                if (m_cycle.IsPaused() || m_cycle.IsInNaturalBreak())
-                    DropPreparedPoemWindow();
-            });
     connect(&m_cycle, &ReminderCycle::poemWindowEnded, this, &KRMainSettingDlg::ClosePoemWindow);
     connect(&m_cycle, &ReminderCycle::alertDue, this, &KRMainSettingDlg::ShowReminderAlert);
-    connect(&m_cycle, &ReminderCycle::reminderFinished, this,
-            []
-            {
-                if (g_pMainSheet != nullptr)
-                    g_pMainSheet->HideMainWindow();
-            });
 }
 
 KRMainSettingDlg::~KRMainSettingDlg()
@@ -138,20 +90,9 @@ CNotifyDesktopAlertWnd* KRMainSettingDlg::GetAlertWindow() const
     return m_pAlertWnd;
 }
 
-void KRMainSettingDlg::ApplyBreakRules(const BreakRules& rules)
-{
-    m_cycle.SetRules({rules.naturalBreakMinutes, rules.holdForFullScreen});
-    platform::SetRemindersFollowPointer(rules.followPointer);
-}
-
 bool KRMainSettingDlg::OnInitDialog()
 {
     const bool result = platform::PropertyPage::OnInitDialog();
-    // The program's own rules, from their file beside the settings. The
-    // natural-break rule acts once the cycle has an idle source.
-    BreakRules rules;
-    rules.Load();
-    ApplyBreakRules(rules);
     RestartTimer(true);
     FillFromSettings();
     m_cycle.SetAlertMode(AlertMode_Startup);

@@ -3,7 +3,6 @@
 #include "core/cycle/MinuteTimer.h"
 #include "core/cycle/ReminderCycle.h"
 #include "platform/DesktopAlertWnd.h"
-#include "platform/IdleTime.h"
 #include "platform/PropertyPage.h"
 
 #include <QPoint>
@@ -16,7 +15,6 @@ namespace Ui
 {
 class MainSettingDlg;
 }
-struct BreakRules;
 class CNotifyDesktopAlertWnd;
 class CPoemDisplayDlg;
 class CPhotoBrowseCtrl;
@@ -25,8 +23,9 @@ namespace platform
 class SpinArrows;
 }
 
-// The main settings page. It also links the reminder cycle (the count, in
-// ReminderCycle) to its windows: the poem window and the desktop alerts.
+// The main settings page. It owns the reminder cycle (the count, in
+// ReminderCycle) and shows its windows: the poem window and the desktop
+// alerts. ReminderWiring gives the cycle its sources and rules.
 class KRMainSettingDlg final : public platform::PropertyPage, public platform::DesktopAlertOwner
 {
     Q_OBJECT
@@ -68,14 +67,18 @@ public:
     // For the tests and the end of a run: what the cycle holds now.
     int GetCount() const { return m_cycle.Count(); }
     const ReminderCycle& GetCycle() const { return m_cycle; }
-    // The program's own rules, as read at start or saved on their page.
-    void ApplyBreakRules(const BreakRules& rules);
-    // The tray's own controls (break now, pause, resume, later) act on it.
+    // The wiring gives it its sources and rules; the tray's own controls
+    // (break now, pause, resume, later) act on it.
     ReminderCycle& Cycle() { return m_cycle; }
     const QString& GetInfo() const { return m_strInfo; }
     CPoemDisplayDlg* GetPoemWindow() const;
     // The window made ready a minute before the reminder, not yet shown.
     CPoemDisplayDlg* GetPreparedPoemWindow() const { return m_pPreparedWnd.get(); }
+    // Composes the next reminder's window ahead, so that it appears at once
+    // at its tick; a photo can take a good part of a second to decode.
+    void PreparePoemWindow();
+    // The prepared window goes when the reminder will not come soon.
+    void DropPreparedPoemWindow();
     CNotifyDesktopAlertWnd* GetAlertWindow() const;
     QPoint GetAlertPos() const { return m_ptAlertPos; }
 
@@ -92,11 +95,6 @@ private:
     void LimitNumberBox(int& value, int min, int max, platform::SpinArrows* arrows);
     // Opens the poem window for the cycle unless one is open already.
     void OpenPoemWindow();
-    // Composes the next reminder's window ahead, so that it appears at once
-    // at its tick; a photo can take a good part of a second to decode.
-    void PreparePoemWindow();
-    // The prepared window goes when the reminder will not come soon.
-    void DropPreparedPoemWindow();
 
     std::unique_ptr<Ui::MainSettingDlg> m_ui;
 
@@ -117,7 +115,6 @@ private:
 
     QtMinuteTimer m_minuteTimer;
     ReminderCycle m_cycle{&m_minuteTimer};
-    platform::IdleWatch m_idleWatch;
     // A warning box takes the focus too; its own focus change is no edit's.
     bool m_bInKillFocus = false;
 };

@@ -1,0 +1,114 @@
+#include "gui/app/ReminderWiring.h"
+
+#include "core/settings/ConfigManager.h"
+#include "core/support/LogFile.h"
+#include "gui/app/KindrestPropSheet.h"
+#include "gui/poemwindow/CPoemDisplayDlg.h"
+#include "gui/settings/BreakRulesPage.h"
+#include "gui/settings/KRMainSettingDlg.h"
+#include "platform/FullScreenWatch.h"
+#include "platform/SteadyClocks.h"
+#include "platform/WorkArea.h"
+
+#include <QDateTime>
+
+namespace
+{
+HealthSetting* Settings()
+{
+    return ConfigManager::Instance()->GetHealthSetting();
+}
+} // namespace
+
+ReminderWiring::ReminderWiring(KindrestPropSheet& sheet, KRMainSettingDlg& page,
+                               BreakRulesPage& rulesPage)
+    : m_sheet(sheet), m_page(page)
+{
+    rulesPage.SetRulesOwner(&m_rules);
+    GiveSources();
+    ApplyBreakRules();
+    ConnectObservers();
+}
+
+ReminderWiring::~ReminderWiring()
+{
+    // The page outlives the wiring by a moment; its cycle must not ask a
+    // watch that is gone.
+    m_page.Cycle().SetIdleSource({});
+}
+
+void ReminderWiring::GiveSources()
+{
+    ReminderCycle& cycle = m_page.Cycle();
+    // The interval and life time come from the saved settings, read afresh
+    // at every use, never from the page's unsaved edits.
+    cycle.SetTimesSource(
+        []
+        {
+            return ReminderCycle::Times{Settings()->GetReminderInterval(),
+                                        Settings()->GetReminderWindowLife()};
+        });
+    // A pause runs on the boot clock, which the date setting cannot move; the
+    // wall clock only says when it ends. Time asleep, told by the boot clock
+    // running ahead of the awake one, is a break.
+    cycle.SetClock([] { return QDateTime::currentDateTime(); });
+    cycle.SetBootClock(platform::BootClockMilliseconds);
+    cycle.SetAwakeClock(platform::AwakeClockMilliseconds);
+    // Time away from the computer is a break of its own.
+    cycle.SetIdleSource([this] { return IdleMinutes(); });
+    // A reminder that falls due during a film or a presentation waits for it.
+    cycle.SetFullScreenSource([] { return platform::IsActiveWindowFullScreen().value_or(false); });
+}
+
+std::optional<int> ReminderWiring::IdleMinutes()
+{
+    // Where the desktop cannot tell, the rule is off, and the log says so once.
+    const std::optional<int> idle = m_idleWatch.IdleMinutes();
+    if (!idle && !m_bToldNoIdle)
+    {
+        m_bToldNoIdle = true;
+        WriteLog("INFO: No idle time from this desktop: natural breaks only after a suspend");
+    }
+    return idle;
+}
+
+void ReminderWiring::ApplyBreakRules()
+{
+    const BreakRules& rules = m_rules.Rules();
+    m_page.Cycle().SetRules({rules.naturalBreakMinutes, rules.holdForFullScreen});
+    platform::SetRemindersFollowPointer(rules.followPointer);
+}
+
+void ReminderWiring::OnSettingsChanged()
+{
+    // A window made ready for another poem or look would never be shown.
+    const CPoemDisplayDlg* prepared = m_page.GetPreparedPoemWindow();
+    if (prepared != nullptr && !prepared->IsPreparedFor(Settings()->PoemFile, LookOf(*Settings())))
+        m_page.DropPreparedPoemWindow();
+}
+
+void ReminderWiring::ConnectObservers()
+{
+    ReminderCycle& cycle = m_page.Cycle();
+    connect(&m_rules, &BreakRulesOwner::changed, this, &ReminderWiring::ApplyBreakRules);
+    if (ConfigManager* config = ConfigManager::Instance())
+        connect(config, &ConfigManager::changed, this, &ReminderWiring::OnSettingsChanged);
+
+    connect(&cycle, &ReminderCycle::reminderNear, this, [this] { m_page.PreparePoemWindow(); });
+    connect(&cycle, &ReminderCycle::stateChanged, this,
+            [this]
+            {
+                const ReminderCycle& now = m_page.GetCycle();
+                if (now.IsPaused() || now.IsInNaturalBreak())
+                    m_page.DropPreparedPoemWindow();
+            });
+    connect(&cycle, &ReminderCycle::reminderFinished, this, [this] { m_sheet.HideMainWindow(); });
+
+    // The tray tells the cycle's state; each of these can change it.
+    for (auto signal : {&ReminderCycle::remainingChanged, &ReminderCycle::stateChanged,
+                        &ReminderCycle::reminderFinished})
+        connect(&cycle, signal, &m_sheet, &KindrestPropSheet::UpdateTrayState);
+    connect(&cycle, &ReminderCycle::poemWindowWanted, &m_sheet,
+            &KindrestPropSheet::UpdateTrayState);
+    connect(&cycle, &ReminderCycle::poemWindowEnded, &m_sheet, &KindrestPropSheet::UpdateTrayState);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/settings/BreakRulesOwner.h"
+#include "platform/IdleTime.h"
+
+#include <QObject>
+
+#include <optional>
+
+class BreakRulesPage;
+class KindrestPropSheet;
+class KRMainSettingDlg;
+
+// The one place where the reminder cycle meets the rest of the program. It
+// gives the main settings page's cycle its sources (the times, the clocks,
+// the idle time, the full-screen window) and its rules, applies saved
+// settings and rules, and connects what watches the cycle beside the page
+// (the tray, the main window, the window made ready ahead). Made by the main
+// window once its pages exist; it goes before them.
+class ReminderWiring final : public QObject
+{
+    Q_OBJECT
+
+public:
+    ReminderWiring(KindrestPropSheet& sheet, KRMainSettingDlg& page, BreakRulesPage& rulesPage);
+    ~ReminderWiring() override;
+
+    BreakRulesOwner& GetBreakRules() { return m_rules; }
+
+private:
+    void GiveSources();
+    void ConnectObservers();
+    void ApplyBreakRules();
+    void OnSettingsChanged();
+    // The idle minutes, or none where the desktop cannot tell (logged once).
+    std::optional<int> IdleMinutes();
+
+    KindrestPropSheet& m_sheet;
+    KRMainSettingDlg& m_page;
+    BreakRulesOwner m_rules;
+    platform::IdleWatch m_idleWatch;
+    bool m_bToldNoIdle = false;
+};
