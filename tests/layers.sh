@@ -2,13 +2,39 @@
 # Usage: layers.sh SOURCE_DIR
 # The layers' rule: core includes nothing of gui or platform (and, linking Qt
 # Core alone, no widget header compiles there); platform includes nothing of
-# ours but platform. Prints each include that breaks it.
+# ours but platform. In gui, only app/ (where the reminder cycle is wired)
+# includes the sources of the cycle's rules, and no page reaches a sibling
+# page through its global. Prints every line that breaks it, with its file.
 set -u
 src="$1/src"
+failed=0
 bad=$(grep -rnE '#include "(gui|platform)/' "$src/core"; grep -rnE '#include "(core|gui)/' "$src/platform")
 if [ -n "$bad" ]; then
   echo "includes across the layers:"
   echo "$bad"
-  exit 1
+  failed=1
 fi
-echo "layers: core and platform include nothing above them"
+
+# The idle time, the full-screen watch, the clocks and the placement rule.
+# The poem window still places itself on the reminders' work area.
+sources='#include "platform/(IdleTime|FullScreenWatch|SteadyClocks|WorkArea)\.h"'
+bad=$(grep -rnE "$sources" "$src/gui" | grep -v "^$src/gui/app/" |
+  grep -vE "^$src/gui/poemwindow/[^:]*:[0-9]+:#include \"platform/WorkArea\.h\"")
+if [ -n "$bad" ]; then
+  echo "rule sources included outside gui/app (the wiring gives them to the cycle):"
+  echo "$bad"
+  failed=1
+fi
+
+# Each page's global is for its own folder and for app/.
+bad=$(grep -rnE 'g_pMainSettingDlg->' "$src/gui" | grep -vE "^$src/gui/(app|settings)/" ;
+  grep -rnE 'g_pMainSettingDlg->' "$src/gui/settings" | grep -v "^$src/gui/settings/KRMainSettingDlg\.cpp:" ;
+  grep -rnE 'g_pPoemEditorDlg->' "$src/gui" | grep -vE "^$src/gui/(app|poems)/")
+bad=$(printf '%s\n' "$bad" | sed '/^$/d' | sort -u)
+if [ -n "$bad" ]; then
+  echo "a page reaches a sibling page through its global:"
+  echo "$bad"
+  failed=1
+fi
+[ "$failed" -eq 0 ] || exit 1
+echo "layers: core and platform include nothing above them; pages hold no rule source and call no sibling"
