@@ -82,6 +82,11 @@ still_shown() {
   [ -n "$1" ] && xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable'
 }
 
+# found_window ROLE: the window into $found. A search can die on a window that
+# goes meanwhile (the alert is made anew every minute): wait_for searches
+# again.
+found_window() { found=$(kindrest_window "$1"); }
+
 faketime_lib=$(faketime_library)
 [ -n "$faketime_lib" ] || fail "libfaketime is not installed"
 start_session "$work/x" || fail "the virtual desktop did not start"
@@ -118,9 +123,7 @@ check "Kindrest still runs" kill -0 "$pid"
 check "a second start ends at once with 0" second_start
 check "the running copy shows its main window for it" wait_for 10 kindrest_window main
 
-xdotool mousemove $((ix + iw / 2)) $((iy + ih / 2)) click 3
-sleep 1
-xdotool key x
+tray_menu x
 check "E&xit ends the process" wait_for 20 sh -c "! kill -0 $pid"
 wait "$pid"
 rc=$?
@@ -138,8 +141,8 @@ stop_kindrest TERM
 
 echo "== interval 5, life time 20: Escape"
 start_kindrest escape 5 20
-check "reminder window appears" wait_for 40 kindrest_window poem
-poem=$(kindrest_window poem)
+check "reminder window appears" wait_for 40 found_window poem
+poem=$found
 # Read while it waits for Escape: the one above goes after 2 s, which a
 # loaded machine can take to read it.
 check "reminder window centred, 850 px wide" poem_window_centred "$poem"
