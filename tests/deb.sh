@@ -92,8 +92,9 @@ tray_menu p Down Down Down Return
 check "Pause Reminders, Until I Resume, shows the paused icon" wait_for 10 icon_paused
 read -r ix iy iw ih <<<"$(window_geometry "$icon")"
 xdotool mousemove $((ix + iw / 2)) $((iy + ih / 2)) click --repeat 2 --delay 120 1
-check "the main window opens" wait_for 10 kindrest_window main
-main=$(kindrest_window main)
+# Found by a search that is tried again: one dies on a window going meanwhile.
+main_found() { main=$(kindrest_window main); }
+check "the main window opens" wait_for 10 main_found
 # Placed before it was shown; active, it is on top for the clicks. The
 # interval box and the Save button at their places in the fixed layout.
 check "the main window is active" xdotool windowactivate --sync "$main"
