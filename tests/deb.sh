@@ -82,20 +82,27 @@ check "Escape ends the reminder" wait_for 5 bash -c '. "$0"; ! kindrest_window p
 
 echo "== Save"
 icon=$(tray_icon_window)
+# The page shows the saved settings afresh every minute (every second at this
+# speed), which undoes typing not yet saved: reminders are paused without end
+# first, and the tray icon shows when the pause has begun.
+icon_image() { import -window "$icon" rgb:- 2>/dev/null | md5sum; }
+running_icon=$(icon_image)
+icon_paused() { [ "$(icon_image)" != "$running_icon" ]; }
+tray_menu p Down Down Down Return
+check "Pause Reminders, Until I Resume, shows the paused icon" wait_for 10 icon_paused
 read -r ix iy iw ih <<<"$(window_geometry "$icon")"
 xdotool mousemove $((ix + iw / 2)) $((iy + ih / 2)) click --repeat 2 --delay 120 1
-check "the main window opens" wait_for 10 kindrest_window main
-# The interval box and the Save button, at their places in the fixed layout;
-# tried again while the window manager may still be placing the window.
-save_interval() {
-  _main=$(kindrest_window main) || return 1
-  read -r mx my mw mh <<<"$(window_geometry "$_main")"
-  xdotool windowactivate --sync "$_main" mousemove $((mx + 284)) $((my + 163)) click 1 \
-    key ctrl+a type 30
-  xdotool mousemove $((mx + 273)) $((my + 304)) click 1
-  wait_for 3 grep -q '<ReminderInterval value="30" />' "$data/HealthSetting.xml"
-}
-check "Save writes the new interval into the data folder" wait_for 20 save_interval
+# Found by a search that is tried again: one dies on a window going meanwhile.
+main_found() { main=$(kindrest_window main); }
+check "the main window opens" wait_for 10 main_found
+# Placed before it was shown; active, it is on top for the clicks. The
+# interval box and the Save button at their places in the fixed layout.
+check "the main window is active" xdotool windowactivate --sync "$main"
+read -r mx my mw mh <<<"$(window_geometry "$main")"
+xdotool mousemove $((mx + 284)) $((my + 163)) click 1 key ctrl+a type 30
+xdotool mousemove $((mx + 273)) $((my + 304)) click 1
+check "Save writes the new interval into the data folder" wait_for 10 grep -q \
+  '<ReminderInterval value="30" />' "$data/HealthSetting.xml"
 
 kill -TERM "$pid"
 wait_for 20 sh -c "! kill -0 $pid" || fail "Kindrest did not end on SIGTERM"

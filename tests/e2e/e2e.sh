@@ -17,7 +17,8 @@ pid=""
 test_name=E2E
 
 # start_kindrest NAME [INTERVAL LIFE]: a fresh program directory with a copy
-# of the executable (and a settings file when given), started from there.
+# of the executable (and a settings file when given), started from there, at
+# SPEED times the real clock (60 unless given).
 start_kindrest() {
   prog="$work/$1"
   mkdir -p "$prog"
@@ -26,7 +27,7 @@ start_kindrest() {
     AUTOSTART=1 write_settings "$prog/HealthSetting.xml" "$2" "$3"
   fi
   (cd "$prog" && XDG_CONFIG_HOME="$work/config" HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" \
-    LD_PRELOAD="$faketime_lib" FAKETIME="+0 x60" exec ./kindrest) >"$prog/out.log" 2>&1 &
+    LD_PRELOAD="$faketime_lib" FAKETIME="+0 x${SPEED:-60}" exec ./kindrest) >"$prog/out.log" 2>&1 &
   pid=$!
 }
 
@@ -64,29 +65,47 @@ alert_in_corner() {
   [ $((x + w)) -eq "$right" ] && [ $((y + h)) -eq "$bottom" ]
 }
 
+# poem_window_centred WINDOW
 poem_window_centred() {
-  _w=$(kindrest_window poem) || return 1
-  read -r x y w h <<<"$(window_geometry "$_w")"
+  still_shown "$1" || return 1
+  read -r x y w h <<<"$(window_geometry "$1")"
   read -r left top right bottom <<<"$(work_area)"
   # 25 lines of the default poem: 30 px a line plus 100.
   [ "$w" -eq 850 ] && [ "$x" -eq $((left + (right - left - w) / 2)) ] &&
-    [ "$y" -eq $((top + (bottom - top - h) / 2)) ]
+    [ "$y" -eq $((top + (bottom - top - h) / 2)) ] && still_shown "$1"
 }
 
-# It belongs to the main window: the taskbar and the pager leave it out.
+# poem_window_off_taskbar WINDOW: it belongs to the main window, the taskbar
+# and the pager leave it out. Read once: the state has to be there from the
+# moment the window is shown, a later one would be seen on a taskbar.
 poem_window_off_taskbar() {
-  _w=$(kindrest_window poem) || return 1
-  _state=$(xprop -id "$_w" _NET_WM_STATE 2>/dev/null)
+  still_shown "$1" || return 1
+  _state=$(xprop -id "$1" _NET_WM_STATE 2>/dev/null)
   case "$_state" in *_NET_WM_STATE_SKIP_TASKBAR*) ;; *) return 1 ;; esac
   case "$_state" in *_NET_WM_STATE_SKIP_PAGER*) ;; *) return 1 ;; esac
+  still_shown "$1"
 }
+
+# still_shown WINDOW: what was read came from the window on screen, not from
+# one already going (the window manager clears a window's state as it goes).
+# Without an id xwininfo would wait for a click.
+still_shown() {
+  [ -n "$1" ] && xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable'
+}
+
+# found_window ROLE: the window into $found. A search can die on a window that
+# goes meanwhile (the alert is made anew every minute): wait_for searches
+# again.
+found_window() { found=$(kindrest_window "$1"); }
 
 faketime_lib=$(faketime_library)
 [ -n "$faketime_lib" ] || fail "libfaketime is not installed"
 start_session "$work/x" || fail "the virtual desktop did not start"
 
 echo "== first start, no files"
-start_kindrest first
+# At the real speed: the start-up alert stays its minute, and no reminder
+# comes between the steps.
+SPEED=1 start_kindrest first
 prog="$work/first"
 check "settings file created" wait_for 30 test -f "$prog/HealthSetting.xml"
 check "settings file has 18 lines" test "$(wc -l <"$prog/HealthSetting.xml")" -eq 18
@@ -117,9 +136,7 @@ check "the running copy shows its main window for it" wait_for 10 kindrest_windo
 check "a start without the runtime folder is the same copy and sweeps nothing" \
   second_start_without_runtime
 
-xdotool mousemove $((ix + iw / 2)) $((iy + ih / 2)) click 3
-sleep 1
-xdotool key x
+tray_menu x
 check "E&xit ends the process" wait_for 20 sh -c "! kill -0 $pid"
 wait "$pid"
 rc=$?
@@ -131,16 +148,18 @@ echo "== interval 5, life time 2"
 start_kindrest reminder 5 2
 prog="$work/reminder"
 check "reminder window appears" wait_for 40 kindrest_window poem
-check "reminder window centred, 850 px wide" poem_window_centred
-check "reminder window has no taskbar entry" poem_window_off_taskbar
 check "default_poem.xml written" test -f "$prog/default_poem.xml"
 check "reminder window goes after its life time" wait_for 20 bash -c '. "$0"; ! kindrest_window poem' "$here/xsession.sh"
 stop_kindrest TERM
 
 echo "== interval 5, life time 20: Escape"
 start_kindrest escape 5 20
-check "reminder window appears" wait_for 40 kindrest_window poem
-poem=$(kindrest_window poem)
+check "reminder window appears" wait_for 40 found_window poem
+poem=$found
+# Read while it waits for Escape: the one above goes after 2 s, which a
+# loaded machine can take to read it.
+check "reminder window centred, 850 px wide" poem_window_centred "$poem"
+check "reminder window has no taskbar entry" poem_window_off_taskbar "$poem"
 xdotool windowactivate --sync "$poem" key Escape
 check "Escape closes it at once" wait_for 5 bash -c '. "$0"; ! kindrest_window poem' "$here/xsession.sh"
 stop_kindrest INT

@@ -131,16 +131,14 @@ key_to() {
   return 1
 }
 
-# tray_menu KEYS...: opens the tray menu and types into it.
+# tray_menu KEYS...: opens the tray menu and types into it. The keys are sent
+# to the tray icon's window, after the click: the program takes them in that
+# order and hands them to the menu it opened, however long it takes to show.
 tray_menu() {
   _icon=$(tray_icon_window)
   read -r _x _y _w _h <<<"$(window_geometry "$_icon")"
-  xdotool mousemove $((_x + _w / 2)) $((_y + _h / 2)) click 3
-  sleep 1
-  for _key in "$@"; do
-    xdotool key "$_key"
-    sleep 0.5
-  done
+  xdotool mousemove $((_x + _w / 2)) $((_y + _h / 2)) click 3 &&
+    xdotool key --window "$_icon" "$@" 2>/dev/null # E&xit takes the window away
 }
 
 # left top right bottom of the work area.
