@@ -4,7 +4,6 @@
 
 #include "core/poems/Poem.h"
 #include "core/poems/PoemFile.h"
-#include "core/support/Helpers.h"
 #include "core/support/LogFile.h"
 #include "core/support/ProgramPaths.h"
 #include "core/system/Files.h"
