@@ -2,7 +2,7 @@
 // text the scan lets through is parsed, and the tree's depth is compared.
 // And a file whose first element the whole parse finds has that element
 // found from the text up to its start tag, as the poem list finds it.
-#include "core/support/FileWrite.h"
+#include "core/support/XmlRead.h"
 #include "core/support/XmlDepth.h"
 
 #include <tinyxml.h>

@@ -147,6 +147,8 @@ private slots:
     void alertPlacement_data();
     void alertPlacement();
     void alertPositionMemory();
+    void alertDragsOnlyWhereNoControlTakesThePress_data();
+    void alertDragsOnlyWhereNoControlTakesThePress();
     void alertClosesItselfAndTellsThePage();
     void escapeInAnAlertClosesTheReminder_data();
     void escapeInAnAlertClosesTheReminder();
@@ -538,6 +540,43 @@ void TestCycle::alertPositionMemory()
 
     Page()->ShowReminderAlert();
     QCOMPARE(Page()->GetAlertWindow()->pos(), dragged);
+}
+
+void TestCycle::alertDragsOnlyWhereNoControlTakesThePress_data()
+{
+    QTest::addColumn<QString>("part"); // object name of the child pressed
+    QTest::addColumn<bool>("moves");
+
+    QTest::newRow("its text") << "alertText" << true;
+    QTest::newRow("the link") << "alertLink" << false;
+    QTest::newRow("the close button") << "alertClose" << false;
+}
+
+void TestCycle::alertDragsOnlyWhereNoControlTakesThePress()
+{
+    QFETCH(QString, part);
+    QFETCH(bool, moves);
+
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), &catcher, "open");
+    QPointer<CNotifyDesktopAlertWnd> alert = Page()->GetAlertWindow();
+    auto* child = alert->findChild<QWidget*>(part);
+    QVERIFY(child != nullptr && child->isVisible());
+    const QPoint start = alert->pos();
+    const QPoint grab(3, 3);
+    const QPoint by(-300, -200);
+    QTest::mousePress(child, Qt::LeftButton, {}, grab);
+    QTest::mouseMove(child, grab + by);
+    QTest::mouseRelease(child, Qt::LeftButton, {}, grab + by);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+
+    QCOMPARE(alert->pos(), moves ? start + by : start);
+    // Let go away from the control: no click, the alert stays and nothing opens.
+    QVERIFY(Page()->GetAlertWindow() == alert);
+    QVERIFY(catcher.opened.isEmpty());
+    // Only a drag tells where later alerts come up.
+    alert->findChild<QPushButton*>(QStringLiteral("alertClose"))->click();
+    QCOMPARE(Page()->GetAlertPos(), moves ? start + by : platform::DesktopAlertWnd::kDefaultPos);
 }
 
 void TestCycle::alertClosesItselfAndTellsThePage()

@@ -2,6 +2,7 @@
 #include "core/poems/PoemFile.h"
 #include "core/settings/ConfigManager.h"
 #include "gui/poemwindow/CPoemDisplayDlg.h"
+#include "gui/poemwindow/PhotoLoader.h"
 
 #include "TestFiles.h"
 
@@ -54,6 +55,13 @@ QRect InkBox(const QImage& picture, QRgb background, const QRect& band)
                 box |= QRect(x, y, 1, 1);
     return box;
 }
+
+bool Near(QRgb seen, const QColor& wanted, int tolerance)
+{
+    return qAbs(qRed(seen) - wanted.red()) <= tolerance &&
+           qAbs(qGreen(seen) - wanted.green()) <= tolerance &&
+           qAbs(qBlue(seen) - wanted.blue()) <= tolerance;
+}
 } // namespace
 
 // The reminder window's picture, composed offscreen from real settings and
@@ -74,8 +82,12 @@ private slots:
     void reducedPhotoKeepsItsColours_data();
     void reducedPhotoKeepsItsColours();
     void transparentPhotoShowsWhiteAndStaysOpaque();
+    void loaderGivesThePhotoAtTheDrawnSize_data();
+    void loaderGivesThePhotoAtTheDrawnSize();
     void firstLineReadsUpwardInItsColumn();
     void everyLineStandsInItsOwnColumn();
+    void pointerMovesTheWindow_data();
+    void pointerMovesTheWindow();
 
 private:
     std::unique_ptr<CPoemDisplayDlg> Show(const char* poemFile);
@@ -271,16 +283,11 @@ void TestPoemPicture::reducedPhotoKeepsItsColours()
     QVERIFY(box.right - box.left < 1024 / 2);
     const int y = (box.top + box.bottom) / 2;
     const int quarter = (box.right - box.left) / 4;
-    const auto near = [tolerance](QRgb seen, QColor wanted)
-    {
-        return qAbs(qRed(seen) - wanted.red()) <= tolerance &&
-               qAbs(qGreen(seen) - wanted.green()) <= tolerance &&
-               qAbs(qBlue(seen) - wanted.blue()) <= tolerance;
-    };
     const QRgb left = picture.pixel(box.left + quarter, y);
     const QRgb right = picture.pixel(box.right - quarter, y);
-    QVERIFY2(near(left, colour), qPrintable(QColor(left).name() + " for " + colour.name()));
-    QVERIFY2(near(right, Qt::white), qPrintable(QColor(right).name() + " for white"));
+    QVERIFY2(Near(left, colour, tolerance),
+             qPrintable(QColor(left).name() + " for " + colour.name()));
+    QVERIFY2(Near(right, Qt::white, tolerance), qPrintable(QColor(right).name() + " for white"));
 }
 
 void TestPoemPicture::transparentPhotoShowsWhiteAndStaysOpaque()
@@ -302,6 +309,65 @@ void TestPoemPicture::transparentPhotoShowsWhiteAndStaysOpaque()
             QCOMPARE(qAlpha(picture.pixel(x, y)), 255);
     // Where the photo is clear the white beneath shows.
     QCOMPARE(picture.pixel(picture.width() - 5, 5), qRgb(255, 255, 255));
+}
+
+void TestPoemPicture::loaderGivesThePhotoAtTheDrawnSize_data()
+{
+    // Left half in the colour, right half white, read into a box a quarter
+    // of its width, or larger than the photo.
+    QTest::addColumn<int>("format"); // QImage::Format
+    QTest::addColumn<QByteArray>("fileFormat");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("target");
+    QTest::addColumn<int>("tolerance");
+
+    const QSize reduced(100, 75);
+    QTest::newRow("truecolour PNG")
+        << int(QImage::Format_RGB32) << QByteArray("png") << "photo.png" << reduced << 0;
+    QTest::newRow("1-bit palette PNG")
+        << int(QImage::Format_Mono) << QByteArray("png") << "photo.png" << reduced << 0;
+    QTest::newRow("PNG named .jpg")
+        << int(QImage::Format_RGB32) << QByteArray("png") << "photo.jpg" << reduced << 0;
+    QTest::newRow("JPEG reduced") << int(QImage::Format_RGB32) << QByteArray("jpg") << "photo.jpg"
+                                  << reduced << 12;
+    QTest::newRow("JPEG enlarged")
+        << int(QImage::Format_RGB32) << QByteArray("jpg") << "photo.jpg" << QSize(800, 500) << 12;
+}
+
+void TestPoemPicture::loaderGivesThePhotoAtTheDrawnSize()
+{
+    QFETCH(int, format);
+    QFETCH(QByteArray, fileFormat);
+    QFETCH(QString, name);
+    QFETCH(QSize, target);
+    QFETCH(int, tolerance);
+
+    const QColor colour(255, 0, 0);
+    QImage source(400, 300, QImage::Format_RGB32);
+    source.fill(Qt::white);
+    for (int y = 0; y < source.height(); ++y)
+        for (int x = 0; x < source.width() / 2; ++x)
+            source.setPixelColor(x, y, colour);
+    const QImage converted =
+        format == QImage::Format_Mono
+            ? source.convertToFormat(QImage::Format_Mono, {colour.rgb(), qRgb(255, 255, 255)},
+                                     Qt::ThresholdDither)
+            : source;
+    const QString path = ProgramFile(name);
+    QImageWriter writer(path, fileFormat);
+    writer.setQuality(95);
+    QVERIFY2(writer.write(converted), qPrintable(writer.errorString()));
+
+    PhotoLoader loader;
+    QVERIFY(loader.Open(path.toStdString()));
+    QCOMPARE(loader.ImageSize(), source.size());
+    const QImage photo = loader.Load(target);
+    QCOMPARE(photo.size(), target);
+    const int y = target.height() / 2;
+    const QRgb left = photo.pixel(target.width() / 4, y);
+    const QRgb right = photo.pixel(target.width() * 3 / 4, y);
+    QVERIFY2(Near(left, colour, tolerance), qPrintable(QColor(left).name()));
+    QVERIFY2(Near(right, Qt::white, tolerance), qPrintable(QColor(right).name()));
 }
 
 void TestPoemPicture::firstLineReadsUpwardInItsColumn()
@@ -383,3 +449,37 @@ void TestPoemPicture::everyLineStandsInItsOwnColumn()
 
 QTEST_MAIN(TestPoemPicture)
 #include "tst_poempicture.moc"
+
+void TestPoemPicture::pointerMovesTheWindow_data()
+{
+    QTest::addColumn<int>("button"); // Qt::MouseButton
+    QTest::addColumn<QPoint>("by");
+    QTest::addColumn<bool>("moves");
+
+    QTest::newRow("left button dragged") << int(Qt::LeftButton) << QPoint(-40, 25) << true;
+    QTest::newRow("left button clicked") << int(Qt::LeftButton) << QPoint(0, 0) << false;
+    QTest::newRow("right button dragged") << int(Qt::RightButton) << QPoint(-40, 25) << false;
+}
+
+void TestPoemPicture::pointerMovesTheWindow()
+{
+    QFETCH(int, button);
+    QFETCH(QPoint, by);
+    QFETCH(bool, moves);
+
+    WritePoem("two", "Swing\r\nyour head");
+    const auto window = Show("two.xml");
+    const QPoint start = window->pos();
+    const QImage picture = window->GetPicture();
+    const QPoint grab(10, 10);
+    QTest::mousePress(window.get(), Qt::MouseButton(button), {}, grab);
+    QTest::mouseMove(window.get(), grab + by);
+    QTest::mouseRelease(window.get(), Qt::MouseButton(button), {}, grab + by);
+    QCOMPARE(window->pos(), moves ? start + by : start);
+    // Moving shows the same picture again; nothing is composed anew.
+    QCOMPARE(window->GetPicture(), picture);
+
+    // The next window is placed afresh, wherever this one went.
+    const auto next = Show("two.xml");
+    QCOMPARE(next->pos(), start);
+}

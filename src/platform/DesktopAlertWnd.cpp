@@ -1,12 +1,12 @@
 #include "platform/DesktopAlertWnd.h"
 
 #include "platform/LinkCtrl.h"
+#include "platform/WindowDrag.h"
 #include "platform/WorkArea.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 
@@ -59,6 +59,9 @@ DesktopAlertWnd::DesktopAlertWnd()
     m_autoClose.setSingleShot(true);
     connect(&m_autoClose, &QTimer::timeout, this, &DesktopAlertWnd::CloseByItself);
     connect(&m_animationTimer, &QTimer::timeout, this, &DesktopAlertWnd::AnimationStep);
+    // Where the user drops it is where the next alert comes up.
+    connect(new WindowDrag(this, WindowDrag::Mover::Program), &WindowDrag::dropped, this,
+            [this] { m_ptLastPos = pos(); });
 }
 
 DesktopAlertWnd::~DesktopAlertWnd() = default;
@@ -133,25 +136,6 @@ void DesktopAlertWnd::AnimationStep()
         return;
     }
     setMask(QRegion(0, height() - m_nRevealed, width(), m_nRevealed));
-}
-
-void DesktopAlertWnd::mousePressEvent(QMouseEvent* event)
-{
-    m_drag.Press(this, event);
-    QWidget::mousePressEvent(event);
-}
-
-void DesktopAlertWnd::mouseMoveEvent(QMouseEvent* event)
-{
-    m_drag.Move(this, event);
-    QWidget::mouseMoveEvent(event);
-}
-
-void DesktopAlertWnd::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (m_drag.Release(this, event))
-        m_ptLastPos = pos();
-    QWidget::mouseReleaseEvent(event);
 }
 
 void DesktopAlertWnd::paintEvent(QPaintEvent*)

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/WindowDrag.h"
-
 #include <QIcon>
 #include <QPoint>
 #include <QString>
@@ -79,9 +77,6 @@ protected:
     virtual bool OnEscape() { return false; }
     void keyPressEvent(QKeyEvent* event) override;
 
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -103,7 +98,6 @@ private:
     QTimer m_autoClose;
     QTimer m_animationTimer;
     int m_nRevealed = 0;
-    WindowDrag m_drag;
 };
 
 } // namespace platform

@@ -3,6 +3,7 @@
 #include "core/poems/BuiltinPoems.h"
 #include "core/poems/Poem.h"
 #include "core/support/FileWrite.h"
+#include "core/support/XmlRead.h"
 #include "core/support/Helpers.h"
 #include "core/support/LogFile.h"
 #include "core/support/ProgramPaths.h"

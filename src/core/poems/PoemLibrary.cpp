@@ -4,7 +4,7 @@
 #include "core/poems/PoemFile.h"
 #include "core/poems/PoemFileError.h"
 #include "core/settings/ConfigManager.h"
-#include "core/support/FileWrite.h"
+#include "core/support/XmlRead.h"
 #include "core/support/Helpers.h"
 #include "core/support/ProgramPaths.h"
 #include "core/system/Files.h"

@@ -1,6 +1,7 @@
 #include "core/settings/BreakRules.h"
 
 #include "core/support/FileWrite.h"
+#include "core/support/XmlRead.h"
 #include "core/support/LogFile.h"
 #include "core/support/ProgramPaths.h"
 

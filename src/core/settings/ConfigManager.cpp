@@ -1,6 +1,7 @@
 #include "core/settings/ConfigManager.h"
 
 #include "core/support/FileWrite.h"
+#include "core/support/XmlRead.h"
 #include "core/support/Helpers.h"
 #include "core/support/LogFile.h"
 #include "core/support/ProgramPaths.h"

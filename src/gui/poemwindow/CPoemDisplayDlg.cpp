@@ -1,23 +1,20 @@
 #include "gui/poemwindow/CPoemDisplayDlg.h"
 
+#include "gui/poemwindow/PhotoLoader.h"
+
 #include "core/poems/Poem.h"
 #include "core/poems/PoemFile.h"
-#include "core/support/Helpers.h"
 #include "core/support/LogFile.h"
 #include "core/support/ProgramPaths.h"
 #include "core/system/Files.h"
 #include "gui/settings/KRMainSettingDlg.h"
 #include "platform/TaskbarHint.h"
+#include "platform/WindowDrag.h"
 #include "platform/WorkArea.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QFontMetricsF>
-#include <QImageReader>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
-#include <QWindow>
 
 #include <memory>
 #include <utility>
@@ -52,6 +49,8 @@ CPoemDisplayDlg::CPoemDisplayDlg(KRMainSettingDlg*, const std::string& poemFile,
     setWindowRole(QStringLiteral("poem")); // lets desktop tools tell the windows apart
     m_font.setFamily(QString::fromLatin1(kFontFace));
     m_font.setPixelSize(static_cast<int>(m_fFontSize));
+    if (m_bDragMove)
+        new platform::WindowDrag(this, platform::WindowDrag::Mover::WindowManagerFirst);
     if (reading == PoemReading::Now)
     {
         LoadPoem(m_pPoem.get(), m_strPoemFile);
@@ -173,29 +172,6 @@ void CPoemDisplayDlg::CloseAtOnce()
     deleteLater();
 }
 
-void CPoemDisplayDlg::mousePressEvent(QMouseEvent* event)
-{
-    if (m_bDragMove && event->button() == Qt::LeftButton)
-    {
-        // Let the window manager move it, as if its caption had been grabbed.
-        if (windowHandle() == nullptr || !windowHandle()->startSystemMove())
-            m_drag.Press(this, event);
-    }
-    QWidget::mousePressEvent(event);
-}
-
-void CPoemDisplayDlg::mouseMoveEvent(QMouseEvent* event)
-{
-    m_drag.Move(this, event);
-    QWidget::mouseMoveEvent(event);
-}
-
-void CPoemDisplayDlg::mouseReleaseEvent(QMouseEvent* event)
-{
-    m_drag.Release(this, event);
-    QWidget::mouseReleaseEvent(event);
-}
-
 void CPoemDisplayDlg::UpdateLayeredImage()
 {
     const int width = m_nWidth;
@@ -229,69 +205,19 @@ bool CPoemDisplayDlg::DrawBackgroundPhoto(QPainter& painter, int width, int heig
         return false;
     const std::string& path = m_look.photo;
     m_photoStamp = platform::StampOf(path);
-    if (!FileExists(path) || AnsiToWide(path) == nullptr)
+    PhotoLoader loader;
+    if (!loader.Open(path))
         return false;
-    // Opened by its bytes, and only as a regular file: a FIFO or device
-    // would block the window for good.
-    QFile file;
-    if (!platform::OpenRegularFile(file, path))
-        return false;
-    // The plugin its suffix names alone first: guessing the format loads
-    // (and keeps) every image-format plugin, which only a misnamed file needs.
-    auto reader = std::make_unique<QImageReader>(&file);
-    reader->setAutoDetectImageFormat(false);
-    reader->setFormat(
-        QFileInfo(QString::fromLocal8Bit(path.c_str())).suffix().toLower().toLatin1());
-    if (!reader->canRead())
-    {
-        if (!file.seek(0))
-            return false;
-        reader = std::make_unique<QImageReader>(&file);
-        if (!reader->canRead())
-            return false;
-    }
-    QImage photo;
-    QSize imageSize = reader->size();
-    if (!imageSize.isValid())
-    {
-        // A format that tells no size up front is decoded whole.
-        photo = reader->read();
-        imageSize = photo.size();
-    }
-    if (imageSize.isEmpty())
-        return false;
-
+    const QSize imageSize = loader.ImageSize();
     PixelBox box{0, 0, width - 1, height - 1};
     if (m_look.positionType == 0)
         FitImageRect(box, imageSize.width(), imageSize.height());
     const QRect target(box.left, box.top, box.right - box.left, box.bottom - box.top);
     if (target.isEmpty())
         return false;
+    const QImage photo = loader.Load(target.size());
     if (photo.isNull())
-    {
-        // A JPEG decodes at 1/2, 1/4 or 1/8 of its size for little more than
-        // that size costs: the smallest that still covers the drawn area, then
-        // a smooth downscale. Other readers are not asked to reduce (PNG's
-        // turns a 1-bit palette into noise): they decode whole.
-        const QByteArray format = reader->format().toLower();
-        if ((format == "jpeg" || format == "jpg") &&
-            reader->supportsOption(QImageIOHandler::ScaledSize))
-        {
-            const DecodeSize covering = CoveringDecodeSize(imageSize.width(), imageSize.height(),
-                                                           target.width(), target.height());
-            reader->setScaledSize(QSize(covering.width, covering.height));
-        }
-        photo = reader->read();
-        if (photo.isNull())
-            return false;
-        // A palette image scales into a palette of black and white: its
-        // colours are made plain first.
-        if (photo.colorCount() > 0)
-            photo = photo.convertToFormat(photo.hasAlphaChannel() ? QImage::Format_ARGB32
-                                                                  : QImage::Format_RGB32);
-        if (photo.size() != target.size())
-            photo = photo.scaled(target.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    }
+        return false;
     painter.drawImage(target, photo);
     return true;
 }

@@ -4,7 +4,6 @@
 
 #include "core/poemwindow/PoemLayout.h"
 #include "core/system/Files.h"
-#include "platform/WindowDrag.h"
 
 #include <QColor>
 #include <QFont>
@@ -68,9 +67,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -102,7 +98,6 @@ private:
     bool m_bEndMargins = false;
 
     QImage m_picture;
-    platform::WindowDrag m_drag;
 
     // A poem read ahead: the files as they were then, and its log lines.
     bool m_bReadAhead = false;
