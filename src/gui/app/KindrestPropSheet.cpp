@@ -1,6 +1,7 @@
 #include "gui/app/KindrestPropSheet.h"
 
 #include "gui/app/ReminderWiring.h"
+#include "gui/app/TrayControl.h"
 #include "gui/poems/KRPoemEditorDlg.h"
 #include "gui/settings/BreakRulesPage.h"
 #include "gui/settings/KRMainSettingDlg.h"
@@ -10,7 +11,6 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QMenu>
 #include <QSystemTrayIcon>
 
 KindrestPropSheet* g_pMainSheet = nullptr;
@@ -31,6 +31,10 @@ KindrestPropSheet::KindrestPropSheet(QWidget* parent)
     AddPage(m_pBreakRulesPage);
     AddPage(m_pAboutPage);
     m_hIcon = ProgramIcon();
+    m_pTrayControl = new TrayControl(m_pMainSettingPage->Cycle(), m_hIcon, this);
+    connect(m_pTrayControl, &TrayControl::openWanted, this, &KindrestPropSheet::OnTrayOpen);
+    connect(m_pTrayControl, &TrayControl::aboutWanted, this, &KindrestPropSheet::OnTrayAbout);
+    connect(m_pTrayControl, &TrayControl::exitWanted, this, &KindrestPropSheet::OnTrayExit);
     g_pMainSheet = this;
     m_pWiring = std::make_unique<ReminderWiring>(*this, *m_pMainSettingPage, *m_pBreakRulesPage);
 }
@@ -54,35 +58,8 @@ bool KindrestPropSheet::OnInitDialog()
     const bool result = platform::PropertySheet::OnInitDialog();
     setWindowIcon(m_hIcon);
 
-    m_pTrayMenu = new QMenu(this);
-    m_pTrayMenu->setObjectName(QStringLiteral("trayMenu"));
-    // The program's own controls of the cycle come first.
-    ReminderCycle& cycle = m_pMainSettingPage->Cycle();
-    m_pTrayMenu->addAction(QStringLiteral("Take a &Break Now"), this,
-                           [&cycle] { cycle.TakeBreakNow(); });
-    QMenu* pause = m_pTrayMenu->addMenu(QStringLiteral("&Pause Reminders"));
-    pause->setObjectName(QStringLiteral("pauseMenu"));
-    const std::pair<const char*, int> pauses[] = {
-        {"30 Minutes", 30}, {"1 Hour", 60}, {"2 Hours", 120}, {"Until I Resume", 0}};
-    for (const auto& [label, minutes] : pauses)
-        pause->addAction(QString::fromLatin1(label), this,
-                         [&cycle, minutes = minutes] { cycle.Pause(minutes); });
-    m_pResumeAction = m_pTrayMenu->addAction(QStringLiteral("&Resume Reminders"), this,
-                                             [&cycle] { cycle.Resume(); });
-    m_pPostponeAction = m_pTrayMenu->addAction(QStringLiteral("Remind Me in &5 Minutes"), this,
-                                               [&cycle] { cycle.Postpone(5); });
-    m_pTrayMenu->addSeparator();
-    m_pTrayMenu->addAction(QIcon(QStringLiteral(":/icons/menu-open.svg")),
-                           QStringLiteral("&Open...."), this, &KindrestPropSheet::OnTrayOpen);
-    m_pTrayMenu->addAction(QIcon(QStringLiteral(":/icons/menu-about.svg")),
-                           QStringLiteral("&About...."), this, &KindrestPropSheet::OnTrayAbout);
-    m_pTrayMenu->addSeparator();
-    m_pTrayMenu->addAction(QIcon(QStringLiteral(":/icons/menu-exit.svg")), QStringLiteral("E&xit"),
-                           this, &KindrestPropSheet::OnTrayExit);
-
     m_pTrayIcon = new QSystemTrayIcon(m_hIcon, this);
-    m_pTrayIcon->setToolTip(QString::fromLatin1(kTrayTooltip));
-    m_pTrayIcon->setContextMenu(m_pTrayMenu);
+    m_pTrayIcon->setToolTip(TrayTooltip());
     connect(m_pTrayIcon, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason)
             {
@@ -91,9 +68,7 @@ bool KindrestPropSheet::OnInitDialog()
                     OnTrayOpen();
             });
     m_pTrayIcon->show();
-
-    m_hPausedIcon = QIcon(QStringLiteral(":/icons/kindrest-paused.svg"));
-    UpdateTrayState();
+    m_pTrayControl->Attach(m_pTrayIcon);
 
     // Without a tray the window is the only way in: it stays on screen.
     m_bHasTray = platform::IsSystemTrayAvailable();
@@ -102,33 +77,9 @@ bool KindrestPropSheet::OnInitDialog()
     return result;
 }
 
-void KindrestPropSheet::UpdateTrayState()
+QMenu* KindrestPropSheet::GetTrayMenu() const
 {
-    if (m_pTrayIcon == nullptr)
-        return;
-    const ReminderCycle& cycle = m_pMainSettingPage->GetCycle();
-    QString state;
-    if (cycle.IsPaused())
-        state = cycle.PausedUntil().isValid()
-                    ? QStringLiteral("Reminders paused until %1")
-                          .arg(cycle.PausedUntil().toString(QStringLiteral("HH:mm")))
-                    : QStringLiteral("Reminders paused");
-    else if (cycle.IsReminderShowing())
-        state = QStringLiteral("Reminder showing");
-    else
-        state = QStringLiteral("Next reminder in %1 minutes").arg(cycle.RemainingMinutes());
-    // Only what changed goes to the tray: each change is traffic with the
-    // tray host, and this runs every minute.
-    const QString tip = QString::fromLatin1(kTrayTooltip) + QLatin1Char('\n') + state;
-    if (m_pTrayIcon->toolTip() != tip)
-        m_pTrayIcon->setToolTip(tip);
-    if (cycle.IsPaused() != m_bPausedIconShown)
-    {
-        m_bPausedIconShown = cycle.IsPaused();
-        m_pTrayIcon->setIcon(m_bPausedIconShown ? m_hPausedIcon : m_hIcon);
-    }
-    m_pResumeAction->setVisible(cycle.IsPaused());
-    m_pPostponeAction->setVisible(cycle.IsReminderShowing());
+    return m_pTrayControl->Menu();
 }
 
 void KindrestPropSheet::HideMainWindow()

@@ -13,20 +13,24 @@ class KRPoemEditorDlg;
 class QMenu;
 class QSystemTrayIcon;
 class ReminderWiring;
+class TrayControl;
 
 // The main window: the three pages behind a navigation bar, and the tray
-// icon with its menu. Closing the window only hides it; "E&xit" ends the run.
+// icon, whose menu and look TrayControl keeps. Closing the window only hides it; "E&xit" ends the
+// run.
 class KindrestPropSheet final : public platform::PropertySheet
 {
     Q_OBJECT
 
 public:
-    static constexpr const char* kTrayTooltip = "Please protected your Cervical Vertebrae and Eye";
+    static constexpr const char* kTrayTooltip =
+        QT_TRANSLATE_NOOP("KindrestPropSheet", "Please protected your Cervical Vertebrae and Eye");
 
     explicit KindrestPropSheet(QWidget* parent = nullptr);
     ~KindrestPropSheet() override;
 
     static QIcon ProgramIcon();
+    static QString TrayTooltip() { return tr(kTrayTooltip); }
 
     // Hides the window, or minimises it on a desktop without a tray, where
     // a hidden window could never be reached again.
@@ -37,11 +41,9 @@ public:
     // Ends the run: the window goes and the application's loop is told to stop.
     void OnTrayExit();
 
-    // The tray icon's look, tooltip and menu for the state of the cycle.
-    void UpdateTrayState();
-
     QSystemTrayIcon* GetTrayIcon() const { return m_pTrayIcon; }
-    QMenu* GetTrayMenu() const { return m_pTrayMenu; }
+    TrayControl* GetTrayControl() const { return m_pTrayControl; }
+    QMenu* GetTrayMenu() const;
     KRMainSettingDlg* GetMainSettingPage() const { return m_pMainSettingPage; }
     ReminderWiring* GetWiring() const { return m_pWiring.get(); }
 
@@ -55,14 +57,10 @@ private:
     KRPoemEditorDlg* m_pPoemEditorPage;
     BreakRulesPage* m_pBreakRulesPage;
     CKindrestAboutDlg* m_pAboutPage;
+    TrayControl* m_pTrayControl = nullptr;
     // Goes before the pages, which are the window's children.
     std::unique_ptr<ReminderWiring> m_pWiring;
     QSystemTrayIcon* m_pTrayIcon = nullptr;
-    QMenu* m_pTrayMenu = nullptr;
-    QAction* m_pResumeAction = nullptr;
-    QAction* m_pPostponeAction = nullptr;
-    QIcon m_hPausedIcon;
-    bool m_bPausedIconShown = false;
     bool m_bExiting = false;
     bool m_bHasTray = true;
 };

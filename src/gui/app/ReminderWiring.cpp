@@ -3,6 +3,7 @@
 #include "core/settings/ConfigManager.h"
 #include "core/support/LogFile.h"
 #include "gui/app/KindrestPropSheet.h"
+#include "gui/app/TrayControl.h"
 #include "gui/poemwindow/CPoemDisplayDlg.h"
 #include "gui/settings/BreakRulesPage.h"
 #include "gui/settings/KRMainSettingDlg.h"
@@ -105,10 +106,9 @@ void ReminderWiring::ConnectObservers()
     connect(&cycle, &ReminderCycle::reminderFinished, this, [this] { m_sheet.HideMainWindow(); });
 
     // The tray tells the cycle's state; each of these can change it.
+    TrayControl* tray = m_sheet.GetTrayControl();
     for (auto signal : {&ReminderCycle::remainingChanged, &ReminderCycle::stateChanged,
-                        &ReminderCycle::reminderFinished})
-        connect(&cycle, signal, &m_sheet, &KindrestPropSheet::UpdateTrayState);
-    connect(&cycle, &ReminderCycle::poemWindowWanted, &m_sheet,
-            &KindrestPropSheet::UpdateTrayState);
-    connect(&cycle, &ReminderCycle::poemWindowEnded, &m_sheet, &KindrestPropSheet::UpdateTrayState);
+                        &ReminderCycle::reminderFinished, &ReminderCycle::poemWindowEnded})
+        connect(&cycle, signal, tray, &TrayControl::UpdateState);
+    connect(&cycle, &ReminderCycle::poemWindowWanted, tray, &TrayControl::UpdateState);
 }

@@ -1,0 +1,71 @@
+#include "gui/app/TrayControl.h"
+
+#include "core/cycle/ReminderCycle.h"
+#include "gui/app/KindrestPropSheet.h"
+
+#include <QMenu>
+#include <QSystemTrayIcon>
+
+TrayControl::TrayControl(ReminderCycle& cycle, const QIcon& icon, QWidget* window)
+    : QObject(window), m_cycle(cycle), m_hIcon(icon),
+      m_hPausedIcon(QStringLiteral(":/icons/kindrest-paused.svg")), m_pMenu(new QMenu(window))
+{
+    m_pMenu->setObjectName(QStringLiteral("trayMenu"));
+    // The program's own controls of the cycle come first.
+    m_pMenu->addAction(tr("Take a &Break Now"), this, [&cycle] { cycle.TakeBreakNow(); });
+    QMenu* pause = m_pMenu->addMenu(tr("&Pause Reminders"));
+    pause->setObjectName(QStringLiteral("pauseMenu"));
+    const std::pair<const char*, int> pauses[] = {{QT_TR_NOOP("30 Minutes"), 30},
+                                                  {QT_TR_NOOP("1 Hour"), 60},
+                                                  {QT_TR_NOOP("2 Hours"), 120},
+                                                  {QT_TR_NOOP("Until I Resume"), 0}};
+    for (const auto& [label, minutes] : pauses)
+        pause->addAction(tr(label), this, [&cycle, minutes = minutes] { cycle.Pause(minutes); });
+    m_pResumeAction =
+        m_pMenu->addAction(tr("&Resume Reminders"), this, [&cycle] { cycle.Resume(); });
+    m_pPostponeAction =
+        m_pMenu->addAction(tr("Remind Me in &5 Minutes"), this, [&cycle] { cycle.Postpone(5); });
+    m_pMenu->addSeparator();
+    m_pMenu->addAction(QIcon(QStringLiteral(":/icons/menu-open.svg")), tr("&Open...."), this,
+                       &TrayControl::openWanted);
+    m_pMenu->addAction(QIcon(QStringLiteral(":/icons/menu-about.svg")), tr("&About...."), this,
+                       &TrayControl::aboutWanted);
+    m_pMenu->addSeparator();
+    m_pMenu->addAction(QIcon(QStringLiteral(":/icons/menu-exit.svg")), tr("E&xit"), this,
+                       &TrayControl::exitWanted);
+}
+
+void TrayControl::Attach(QSystemTrayIcon* trayIcon)
+{
+    m_pTrayIcon = trayIcon;
+    m_pTrayIcon->setContextMenu(m_pMenu);
+    UpdateState();
+}
+
+void TrayControl::UpdateState()
+{
+    if (m_pTrayIcon == nullptr)
+        return;
+    QString state;
+    if (m_cycle.IsPaused())
+        state = m_cycle.PausedUntil().isValid()
+                    ? tr("Reminders paused until %1")
+                          .arg(m_cycle.PausedUntil().toString(QStringLiteral("HH:mm")))
+                    : tr("Reminders paused");
+    else if (m_cycle.IsReminderShowing())
+        state = tr("Reminder showing");
+    else
+        state = tr("Next reminder in %1 minutes").arg(m_cycle.RemainingMinutes());
+    // Only what changed goes to the tray: each change is traffic with the
+    // tray host, and this runs every minute.
+    const QString tip = KindrestPropSheet::TrayTooltip() + QLatin1Char('\n') + state;
+    if (m_pTrayIcon->toolTip() != tip)
+        m_pTrayIcon->setToolTip(tip);
+    if (m_cycle.IsPaused() != m_bPausedIconShown)
+    {
+        m_bPausedIconShown = m_cycle.IsPaused();
+        m_pTrayIcon->setIcon(m_bPausedIconShown ? m_hPausedIcon : m_hIcon);
+    }
+    m_pResumeAction->setVisible(m_cycle.IsPaused());
+    m_pPostponeAction->setVisible(m_cycle.IsReminderShowing());
+}
