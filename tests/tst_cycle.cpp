@@ -154,6 +154,8 @@ private slots:
     void escapeInAnAlertClosesTheReminder();
 
     void trayControlsTheCycle();
+    void trayFollowsTheReminderToItsEnd_data();
+    void trayFollowsTheReminderToItsEnd();
     void backFromANaturalBreak();
     void reminderWindowIsReadyBeforeItIsDue();
     void readyWindowShowsTheFilesOfItsTick_data();
@@ -691,6 +693,58 @@ void TestCycle::trayControlsTheCycle()
 
     action("Until I Resume")->trigger();
     QCOMPARE(tip(), QStringLiteral("Reminders paused"));
+}
+
+void TestCycle::trayFollowsTheReminderToItsEnd_data()
+{
+    QTest::addColumn<bool>("takenEarly");
+    QTest::addColumn<QString>("end");
+
+    QTest::newRow("due, its life runs out") << false << "life";
+    QTest::newRow("due, Escape in its window") << false << "window";
+    QTest::newRow("due, Escape in its alert") << false << "alert";
+    QTest::newRow("taken early, its life runs out") << true << "life";
+    QTest::newRow("taken early, Escape in its window") << true << "window";
+}
+
+// However a reminder ends, the tray stops saying it is on screen and offers
+// no postponing of it.
+void TestCycle::trayFollowsTheReminderToItsEnd()
+{
+    QFETCH(bool, takenEarly);
+    QFETCH(QString, end);
+
+    const auto tip = [this] { return m_sheet->GetTrayIcon()->toolTip().section('\n', 1); };
+    QAction* postpone = nullptr;
+    for (QAction* a : m_sheet->GetTrayMenu()->actions())
+        if (a->text() == QStringLiteral("Remind Me in &5 Minutes"))
+            postpone = a;
+    QVERIFY(postpone != nullptr);
+
+    if (takenEarly)
+    {
+        Tick(3);
+        Page()->Cycle().TakeBreakNow();
+    }
+    else
+    {
+        Tick(40);
+    }
+    QPointer<CPoemDisplayDlg> window = Page()->GetPoemWindow();
+    QVERIFY(window);
+    QCOMPARE(tip(), QStringLiteral("Reminder showing"));
+    QVERIFY(postpone->isVisible());
+
+    if (end == QLatin1String("life"))
+        Tick(3);
+    else if (end == QLatin1String("window"))
+        QTest::keyClick(window.data(), Qt::Key_Escape);
+    else
+        QTest::keyClick(Page()->GetAlertWindow(), Qt::Key_Escape);
+    SettleDeletions();
+    QVERIFY(!window);
+    QCOMPARE(tip(), QStringLiteral("Next reminder in 40 minutes"));
+    QVERIFY(!postpone->isVisible());
 }
 
 void TestCycle::backFromANaturalBreak()
