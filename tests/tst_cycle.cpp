@@ -226,7 +226,7 @@ void TestCycle::startupGreeting()
     QCOMPARE(AlertLink(alert), QStringLiteral("Please Donate for better software!"));
     QCOMPARE(Page()->GetInfo(), QStringLiteral("Remaining 40 Minutes"));
     QVERIFY(m_sheet->GetTrayIcon() != nullptr);
-    // The text of the Parts, then a line of this program's own.
+    // The greeting's own text, then a line of ours.
     QCOMPARE(m_sheet->GetTrayIcon()->toolTip(),
              QStringLiteral(
                  "Please protected your Cervical Vertebrae and Eye\nNext reminder in 40 minutes"));
@@ -1026,7 +1026,7 @@ void TestCycle::exitWithReminderOpen()
         window = g_pMainSettingDlg->GetPoemWindow();
         alert = g_pMainSettingDlg->GetAlertWindow();
         QVERIFY(window && alert);
-        // The menu of the Parts closes the tray menu, after this program's own items.
+        // The original entries close the tray menu, after the newer ones.
         const QList<QAction*> all = g_pMainSheet->GetTrayMenu()->actions();
         QVERIFY(all.size() >= 4);
         const QList<QAction*> actions = all.mid(all.size() - 4);
