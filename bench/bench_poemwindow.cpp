@@ -130,7 +130,7 @@ void BM_ComposeReminderOverPhoto(benchmark::State& state)
     for (auto _ : state)
     {
         CPoemDisplayDlg window(nullptr, "screen.xml",
-                               LookOf(*ConfigManager::Instance()->GetHealthSetting()));
+                               LookOf(*ConfigManager::Instance()->GetHealthSetting()), true);
         window.CreateAndShow();
         if (window.GetPicture().size() != kScreenSize)
             state.SkipWithError("the window does not fill the screen");
@@ -154,11 +154,11 @@ void BM_ShowWindowMadeReady(benchmark::State& state)
     for (auto _ : state)
     {
         state.PauseTiming();
-        auto window = std::make_unique<CPoemDisplayDlg>(nullptr, "screen.xml", look,
+        auto window = std::make_unique<CPoemDisplayDlg>(nullptr, "screen.xml", look, true,
                                                         CPoemDisplayDlg::PoemReading::Ahead);
         window->Prepare();
         state.ResumeTiming();
-        if (!window->IsPreparedFor("screen.xml", look))
+        if (!window->IsPreparedFor("screen.xml", look, true))
             state.SkipWithError("the window made ready is not taken");
         window->SettleReading();
         window->CreateAndShow();
@@ -192,7 +192,7 @@ void BM_ComposeAgainstFullDecode(benchmark::State& state)
         timer.start();
         {
             CPoemDisplayDlg window(nullptr, "screen.xml",
-                                   LookOf(*ConfigManager::Instance()->GetHealthSetting()));
+                                   LookOf(*ConfigManager::Instance()->GetHealthSetting()), true);
             window.CreateAndShow();
             benchmark::DoNotOptimize(window.GetPicture().constBits());
         }

@@ -18,7 +18,6 @@
 #include "platform/LinkCtrl.h"
 #include "platform/SpinArrows.h"
 #include "platform/SystemTray.h"
-#include "platform/WorkArea.h"
 #include "ui_MainSettingDlg.h"
 
 #include "TestFiles.h"
@@ -759,12 +758,12 @@ void TestPages::breakRulesApplyAtStart()
     QVERIFY(testfiles::Write(ProgramFile("BreakRules.xml"),
                              "<BreakRules><FollowPointer value=\"0\" /></BreakRules>"));
     MakeSheet();
-    QVERIFY(!platform::RemindersFollowPointer());
+    QVERIFY(!Page()->RemindersFollowPointer());
     m_sheet.reset();
 
     QVERIFY(QFile::remove(ProgramFile("BreakRules.xml")));
     MakeSheet();
-    QVERIFY(platform::RemindersFollowPointer()); // the default, now written
+    QVERIFY(Page()->RemindersFollowPointer()); // the default, now written
     QVERIFY(
         testfiles::Read(ProgramFile("BreakRules.xml")).contains("<FollowPointer value=\"1\" />"));
 }
@@ -828,7 +827,7 @@ void TestPages::breakRulesPage()
     {
         QVERIFY(m_boxes.isEmpty());
         QVERIFY(testfiles::Read(ProgramFile("BreakRules.xml")).contains(written));
-        QVERIFY(!platform::RemindersFollowPointer()); // applied at once
+        QVERIFY(!Page()->RemindersFollowPointer()); // applied at once
         QCOMPARE(page->GetMinutesArrows()->GetPos(), page->GetMinutesBox()->text().toInt());
     }
     else
@@ -836,7 +835,7 @@ void TestPages::breakRulesPage()
         QCOMPARE(m_boxes.size(), 1);
         QCOMPARE(m_boxes[0].text, warning);
         QCOMPARE(testfiles::Read(ProgramFile("BreakRules.xml")), before); // nothing saved
-        QVERIFY(platform::RemindersFollowPointer());
+        QVERIFY(Page()->RemindersFollowPointer());
     }
     // The settings file keeps its own layout.
     QVERIFY(!testfiles::Read(SettingsPath()).contains("NaturalBreak"));
@@ -888,7 +887,7 @@ void TestPages::eachRuleBoxSavesItsOwnRule()
     const ReminderCycle::Rules& applied = Page()->GetCycle().GetRules();
     QCOMPARE(applied.naturalBreakMinutes, 9);
     QCOMPARE(applied.holdForFullScreen, hold);
-    QCOMPARE(platform::RemindersFollowPointer(), follow);
+    QCOMPARE(Page()->RemindersFollowPointer(), follow);
 }
 
 void TestPages::pagesAreBuiltWhenFirstOpened()

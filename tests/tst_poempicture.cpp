@@ -115,7 +115,7 @@ void TestPoemPicture::cleanup()
 
 std::unique_ptr<CPoemDisplayDlg> TestPoemPicture::Show(const char* poemFile)
 {
-    auto window = std::make_unique<CPoemDisplayDlg>(nullptr, poemFile, LookOf(*Settings()));
+    auto window = std::make_unique<CPoemDisplayDlg>(nullptr, poemFile, LookOf(*Settings()), true);
     window->CreateAndShow();
     return window;
 }

@@ -4,9 +4,15 @@
 #include "core/poems/Poem.h"
 #include "core/poems/PoemFile.h"
 #include "core/poemwindow/PoemLook.h"
+#include "core/settings/BreakRulesOwner.h"
+#include "core/settings/ConfigManager.h"
+#include "gui/app/CNotifyDesktopAlertWnd.h"
+#include "gui/app/KindrestPropSheet.h"
+#include "gui/app/ReminderWiring.h"
 #include "gui/poemwindow/CPoemDisplayDlg.h"
+#include "gui/settings/KRMainSettingDlg.h"
 #include "platform/DesktopAlertWnd.h"
-#include "platform/WorkArea.h"
+#include "platform/SystemTray.h"
 
 #include "TestFiles.h"
 
@@ -36,6 +42,8 @@ private slots:
     void cleanup();
     void remindersGoWhereThePointerIs_data();
     void remindersGoWhereThePointerIs();
+    void pageOpensItsWindowsByTheRule_data();
+    void pageOpensItsWindowsByTheRule();
 
 private:
     std::unique_ptr<testfiles::ProcessObjects> m_process;
@@ -51,7 +59,6 @@ void TestScreens::init()
 
 void TestScreens::cleanup()
 {
-    platform::SetRemindersFollowPointer(true);
     m_process.reset();
 }
 
@@ -73,11 +80,10 @@ void TestScreens::remindersGoWhereThePointerIs()
     QFETCH(QRect, monitor);
 
     QCOMPARE(QGuiApplication::screens().size(), 2);
-    platform::SetRemindersFollowPointer(follow);
     QCursor::setPos(pointer);
     QCOMPARE(QCursor::pos(), pointer);
 
-    CPoemDisplayDlg window(nullptr, "four.xml", PoemLook{});
+    CPoemDisplayDlg window(nullptr, "four.xml", PoemLook{}, follow);
     window.CreateAndShow();
     const QRect placed = window.geometry();
     QVERIFY2(monitor.contains(placed), qPrintable(QStringLiteral("%1,%2 %3x%4")
@@ -90,9 +96,60 @@ void TestScreens::remindersGoWhereThePointerIs()
 
     Owner owner;
     platform::DesktopAlertWnd alert;
+    alert.SetFollowPointer(follow);
     QVERIFY(
         alert.Create(&owner, platform::DesktopAlertInfo{}, platform::DesktopAlertWnd::kDefaultPos));
     QCOMPARE(alert.geometry().bottomRight(), monitor.bottomRight());
+}
+
+void TestScreens::pageOpensItsWindowsByTheRule_data()
+{
+    QTest::addColumn<bool>("followWhenReady"); // the rule when the window was made ready
+    QTest::addColumn<bool>("follow");          // the rule when it is due
+    QTest::addColumn<QRect>("monitor");
+
+    QTest::newRow("on") << true << true << kRight;
+    QTest::newRow("off") << false << false << kLeft;
+    QTest::newRow("turned on once ready") << false << true << kRight;
+    QTest::newRow("turned off once ready") << true << false << kLeft;
+}
+
+void TestScreens::pageOpensItsWindowsByTheRule()
+{
+    QFETCH(bool, followWhenReady);
+    QFETCH(bool, follow);
+    QFETCH(QRect, monitor);
+
+    platform::SetSystemTrayAvailableOverride(true);
+    ConfigManager::Instance()->GetHealthSetting()->PoemFile = "four.xml";
+    KindrestPropSheet sheet;
+    QVERIFY(sheet.Create());
+    KRMainSettingDlg* page = sheet.GetMainSettingPage();
+    BreakRulesOwner& rules = sheet.GetWiring()->GetBreakRules();
+    QCursor::setPos(kRight.center());
+
+    BreakRules saved;
+    saved.followPointer = followWhenReady;
+    QVERIFY(rules.Save(saved));
+    page->PreparePoemWindow();
+    QVERIFY(page->GetPreparedPoemWindow() != nullptr);
+    saved.followPointer = follow;
+    QVERIFY(rules.Save(saved));
+    // One made ready for the other placement goes at once.
+    QCOMPARE(page->GetPreparedPoemWindow() != nullptr, followWhenReady == follow);
+
+    page->ShowPoemWindow(false);
+    const CPoemDisplayDlg* window = page->GetPoemWindow();
+    QVERIFY(window != nullptr);
+    const QRect placed = window->geometry();
+    QVERIFY(monitor.contains(placed));
+    QCOMPARE(placed.x(), monitor.x() + (monitor.width() - placed.width()) / 2);
+    QCOMPARE(placed.y(), monitor.y() + (monitor.height() - placed.height()) / 2);
+
+    page->ShowDesktopAlert(QStringLiteral("text"), QString());
+    const CNotifyDesktopAlertWnd* alert = page->GetAlertWindow();
+    QVERIFY(alert != nullptr);
+    QCOMPARE(alert->geometry().bottomRight(), monitor.bottomRight());
 }
 
 int main(int argc, char** argv)

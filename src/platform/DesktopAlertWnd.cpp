@@ -79,7 +79,7 @@ bool DesktopAlertWnd::Create(DesktopAlertOwner* owner, const DesktopAlertInfo& i
 
     setFixedWidth(kWidth);
     adjustSize();
-    move(Placement(GetReminderWorkArea(), size(), pos));
+    move(Placement(GetReminderWorkArea(m_bFollowPointer), size(), pos));
 
     if (m_animation == Slide)
     {

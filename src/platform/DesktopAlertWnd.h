@@ -57,9 +57,11 @@ public:
     void SetAnimationSpeed(int msPerStep) { m_nAnimationSpeed = msPerStep; }
     void SetTransparency(int alpha) { m_nTransparency = alpha; }
     void SetAutoCloseTime(int ms) { m_nAutoCloseTime = ms; }
+    // Whether Create places it on the pointer's monitor or on the primary one.
+    void SetFollowPointer(bool follow) { m_bFollowPointer = follow; }
 
-    // Shows the alert at pos (see kDefaultPos) within the primary screen's
-    // work area. The owner hears of it when it closes by itself.
+    // Shows the alert at pos (see kDefaultPos) within the reminders' work
+    // area. The owner hears of it when it closes by itself.
     bool Create(DesktopAlertOwner* owner, const DesktopAlertInfo& info, QPoint pos);
 
     // The point it was created with, or where the user last dragged it.
@@ -88,6 +90,7 @@ private:
     int m_nAnimationSpeed = 30;
     int m_nTransparency = 255;
     int m_nAutoCloseTime = 0;
+    bool m_bFollowPointer = true;
     unsigned m_nCmdId = 0;
     QPoint m_ptLastPos = kDefaultPos;
 

@@ -9,10 +9,7 @@ namespace platform
 QRect GetWorkArea();
 
 // Where reminders and their alerts go: the work area of the monitor that
-// holds the mouse pointer while that rule is on (the default), else the
-// primary screen's.
-QRect GetReminderWorkArea();
-void SetRemindersFollowPointer(bool follow);
-bool RemindersFollowPointer();
+// holds the mouse pointer when they follow it, else the primary screen's.
+QRect GetReminderWorkArea(bool followPointer);
 
 } // namespace platform

@@ -9,7 +9,6 @@
 #include "gui/settings/KRMainSettingDlg.h"
 #include "platform/FullScreenWatch.h"
 #include "platform/SteadyClocks.h"
-#include "platform/WorkArea.h"
 
 #include <QDateTime>
 
@@ -77,14 +76,21 @@ void ReminderWiring::ApplyBreakRules()
 {
     const BreakRules& rules = m_rules.Rules();
     m_page.Cycle().SetRules({rules.naturalBreakMinutes, rules.holdForFullScreen});
-    platform::SetRemindersFollowPointer(rules.followPointer);
+    m_page.SetRemindersFollowPointer(rules.followPointer);
+    DropStalePoemWindow();
 }
 
 void ReminderWiring::OnSettingsChanged()
 {
-    // A window made ready for another poem or look would never be shown.
+    DropStalePoemWindow();
+}
+
+void ReminderWiring::DropStalePoemWindow()
+{
+    // A window made ready for another poem, look or placement would never be shown.
     const CPoemDisplayDlg* prepared = m_page.GetPreparedPoemWindow();
-    if (prepared != nullptr && !prepared->IsPreparedFor(Settings()->PoemFile, LookOf(*Settings())))
+    if (prepared != nullptr && !prepared->IsPreparedFor(Settings()->PoemFile, LookOf(*Settings()),
+                                                        m_page.RemindersFollowPointer()))
         m_page.DropPreparedPoemWindow();
 }
 

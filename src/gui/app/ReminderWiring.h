@@ -32,6 +32,7 @@ private:
     void ConnectObservers();
     void ApplyBreakRules();
     void OnSettingsChanged();
+    void DropStalePoemWindow();
     // The idle minutes, or none where the desktop cannot tell (logged once).
     std::optional<int> IdleMinutes();
 

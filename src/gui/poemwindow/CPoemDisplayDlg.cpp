@@ -36,10 +36,10 @@ bool SameLines(const Poem& a, const Poem& b)
 } // namespace
 
 CPoemDisplayDlg::CPoemDisplayDlg(KRMainSettingDlg*, const std::string& poemFile, PoemLook look,
-                                 PoemReading reading)
+                                 bool followPointer, PoemReading reading)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      m_look(std::move(look)), m_crBackground(m_look.background), m_strPoemFile(poemFile),
-      m_pPoem(std::make_unique<Poem>())
+      m_bFollowPointer(followPointer), m_look(std::move(look)), m_crBackground(m_look.background),
+      m_strPoemFile(poemFile), m_pPoem(std::make_unique<Poem>())
 {
     setObjectName(QStringLiteral("poemWindow"));
     // The picture covers every pixel: nothing is erased or drawn beneath it.
@@ -72,9 +72,11 @@ void CPoemDisplayDlg::Prepare()
     UpdateLayeredImage();
 }
 
-bool CPoemDisplayDlg::IsPreparedFor(const std::string& poemFile, const PoemLook& look) const
+bool CPoemDisplayDlg::IsPreparedFor(const std::string& poemFile, const PoemLook& look,
+                                    bool followPointer) const
 {
-    if (m_picture.isNull() || !m_bReadAhead || poemFile != m_strPoemFile || !(look == m_look))
+    if (m_picture.isNull() || !m_bReadAhead || poemFile != m_strPoemFile || !(look == m_look) ||
+        followPointer != m_bFollowPointer)
         return false;
     if (platform::StampOf(GetDataDirectory() + m_strPoemFile) != m_poemStamp)
         return false;
@@ -118,7 +120,7 @@ void CPoemDisplayDlg::CreateAndShow()
 
 void CPoemDisplayDlg::ComputeLayout()
 {
-    const QRect work = platform::GetReminderWorkArea();
+    const QRect work = platform::GetReminderWorkArea(m_bFollowPointer);
     const WorkAreaEdges area{work.left(), work.top(), work.left() + work.width(),
                              work.top() + work.height()};
     m_nX = area.left;

@@ -38,17 +38,18 @@ public:
     };
 
     // Loads the poem; creates no window yet. The owner page learns of the
-    // window's end from its destroyed signal.
+    // window's end from its destroyed signal. followPointer: placed on the
+    // pointer's monitor, else on the primary one.
     CPoemDisplayDlg(KRMainSettingDlg* owner, const std::string& poemFile, PoemLook look,
-                    PoemReading reading = PoemReading::Now);
+                    bool followPointer, PoemReading reading = PoemReading::Now);
     ~CPoemDisplayDlg() override;
 
     // Composes the picture ahead of time, the window still hidden, so that
     // CreateAndShow has only to show it.
     void Prepare();
-    // Whether a prepared window shows that poem with that look, read ahead
-    // from the poem file and photo that are there now.
-    bool IsPreparedFor(const std::string& poemFile, const PoemLook& look) const;
+    // Whether a prepared window shows that poem with that look and placement,
+    // read ahead from the poem file and photo that are there now.
+    bool IsPreparedFor(const std::string& poemFile, const PoemLook& look, bool followPointer) const;
     // At the tick that shows a prepared window: logs what reading the poem
     // ahead held back, or does a load that had files to write now (composing
     // again should its lines come out otherwise).
@@ -86,6 +87,7 @@ private:
     int m_nWidth = 0;
     int m_nHeight = 0;
     bool m_bDragMove = true;
+    bool m_bFollowPointer;
     PoemLook m_look;
     std::uint32_t m_crBackground;
     float m_fFontSize = kFontSize;

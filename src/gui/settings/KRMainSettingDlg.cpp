@@ -278,8 +278,9 @@ void KRMainSettingDlg::PreparePoemWindow()
         return;
     // Read ahead: what the log and the screen get is settled at the tick
     // that shows it.
-    m_pPreparedWnd = std::make_unique<CPoemDisplayDlg>(
-        this, Settings()->PoemFile, LookOf(*Settings()), CPoemDisplayDlg::PoemReading::Ahead);
+    m_pPreparedWnd =
+        std::make_unique<CPoemDisplayDlg>(this, Settings()->PoemFile, LookOf(*Settings()),
+                                          m_bFollowPointer, CPoemDisplayDlg::PoemReading::Ahead);
     m_pPreparedWnd->Prepare();
 }
 
@@ -297,15 +298,16 @@ void KRMainSettingDlg::OpenPoemWindow()
         return; // the window on screen stays; only the mode changed
     const std::string poemFile = Settings()->PoemFile;
     const PoemLook look = LookOf(*Settings());
-    // The window made ready a minute ago, unless the settings, the poem file
-    // or the photo changed since.
-    if (m_pPreparedWnd != nullptr && m_pPreparedWnd->IsPreparedFor(poemFile, look))
+    // The window made ready a minute ago, unless the settings, the poem file,
+    // the photo or the placement rule changed since.
+    if (m_pPreparedWnd != nullptr &&
+        m_pPreparedWnd->IsPreparedFor(poemFile, look, m_bFollowPointer))
     {
         m_pPoemWnd = m_pPreparedWnd.release();
         m_pPoemWnd->SettleReading();
     }
     else
-        m_pPoemWnd = new CPoemDisplayDlg(this, poemFile, look);
+        m_pPoemWnd = new CPoemDisplayDlg(this, poemFile, look, m_bFollowPointer);
     // A stale one goes without a trim here, on the way to the screen: the
     // reminder's end returns the memory.
     m_pPreparedWnd.reset();
@@ -367,6 +369,7 @@ void KRMainSettingDlg::ShowDesktopAlert(const QString& text, const QString& link
     m_pAlertWnd->SetAnimationSpeed(30);
     m_pAlertWnd->SetTransparency(200);
     m_pAlertWnd->SetAutoCloseTime(60000);
+    m_pAlertWnd->SetFollowPointer(m_bFollowPointer);
     platform::DesktopAlertInfo info;
     info.m_hIcon = KindrestPropSheet::ProgramIcon();
     info.m_strText = text;

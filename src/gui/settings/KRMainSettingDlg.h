@@ -81,6 +81,10 @@ public:
     void DropPreparedPoemWindow();
     CNotifyDesktopAlertWnd* GetAlertWindow() const;
     QPoint GetAlertPos() const { return m_ptAlertPos; }
+    // Whether the windows it opens from now on go to the monitor that holds
+    // the pointer (the wiring sets it from the break rules) or to the primary.
+    void SetRemindersFollowPointer(bool follow) { m_bFollowPointer = follow; }
+    bool RemindersFollowPointer() const { return m_bFollowPointer; }
 
     Ui::MainSettingDlg* GetUi() const { return m_ui.get(); }
 
@@ -109,6 +113,7 @@ private:
     int m_nPositionType = 0;
     QPointer<CNotifyDesktopAlertWnd> m_pAlertWnd;
     QPoint m_ptAlertPos = platform::DesktopAlertWnd::kDefaultPos;
+    bool m_bFollowPointer = true;
     int m_nRed = 0;
     int m_nGreen = 0;
     int m_nBlue = 0;
