@@ -764,6 +764,9 @@ void TestPages::breakRulesApplyAtStart()
     QVERIFY(QFile::remove(ProgramFile("BreakRules.xml")));
     MakeSheet();
     QVERIFY(Page()->RemindersFollowPointer()); // the default, now written
+    // The cycle's own rules are all off until given: these are the file's.
+    QCOMPARE(Page()->Cycle().GetRules().naturalBreakMinutes, 5);
+    QVERIFY(Page()->Cycle().GetRules().holdForFullScreen);
     QVERIFY(
         testfiles::Read(ProgramFile("BreakRules.xml")).contains("<FollowPointer value=\"1\" />"));
 }
