@@ -11,8 +11,8 @@
 #include "core/support/ProgramPaths.h"
 #include "gui/poems/CPoemEditListBox.h"
 #include "gui/poems/KRPoemEditorDlg.h"
-#include "platform/PropertyPage.h"
-#include "platform/PropertySheet.h"
+#include "platform/controls/PropertyPage.h"
+#include "platform/controls/PropertySheet.h"
 
 #include <QApplication>
 #include <QDir>

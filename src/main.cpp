@@ -2,7 +2,7 @@
 #include "core/support/LogFile.h"
 #include "core/support/ProgramPaths.h"
 #include "gui/app/CKindrestApp.h"
-#include "platform/GraphicalSession.h"
+#include "platform/services/GraphicalSession.h"
 
 #include <cstdio>
 #include <cstring>

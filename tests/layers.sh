@@ -17,9 +17,9 @@ fi
 
 # The idle time, the full-screen watch, the clocks and the placement rule.
 # The poem window still places itself on the reminders' work area.
-sources='#include "platform/(IdleTime|FullScreenWatch|SteadyClocks|WorkArea)\.h"'
+sources='#include "platform/services/(IdleTime|FullScreenWatch|SteadyClocks|WorkArea)\.h"'
 bad=$(grep -rnE "$sources" "$src/gui" | grep -v "^$src/gui/app/" |
-  grep -vE "^$src/gui/poemwindow/[^:]*:[0-9]+:#include \"platform/WorkArea\.h\"")
+  grep -vE "^$src/gui/poemwindow/[^:]*:[0-9]+:#include \"platform/services/WorkArea\.h\"")
 if [ -n "$bad" ]; then
   echo "rule sources included outside gui/app (the wiring gives them to the cycle):"
   echo "$bad"

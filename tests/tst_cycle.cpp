@@ -10,9 +10,9 @@
 #include "gui/app/ReminderWiring.h"
 #include "gui/poemwindow/CPoemDisplayDlg.h"
 #include "gui/settings/KRMainSettingDlg.h"
-#include "platform/IdleTime.h"
-#include "platform/Memory.h"
-#include "platform/SystemTray.h"
+#include "platform/services/IdleTime.h"
+#include "platform/services/Memory.h"
+#include "platform/services/SystemTray.h"
 #include "ui_MainSettingDlg.h"
 
 #include "TestFiles.h"

@@ -2,7 +2,7 @@
 // desktop services on a private bus (the test runs under dbus-run-session).
 // The fakes live in a thread of their own with a connection of their own, so
 // the blocking calls of the watch get their answers.
-#include "platform/IdleTime.h"
+#include "platform/services/IdleTime.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>

@@ -1,6 +1,6 @@
 // The X11 idle time on a virtual display: it grows while nobody touches the
 // pointer or the keyboard, and starts again from 0 when somebody does.
-#include "platform/IdleTime.h"
+#include "platform/services/IdleTime.h"
 
 #include <QGuiApplication>
 #include <QProcess>

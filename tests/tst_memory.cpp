@@ -1,7 +1,7 @@
 // Memory freed after a reminder goes back to the system: here 48 MB freed in
 // blocks below glibc's mapping threshold, under a block still in use, which
 // the allocator would otherwise keep resident for good.
-#include "platform/Memory.h"
+#include "platform/services/Memory.h"
 
 #include <QFile>
 #include <QtTest>

@@ -11,8 +11,8 @@
 #include "gui/app/ReminderWiring.h"
 #include "gui/poemwindow/CPoemDisplayDlg.h"
 #include "gui/settings/KRMainSettingDlg.h"
-#include "platform/DesktopAlertWnd.h"
-#include "platform/SystemTray.h"
+#include "platform/controls/DesktopAlertWnd.h"
+#include "platform/services/SystemTray.h"
 
 #include "TestFiles.h"
 

@@ -1,6 +1,6 @@
 // One running copy a data folder: the lock, the request to show the main
 // window, a lock left by a killed process, and folders other users can reach.
-#include "platform/SingleInstance.h"
+#include "platform/services/SingleInstance.h"
 
 #include <QLocalServer>
 #include <QSignalSpy>

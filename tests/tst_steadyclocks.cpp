@@ -1,6 +1,6 @@
 // The clocks a pause and a suspend are measured on, against what the kernel
 // says of itself.
-#include "platform/SteadyClocks.h"
+#include "platform/services/SteadyClocks.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -2,7 +2,7 @@
 
 #include "core/support/ProgramPaths.h"
 #include "gui/app/KindrestPropSheet.h"
-#include "platform/SingleInstance.h"
+#include "platform/services/SingleInstance.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/DesktopAlertWnd.h"
+#include "platform/controls/DesktopAlertWnd.h"
 
 // The program's desktop alert: its link opens the project web page while the
 // start-up greeting lasts and is a plain label otherwise.

@@ -6,8 +6,8 @@
 #include "gui/settings/BreakRulesPage.h"
 #include "gui/settings/KRMainSettingDlg.h"
 #include "gui/support/CKindrestAboutDlg.h"
-#include "platform/Dialogs.h"
-#include "platform/SystemTray.h"
+#include "platform/controls/Dialogs.h"
+#include "platform/services/SystemTray.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/PropertySheet.h"
+#include "platform/controls/PropertySheet.h"
 
 #include <QIcon>
 

@@ -7,8 +7,8 @@
 #include "gui/poemwindow/CPoemDisplayDlg.h"
 #include "gui/settings/BreakRulesPage.h"
 #include "gui/settings/KRMainSettingDlg.h"
-#include "platform/FullScreenWatch.h"
-#include "platform/SteadyClocks.h"
+#include "platform/services/FullScreenWatch.h"
+#include "platform/services/SteadyClocks.h"
 
 #include <QDateTime>
 

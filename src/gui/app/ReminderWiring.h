@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/settings/BreakRulesOwner.h"
-#include "platform/IdleTime.h"
+#include "platform/services/IdleTime.h"
 
 #include <QObject>
 

@@ -3,7 +3,7 @@
 #include "core/poems/PoemFileError.h"
 #include "core/poems/PoemLibrary.h"
 #include "gui/poems/KRPoemEditorDlg.h"
-#include "platform/Dialogs.h"
+#include "platform/controls/Dialogs.h"
 
 CPoemEditListBox::CPoemEditListBox(QWidget* parent) : platform::EditableListBox(parent) {}
 

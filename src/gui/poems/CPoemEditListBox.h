@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/EditableListBox.h"
+#include "platform/controls/EditableListBox.h"
 
 // The editor page's list of poem files: no in-place editing; choosing an
 // entry makes it the current poem; deleting asks first and removes the file.

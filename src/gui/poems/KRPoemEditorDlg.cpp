@@ -6,7 +6,7 @@
 #include "core/support/ProgramPaths.h"
 #include "gui/poems/CPoemEditListBox.h"
 #include "gui/settings/KRMainSettingDlg.h"
-#include "platform/Dialogs.h"
+#include "platform/controls/Dialogs.h"
 #include "ui_PoemEditorDlg.h"
 
 KRPoemEditorDlg* g_pPoemEditorDlg = nullptr;

@@ -8,9 +8,9 @@
 #include "core/support/ProgramPaths.h"
 #include "core/system/Files.h"
 #include "gui/settings/KRMainSettingDlg.h"
-#include "platform/TaskbarHint.h"
-#include "platform/WindowDrag.h"
-#include "platform/WorkArea.h"
+#include "platform/controls/WindowDrag.h"
+#include "platform/services/TaskbarHint.h"
+#include "platform/services/WorkArea.h"
 
 #include <QFontMetricsF>
 #include <QKeyEvent>

@@ -1,8 +1,8 @@
 #include "gui/settings/BreakRulesPage.h"
 
 #include "core/settings/BreakRulesOwner.h"
-#include "platform/Dialogs.h"
-#include "platform/SpinArrows.h"
+#include "platform/controls/Dialogs.h"
+#include "platform/controls/SpinArrows.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

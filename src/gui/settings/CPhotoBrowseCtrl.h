@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/EditBrowseCtrl.h"
+#include "platform/controls/EditBrowseCtrl.h"
 
 class KRMainSettingDlg;
 

@@ -7,8 +7,8 @@
 #include "gui/app/KindrestPropSheet.h"
 #include "gui/poemwindow/CPoemDisplayDlg.h"
 #include "gui/settings/CPhotoBrowseCtrl.h"
-#include "platform/Dialogs.h"
-#include "platform/Memory.h"
+#include "platform/controls/Dialogs.h"
+#include "platform/services/Memory.h"
 #include "ui_MainSettingDlg.h"
 
 #include <QEvent>

@@ -2,8 +2,8 @@
 
 #include "core/cycle/MinuteTimer.h"
 #include "core/cycle/ReminderCycle.h"
-#include "platform/DesktopAlertWnd.h"
-#include "platform/PropertyPage.h"
+#include "platform/controls/DesktopAlertWnd.h"
+#include "platform/controls/PropertyPage.h"
 
 #include <QPoint>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/PropertyPage.h"
+#include "platform/controls/PropertyPage.h"
 
 #include <memory>
 

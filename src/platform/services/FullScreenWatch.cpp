@@ -1,6 +1,6 @@
-#include "platform/FullScreenWatch.h"
+#include "platform/services/FullScreenWatch.h"
 
-#include "platform/X11.h"
+#include "platform/services/X11.h"
 
 namespace platform
 {

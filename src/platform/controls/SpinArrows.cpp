@@ -1,4 +1,4 @@
-#include "platform/SpinArrows.h"
+#include "platform/controls/SpinArrows.h"
 
 #include <QToolButton>
 #include <QVBoxLayout>

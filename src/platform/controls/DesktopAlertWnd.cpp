@@ -1,8 +1,8 @@
-#include "platform/DesktopAlertWnd.h"
+#include "platform/controls/DesktopAlertWnd.h"
 
-#include "platform/LinkCtrl.h"
-#include "platform/WindowDrag.h"
-#include "platform/WorkArea.h"
+#include "platform/controls/LinkCtrl.h"
+#include "platform/controls/WindowDrag.h"
+#include "platform/services/WorkArea.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>

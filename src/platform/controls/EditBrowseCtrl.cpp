@@ -1,6 +1,6 @@
-#include "platform/EditBrowseCtrl.h"
+#include "platform/controls/EditBrowseCtrl.h"
 
-#include "platform/Dialogs.h"
+#include "platform/controls/Dialogs.h"
 
 #include <QAction>
 #include <QIcon>

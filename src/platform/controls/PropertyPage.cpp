@@ -1,6 +1,6 @@
-#include "platform/PropertyPage.h"
+#include "platform/controls/PropertyPage.h"
 
-#include "platform/Dialogs.h"
+#include "platform/controls/Dialogs.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

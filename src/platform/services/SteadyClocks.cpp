@@ -1,4 +1,4 @@
-#include "platform/SteadyClocks.h"
+#include "platform/services/SteadyClocks.h"
 
 #include <QElapsedTimer>
 

@@ -1,6 +1,6 @@
-#include "platform/IdleTime.h"
+#include "platform/services/IdleTime.h"
 
-#include "platform/X11.h"
+#include "platform/services/X11.h"
 
 #include <QDBusMessage>
 #include <QDBusReply>

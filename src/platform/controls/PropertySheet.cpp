@@ -1,7 +1,7 @@
-#include "platform/PropertySheet.h"
+#include "platform/controls/PropertySheet.h"
 
-#include "platform/PropertyPage.h"
-#include "platform/WorkArea.h"
+#include "platform/controls/PropertyPage.h"
+#include "platform/services/WorkArea.h"
 
 #include <QButtonGroup>
 #include <QFrame>

@@ -1,4 +1,4 @@
-#include "platform/LinkCtrl.h"
+#include "platform/controls/LinkCtrl.h"
 
 #include <QDesktopServices>
 #include <QUrl>

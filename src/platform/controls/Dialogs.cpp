@@ -1,4 +1,4 @@
-#include "platform/Dialogs.h"
+#include "platform/controls/Dialogs.h"
 
 #include <QColorDialog>
 #include <QFileDialog>

@@ -1,4 +1,4 @@
-#include "platform/SystemTray.h"
+#include "platform/services/SystemTray.h"
 
 #include <QSystemTrayIcon>
 

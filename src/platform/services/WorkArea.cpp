@@ -1,4 +1,4 @@
-#include "platform/WorkArea.h"
+#include "platform/services/WorkArea.h"
 
 #include <QCursor>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
-#include "platform/TaskbarHint.h"
+#include "platform/services/TaskbarHint.h"
 
-#include "platform/X11.h"
+#include "platform/services/X11.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "platform/WindowDrag.h"
+#include "platform/controls/WindowDrag.h"
 
 #include <QMouseEvent>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "platform/EditableListBox.h"
+#include "platform/controls/EditableListBox.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
-#include "platform/ColorButton.h"
+#include "platform/controls/ColorButton.h"
 
-#include "platform/Dialogs.h"
+#include "platform/controls/Dialogs.h"
 
 #include <QGridLayout>
 #include <QMenu>

@@ -1,4 +1,4 @@
-#include "platform/Memory.h"
+#include "platform/services/Memory.h"
 
 // Any C library header says which C library this is.
 #include <cstdlib>

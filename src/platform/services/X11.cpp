@@ -1,4 +1,4 @@
-#include "platform/X11.h"
+#include "platform/services/X11.h"
 
 #if defined(KINDREST_HAVE_XCB)
 #include <QGuiApplication>

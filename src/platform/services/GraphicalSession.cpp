@@ -1,4 +1,4 @@
-#include "platform/GraphicalSession.h"
+#include "platform/services/GraphicalSession.h"
 
 #include <cstdio>
 #include <cstdlib>
