@@ -1,7 +1,7 @@
 #include "core/settings/BreakRules.h"
 
+#include "core/settings/SettingsFile.h"
 #include "core/support/FileWrite.h"
-#include "core/support/XmlRead.h"
 #include "core/support/LogFile.h"
 #include "core/support/ProgramPaths.h"
 
@@ -72,32 +72,24 @@ std::string BreakRules::FilePath()
 
 bool BreakRules::Load()
 {
-    const std::string path = FilePath();
-    TiXmlDocument document;
-    std::string refusal;
-    BackupResult backup = BackupResult::NothingToKeep;
-    if (!LoadXmlOrKeepBackup(document, path, kSettingsFileLimit, refusal, backup))
-    {
-        if (!refusal.empty())
-            WriteLog("Rules file %s refused: %s", kFileName, refusal.c_str());
-        if (backup == BackupResult::Failed)
+    return LoadSettingsFile(
+        FilePath(), "Rules file", kFileName,
+        [this](const TiXmlDocument& document)
         {
-            WriteLog("Rules file %s is damaged and no copy could be kept; left it as it is",
-                     kFileName);
-            return false;
-        }
-        if (backup == BackupResult::Kept)
-            WriteLog("Rules file %s is damaged, kept a copy as %s.bak", kFileName, kFileName);
-        *this = BreakRules();
-        return Save();
-    }
-    // What the file leaves out keeps its default.
-    *this = BreakRules();
-    const TiXmlElement* root = document.RootElement();
-    SetNaturalBreakMinutes(ReadField(root, "NaturalBreak", naturalBreakMinutes));
-    holdForFullScreen = ReadField(root, "HoldForFullScreen", holdForFullScreen ? 1 : 0) != 0;
-    followPointer = ReadField(root, "FollowPointer", followPointer ? 1 : 0) != 0;
-    return true;
+            // What the file leaves out keeps its default.
+            *this = BreakRules();
+            const TiXmlElement* root = document.RootElement();
+            SetNaturalBreakMinutes(ReadField(root, "NaturalBreak", naturalBreakMinutes));
+            holdForFullScreen =
+                ReadField(root, "HoldForFullScreen", holdForFullScreen ? 1 : 0) != 0;
+            followPointer = ReadField(root, "FollowPointer", followPointer ? 1 : 0) != 0;
+            return true;
+        },
+        [this]
+        {
+            *this = BreakRules();
+            return Save();
+        });
 }
 
 bool BreakRules::Save() const

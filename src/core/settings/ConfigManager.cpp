@@ -1,7 +1,7 @@
 #include "core/settings/ConfigManager.h"
 
+#include "core/settings/SettingsFile.h"
 #include "core/support/FileWrite.h"
-#include "core/support/XmlRead.h"
 #include "core/support/Helpers.h"
 #include "core/support/LogFile.h"
 #include "core/support/ProgramPaths.h"
@@ -130,31 +130,19 @@ bool ConfigManager::Load()
     if (m_healthSetting.PoemFile.empty())
         m_healthSetting.PoemFile = kDefaultPoemFile;
 
-    const std::string path = GetConfigFilePath();
-    TiXmlDocument document;
-    std::string refusal;
-    BackupResult backup = BackupResult::NothingToKeep;
-    if (!LoadXmlOrKeepBackup(document, path, kSettingsFileLimit, refusal, backup))
-    {
-        if (!refusal.empty())
-            WriteLog("Config File %s refused: %s", FileName.c_str(), refusal.c_str());
-        switch (backup)
+    return LoadSettingsFile(
+        GetConfigFilePath(), "Config File", FileName,
+        [this](const TiXmlDocument& document)
         {
-        case BackupResult::NothingToKeep: break;
-        case BackupResult::Kept:
-            WriteLog("Config File %s is damaged, kept a copy as %s%s", FileName.c_str(),
-                     FileName.c_str(), kBackupSuffix);
-            break;
-        case BackupResult::Failed:
-            WriteLog("Config File %s is damaged and no copy could be kept; left it as it is",
+            WriteLog("Load Config %s Successfully", FileName.c_str());
+            return ReadDocument(document);
+        },
+        [this]
+        {
+            WriteLog("Default Config File not found, generate New Config File %s",
                      FileName.c_str());
-            return false;
-        }
-        WriteLog("Default Config File not found, generate New Config File %s", FileName.c_str());
-        return Save();
-    }
-    WriteLog("Load Config %s Successfully", FileName.c_str());
-    return ReadDocument(document);
+            return Save();
+        });
 }
 
 bool ConfigManager::ReadDocument(const TiXmlDocument& document)
