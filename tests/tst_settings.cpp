@@ -92,6 +92,8 @@ private slots:
     void damagedFileStaysWhenNoCopyCanBeKept();
     void aFolderInThePlaceOfTheFile();
     void everyFieldSurvivesSaveAndLoad();
+    void numberFieldAtItsEnds_data();
+    void numberFieldAtItsEnds();
     void breakRulesFile_data();
     void breakRulesFile();
     void breakRulesValueNotANumber_data();
@@ -591,6 +593,65 @@ void TestSettings::everyFieldSurvivesSaveAndLoad()
         QCOMPARE(Field(*loaded.GetHealthSetting(), field), Field(*s, field));
     QCOMPARE(loaded.GetHealthSetting()->GetBackgroundColor(), 0xFF0B1621u);
     s->SetAutoStartup(1); // registered again, as at start
+}
+
+void TestSettings::numberFieldAtItsEnds_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("byDefault");
+    QTest::addColumn<int>("min");
+    QTest::addColumn<int>("max");
+    QTest::addColumn<int>("belowMinReads"); // min - 1 set, saved and loaded
+    QTest::addColumn<int>("aboveMaxReads");
+
+    QTest::newRow("auto startup") << "AutoStartup" << 1 << 0 << 1 << 1 << 1;
+    QTest::newRow("interval refused outside") << "ReminderInterval" << 40 << 5 << 200 << 40 << 40;
+    QTest::newRow("life refused outside") << "ReminderWindowLife" << 3 << 2 << 20 << 3 << 3;
+    // Only the top of a colour is capped; a negative one is kept as it is.
+    QTest::newRow("red") << "Red" << 255 << 0 << 255 << -1 << 255;
+    QTest::newRow("green") << "Green" << 255 << 0 << 255 << -1 << 255;
+    QTest::newRow("blue") << "Blue" << 255 << 0 << 255 << -1 << 255;
+    QTest::newRow("use photo is a flag") << "UsePhoto" << 0 << 0 << 1 << 1 << 1;
+    QTest::newRow("position refused outside") << "PositionType" << 1 << 0 << 2 << 1 << 1;
+}
+
+void TestSettings::numberFieldAtItsEnds()
+{
+    QFETCH(QString, name);
+    QFETCH(int, byDefault);
+    QFETCH(int, min);
+    QFETCH(int, max);
+    QFETCH(int, belowMinReads);
+    QFETCH(int, aboveMaxReads);
+
+    const HealthSetting::Field* field = nullptr;
+    for (const HealthSetting::Field* row : HealthSetting::kFields)
+        if (name == QLatin1String(row->name))
+            field = row;
+    QVERIFY(field != nullptr && field->setNumber != nullptr);
+    QCOMPARE(field->min, min);
+    QCOMPARE(field->max, max);
+
+    ConfigManager fresh;
+    QCOMPARE(field->number(*fresh.GetHealthSetting()), byDefault);
+
+    const std::pair<int, int> cases[] = {
+        {min, min}, {max, max}, {min - 1, belowMinReads}, {max + 1, aboveMaxReads}};
+    for (const auto& [written, read] : cases)
+    {
+        ConfigManager saved;
+        field->setNumber(*saved.GetHealthSetting(), written);
+        QVERIFY(saved.Save());
+        ConfigManager loaded;
+        QVERIFY(loaded.Load());
+        QCOMPARE(field->number(*loaded.GetHealthSetting()), read);
+        // The other fields keep their defaults.
+        for (const HealthSetting::Field* other : HealthSetting::kFields)
+            if (other != field && other->number != nullptr)
+                QCOMPARE(other->number(*loaded.GetHealthSetting()),
+                         other->number(*fresh.GetHealthSetting()));
+    }
+    fresh.GetHealthSetting()->SetAutoStartup(1); // registered again, as at start
 }
 
 void TestSettings::breakRulesFile_data()

@@ -1,7 +1,7 @@
 #include "core/settings/BreakRules.h"
 
+#include "core/settings/SettingsFile.h"
 #include "core/support/FileWrite.h"
-#include "core/support/XmlRead.h"
 #include "core/support/LogFile.h"
 #include "core/support/ProgramPaths.h"
 
@@ -60,6 +60,21 @@ void AddValue(TiXmlElement* root, const char* name, int value)
 }
 } // namespace
 
+const BreakRules::Field BreakRules::kFields[3] = {
+    {"NaturalBreak", 5, [](const BreakRules& r) { return r.naturalBreakMinutes; },
+     [](BreakRules& r, int v) { r.SetNaturalBreakMinutes(v); }},
+    {"HoldForFullScreen", 1, [](const BreakRules& r) { return r.holdForFullScreen ? 1 : 0; },
+     [](BreakRules& r, int v) { r.holdForFullScreen = v != 0; }},
+    {"FollowPointer", 1, [](const BreakRules& r) { return r.followPointer ? 1 : 0; },
+     [](BreakRules& r, int v) { r.followPointer = v != 0; }},
+};
+
+BreakRules::BreakRules()
+{
+    for (const Field& field : kFields)
+        field.set(*this, field.defaultValue);
+}
+
 void BreakRules::SetNaturalBreakMinutes(int minutes)
 {
     naturalBreakMinutes = std::clamp(minutes, 0, kMaxNaturalBreak);
@@ -72,32 +87,22 @@ std::string BreakRules::FilePath()
 
 bool BreakRules::Load()
 {
-    const std::string path = FilePath();
-    TiXmlDocument document;
-    std::string refusal;
-    BackupResult backup = BackupResult::NothingToKeep;
-    if (!LoadXmlOrKeepBackup(document, path, kSettingsFileLimit, refusal, backup))
-    {
-        if (!refusal.empty())
-            WriteLog("Rules file %s refused: %s", kFileName, refusal.c_str());
-        if (backup == BackupResult::Failed)
+    return LoadSettingsFile(
+        FilePath(), "Rules file", kFileName,
+        [this](const TiXmlDocument& document)
         {
-            WriteLog("Rules file %s is damaged and no copy could be kept; left it as it is",
-                     kFileName);
-            return false;
-        }
-        if (backup == BackupResult::Kept)
-            WriteLog("Rules file %s is damaged, kept a copy as %s.bak", kFileName, kFileName);
-        *this = BreakRules();
-        return Save();
-    }
-    // What the file leaves out keeps its default.
-    *this = BreakRules();
-    const TiXmlElement* root = document.RootElement();
-    SetNaturalBreakMinutes(ReadField(root, "NaturalBreak", naturalBreakMinutes));
-    holdForFullScreen = ReadField(root, "HoldForFullScreen", holdForFullScreen ? 1 : 0) != 0;
-    followPointer = ReadField(root, "FollowPointer", followPointer ? 1 : 0) != 0;
-    return true;
+            // What the file leaves out keeps its default.
+            *this = BreakRules();
+            const TiXmlElement* root = document.RootElement();
+            for (const Field& field : kFields)
+                field.set(*this, ReadField(root, field.name, field.defaultValue));
+            return true;
+        },
+        [this]
+        {
+            *this = BreakRules();
+            return Save();
+        });
 }
 
 bool BreakRules::Save() const
@@ -106,8 +111,7 @@ bool BreakRules::Save() const
     document.LinkEndChild(new TiXmlDeclaration("1.0", "", ""));
     auto* root = new TiXmlElement("BreakRules");
     document.LinkEndChild(root);
-    AddValue(root, "NaturalBreak", naturalBreakMinutes);
-    AddValue(root, "HoldForFullScreen", holdForFullScreen ? 1 : 0);
-    AddValue(root, "FollowPointer", followPointer ? 1 : 0);
+    for (const Field& field : kFields)
+        AddValue(root, field.name, field.get(*this));
     return SaveXmlDocument(document, FilePath());
 }

@@ -9,9 +9,24 @@ struct BreakRules
     static constexpr const char* kFileName = "BreakRules.xml";
     static constexpr int kMaxNaturalBreak = 60;
 
-    int naturalBreakMinutes = 5; // idle this long counts as a break; 0: off
-    bool holdForFullScreen = true;
-    bool followPointer = true; // reminders on the monitor with the pointer
+    // One field as the file holds it: a whole number in the value attribute
+    // of its element. set applies the field's range.
+    struct Field
+    {
+        const char* name;
+        int defaultValue;
+        int (*get)(const BreakRules&);
+        void (*set)(BreakRules&, int);
+    };
+    // Every field, in the file's order.
+    static const Field kFields[3];
+
+    // Each field at its default.
+    BreakRules();
+
+    int naturalBreakMinutes; // idle this long counts as a break; 0: off
+    bool holdForFullScreen;
+    bool followPointer; // reminders on the monitor with the pointer
 
     // Out-of-range minutes are held at the nearest end, as the page does.
     void SetNaturalBreakMinutes(int minutes);

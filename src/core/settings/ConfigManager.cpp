@@ -1,7 +1,7 @@
 #include "core/settings/ConfigManager.h"
 
+#include "core/settings/SettingsFile.h"
 #include "core/support/FileWrite.h"
-#include "core/support/XmlRead.h"
 #include "core/support/Helpers.h"
 #include "core/support/LogFile.h"
 #include "core/support/ProgramPaths.h"
@@ -38,12 +38,11 @@ const char* FirstText(const TiXmlElement* element)
     return text != nullptr ? text->Value() : nullptr;
 }
 
-TiXmlElement* AddValueElement(TiXmlElement* parent, const char* name, int value)
+void AddValueElement(TiXmlElement* parent, const char* name, int value)
 {
     auto* element = new TiXmlElement(name);
     element->SetAttribute("value", value);
     parent->LinkEndChild(element);
-    return element;
 }
 
 void AddTextElement(TiXmlElement* parent, const char* name, const std::string& text)
@@ -92,27 +91,23 @@ bool ConfigManager::Save()
     root->SetAttribute("Author", setting.Author.c_str());
     document.LinkEndChild(root);
 
-    AddTextElement(root, "MainSetting_Info", setting.Info);
-    AddValueElement(root, "AutoStartup", setting.IsAutoStartup());
-    AddValueElement(root, "ReminderInterval", setting.GetReminderInterval());
-    AddValueElement(root, "ReminderWindowLife", setting.GetReminderWindowLife());
-
-    auto* mode = new TiXmlElement("ReminderMode");
-    root->LinkEndChild(mode);
     if (setting.PoemFile.empty())
         setting.PoemFile = kDefaultPoemFile;
-    AddTextElement(mode, "File", setting.PoemFile);
-
-    auto* background = new TiXmlElement("Background");
-    root->LinkEndChild(background);
-    AddValueElement(background, "Red", setting.GetRed());
-    AddValueElement(background, "Green", setting.GetGreen());
-    AddValueElement(background, "Blue", setting.GetBlue());
-    AddValueElement(background, "UsePhoto", setting.IsUsePhoto());
-    AddValueElement(background, "PositionType", setting.GetPositionType());
-    std::string photo;
-    setting.GetPhoto(photo);
-    AddTextElement(background, "Photo", photo);
+    for (const HealthSetting::Field* field : HealthSetting::kFields)
+    {
+        TiXmlElement* parent = root;
+        if (field->parent != nullptr)
+        {
+            // A group element goes where its first field does.
+            parent = root->FirstChildElement(field->parent);
+            if (parent == nullptr)
+                parent = root->LinkEndChild(new TiXmlElement(field->parent))->ToElement();
+        }
+        if (field->number != nullptr)
+            AddValueElement(parent, field->name, field->number(setting));
+        else
+            AddTextElement(parent, field->name, field->text(setting));
+    }
 
     const bool saved = SaveXmlDocument(document, GetConfigFilePath());
     emit changed();
@@ -130,31 +125,19 @@ bool ConfigManager::Load()
     if (m_healthSetting.PoemFile.empty())
         m_healthSetting.PoemFile = kDefaultPoemFile;
 
-    const std::string path = GetConfigFilePath();
-    TiXmlDocument document;
-    std::string refusal;
-    BackupResult backup = BackupResult::NothingToKeep;
-    if (!LoadXmlOrKeepBackup(document, path, kSettingsFileLimit, refusal, backup))
-    {
-        if (!refusal.empty())
-            WriteLog("Config File %s refused: %s", FileName.c_str(), refusal.c_str());
-        switch (backup)
+    return LoadSettingsFile(
+        GetConfigFilePath(), "Config File", FileName,
+        [this](const TiXmlDocument& document)
         {
-        case BackupResult::NothingToKeep: break;
-        case BackupResult::Kept:
-            WriteLog("Config File %s is damaged, kept a copy as %s%s", FileName.c_str(),
-                     FileName.c_str(), kBackupSuffix);
-            break;
-        case BackupResult::Failed:
-            WriteLog("Config File %s is damaged and no copy could be kept; left it as it is",
+            WriteLog("Load Config %s Successfully", FileName.c_str());
+            return ReadDocument(document);
+        },
+        [this]
+        {
+            WriteLog("Default Config File not found, generate New Config File %s",
                      FileName.c_str());
-            return false;
-        }
-        WriteLog("Default Config File not found, generate New Config File %s", FileName.c_str());
-        return Save();
-    }
-    WriteLog("Load Config %s Successfully", FileName.c_str());
-    return ReadDocument(document);
+            return Save();
+        });
 }
 
 bool ConfigManager::ReadDocument(const TiXmlDocument& document)
@@ -167,26 +150,17 @@ bool ConfigManager::ReadDocument(const TiXmlDocument& document)
     // The file's Version is never read back: the program's own text wins.
     if (const char* author = root->Attribute("Author"))
         setting.Author = author;
-    if (const char* info = FirstText(ChildElement(root, "MainSetting_Info")))
-        setting.Info = info;
-    ReadValue(ChildElement(root, "AutoStartup"), [&](int v) { setting.SetAutoStartup(v); });
-    ReadValue(ChildElement(root, "ReminderInterval"),
-              [&](int v) { setting.SetReminderInterval(v); });
-    ReadValue(ChildElement(root, "ReminderWindowLife"),
-              [&](int v) { setting.SetReminderWindowLife(v); });
-    if (const char* file = FirstText(ChildElement(ChildElement(root, "ReminderMode"), "File")))
-        setting.PoemFile = file;
-
-    const TiXmlElement* background = ChildElement(root, "Background");
-    ReadValue(ChildElement(background, "Red"), [&](int v) { setting.SetRed(v); });
-    ReadValue(ChildElement(background, "Green"), [&](int v) { setting.SetGreen(v); });
-    ReadValue(ChildElement(background, "Blue"), [&](int v) { setting.SetBlue(v); });
-    ReadValue(ChildElement(background, "UsePhoto"), [&](int v) { setting.SetUsePhoto(v); });
-    ReadValue(ChildElement(background, "PositionType"), [&](int v) { setting.SetPositionType(v); });
-    if (const TiXmlElement* photo = ChildElement(background, "Photo"))
+    for (const HealthSetting::Field* field : HealthSetting::kFields)
     {
-        const char* text = FirstText(photo);
-        setting.SetPhoto(text != nullptr ? text : "");
+        const TiXmlElement* parent =
+            field->parent != nullptr ? ChildElement(root, field->parent) : root;
+        const TiXmlElement* element = ChildElement(parent, field->name);
+        if (field->setNumber != nullptr)
+            ReadValue(element, [&](int v) { field->setNumber(setting, v); });
+        else if (const char* text = FirstText(element))
+            field->setText(setting, text);
+        else if (element != nullptr && field->emptyTextClears)
+            field->setText(setting, "");
     }
     return true;
 }

@@ -73,19 +73,99 @@ void HealthSetting::SetPositionType(int v)
         m_nPositionType = v;
 }
 
+namespace
+{
+constexpr HealthSetting::Field Number(const char* parent, const char* name, int defaultNumber,
+                                      int min, int max, int (*number)(const HealthSetting&),
+                                      void (*setNumber)(HealthSetting&, int))
+{
+    return {parent,    name,    defaultNumber, min,     max,    number,
+            setNumber, nullptr, false,         nullptr, nullptr};
+}
+
+constexpr HealthSetting::Field Text(const char* parent, const char* name, const char* defaultText,
+                                    bool emptyTextClears, std::string (*text)(const HealthSetting&),
+                                    void (*setText)(HealthSetting&, const char*))
+{
+    return {parent, name, 0, 0, 0, nullptr, nullptr, defaultText, emptyTextClears, text, setText};
+}
+
+constexpr HealthSetting::Field kInfoField = Text(
+    nullptr, "MainSetting_Info", HealthSetting::kDefaultInfo, false,
+    [](const HealthSetting& s) { return s.Info; },
+    [](HealthSetting& s, const char* v) { s.Info = v; });
+// The first number set: the defaults register start-with-session before
+// anything else can run.
+constexpr HealthSetting::Field kAutoStartupField = Number(
+    nullptr, "AutoStartup", 1, 0, 1, [](const HealthSetting& s) { return s.IsAutoStartup(); },
+    [](HealthSetting& s, int v) { s.SetAutoStartup(v); });
+// The defaults leave the poem's name alone: its owner names the default poem.
+constexpr HealthSetting::Field kPoemFileField = Text(
+    "ReminderMode", "File", nullptr, false, [](const HealthSetting& s) { return s.PoemFile; },
+    [](HealthSetting& s, const char* v) { s.PoemFile = v; });
+constexpr HealthSetting::Field kRedField = Number(
+    "Background", "Red", 255, 0, HealthSetting::kMaxColorComponent,
+    [](const HealthSetting& s) { return s.GetRed(); },
+    [](HealthSetting& s, int v) { s.SetRed(v); });
+constexpr HealthSetting::Field kGreenField = Number(
+    "Background", "Green", 255, 0, HealthSetting::kMaxColorComponent,
+    [](const HealthSetting& s) { return s.GetGreen(); },
+    [](HealthSetting& s, int v) { s.SetGreen(v); });
+constexpr HealthSetting::Field kBlueField = Number(
+    "Background", "Blue", 255, 0, HealthSetting::kMaxColorComponent,
+    [](const HealthSetting& s) { return s.GetBlue(); },
+    [](HealthSetting& s, int v) { s.SetBlue(v); });
+constexpr HealthSetting::Field kUsePhotoField = Number(
+    "Background", "UsePhoto", 0, 0, 1, [](const HealthSetting& s) { return s.IsUsePhoto(); },
+    [](HealthSetting& s, int v) { s.SetUsePhoto(v); });
+constexpr HealthSetting::Field kPositionTypeField = Number(
+    "Background", "PositionType", 1, 0, HealthSetting::kMaxPositionType,
+    [](const HealthSetting& s) { return s.GetPositionType(); },
+    [](HealthSetting& s, int v) { s.SetPositionType(v); });
+// An empty Photo element clears the photo.
+constexpr HealthSetting::Field kPhotoField = Text(
+    "Background", "Photo", "", true,
+    [](const HealthSetting& s)
+    {
+        std::string photo;
+        s.GetPhoto(photo);
+        return photo;
+    },
+    [](HealthSetting& s, const char* v) { s.SetPhoto(v); });
+} // namespace
+
+const HealthSetting::Field HealthSetting::kReminderIntervalField = Number(
+    nullptr, "ReminderInterval", 40, kMinInterval, kMaxInterval,
+    [](const HealthSetting& s) { return s.GetReminderInterval(); },
+    [](HealthSetting& s, int v) { s.SetReminderInterval(v); });
+const HealthSetting::Field HealthSetting::kReminderWindowLifeField = Number(
+    nullptr, "ReminderWindowLife", 3, kMinWindowLife, kMaxWindowLife,
+    [](const HealthSetting& s) { return s.GetReminderWindowLife(); },
+    [](HealthSetting& s, int v) { s.SetReminderWindowLife(v); });
+
+const HealthSetting::Field* const HealthSetting::kFields[11] = {
+    &kInfoField,
+    &kAutoStartupField,
+    &kReminderIntervalField,
+    &kReminderWindowLifeField,
+    &kPoemFileField,
+    &kRedField,
+    &kGreenField,
+    &kBlueField,
+    &kUsePhotoField,
+    &kPositionTypeField,
+    &kPhotoField,
+};
+
 void HealthSetting::SetDefaults()
 {
     Version = kDefaultVersion;
     Author = kDefaultAuthor;
-    Info = kDefaultInfo;
-    // Registers start-with-session before anything else can run.
-    SetAutoStartup(1);
-    SetReminderInterval(40);
-    SetReminderWindowLife(3);
-    SetRed(255);
-    SetGreen(255);
-    SetBlue(255);
-    SetUsePhoto(0);
-    m_strPhoto.clear();
-    SetPositionType(1);
+    for (const Field* field : kFields)
+    {
+        if (field->setNumber != nullptr)
+            field->setNumber(*this, field->defaultNumber);
+        else if (field->defaultText != nullptr)
+            field->setText(*this, field->defaultText);
+    }
 }

@@ -52,6 +52,28 @@ public:
 
     void SetDefaults();
 
+    // One field as the settings file holds it: a number in the value
+    // attribute of its element, or the text of its element. The setters keep
+    // their range rules; min and max are the range a page offers.
+    struct Field
+    {
+        const char* parent; // the element below the root that holds it; null: the root
+        const char* name;
+        int defaultNumber;
+        int min;
+        int max;
+        int (*number)(const HealthSetting&); // null for a text field
+        void (*setNumber)(HealthSetting&, int);
+        const char* defaultText; // null: the defaults leave it as it is
+        bool emptyTextClears;    // an element without text empties it; else it is kept
+        std::string (*text)(const HealthSetting&);
+        void (*setText)(HealthSetting&, const char*);
+    };
+    static const Field kReminderIntervalField;
+    static const Field kReminderWindowLifeField;
+    // Every field, in the file's order.
+    static const Field* const kFields[11];
+
     std::string Version;
     std::string Author;
     std::string Info;
