@@ -30,6 +30,10 @@ const char* const kStartupText =
 const char* const kStartupTextEnd = " Minutes.";
 const char* const kStartupLink = "Please Donate for better software!";
 
+// The two number boxes offer the ranges their fields' rows give.
+const HealthSetting::Field& kInterval = HealthSetting::kReminderIntervalField;
+const HealthSetting::Field& kLife = HealthSetting::kReminderWindowLifeField;
+
 HealthSetting* Settings()
 {
     return ConfigManager::Instance()->GetHealthSetting();
@@ -104,9 +108,9 @@ void KRMainSettingDlg::DoDataExchange(platform::DataExchange& dx)
 {
     dx.Check(m_ui->checkAutoStartup, m_bAutoStartup);
     dx.Int(m_ui->editInterval, m_nInterval);
-    dx.MinMax(m_nInterval, HealthSetting::kMinInterval, HealthSetting::kMaxInterval);
+    dx.MinMax(m_nInterval, kInterval.min, kInterval.max);
     dx.Int(m_ui->editLifeTime, m_nLifeTime);
-    dx.MinMax(m_nLifeTime, HealthSetting::kMinWindowLife, HealthSetting::kMaxWindowLife);
+    dx.MinMax(m_nLifeTime, kLife.min, kLife.max);
     dx.Text(m_ui->editInfo, m_strInfo);
     dx.Check(m_ui->checkUsePhoto, m_bUsePhoto);
     dx.Text(m_ui->editPhotoPath, m_strPhotoPath);
@@ -118,10 +122,10 @@ void KRMainSettingDlg::FillFromSettings()
     HealthSetting* setting = Settings();
     m_bAutoStartup = setting->IsAutoStartup();
     m_nInterval = setting->GetReminderInterval();
-    m_ui->spinInterval->SetRange(HealthSetting::kMinInterval, HealthSetting::kMaxInterval);
+    m_ui->spinInterval->SetRange(kInterval.min, kInterval.max);
     m_ui->spinInterval->SetPos(m_nInterval);
     m_nLifeTime = setting->GetReminderWindowLife();
-    m_ui->spinLifeTime->SetRange(HealthSetting::kMinWindowLife, HealthSetting::kMaxWindowLife);
+    m_ui->spinLifeTime->SetRange(kLife.min, kLife.max);
     m_ui->spinLifeTime->SetPos(m_nLifeTime);
 
     m_nRed = setting->GetRed();
@@ -168,30 +172,26 @@ void KRMainSettingDlg::OnColorSelected()
 
 bool KRMainSettingDlg::OnIntervalDeltaPos(int iPos, int iDelta)
 {
-    m_nInterval =
-        std::clamp(iPos + iDelta, HealthSetting::kMinInterval, HealthSetting::kMaxInterval);
+    m_nInterval = std::clamp(iPos + iDelta, kInterval.min, kInterval.max);
     UpdateData(false);
     return true;
 }
 
 bool KRMainSettingDlg::OnLifeTimeDeltaPos(int iPos, int iDelta)
 {
-    m_nLifeTime =
-        std::clamp(iPos + iDelta, HealthSetting::kMinWindowLife, HealthSetting::kMaxWindowLife);
+    m_nLifeTime = std::clamp(iPos + iDelta, kLife.min, kLife.max);
     UpdateData(false);
     return true;
 }
 
 void KRMainSettingDlg::OnIntervalKillFocus()
 {
-    LimitNumberBox(m_nInterval, HealthSetting::kMinInterval, HealthSetting::kMaxInterval,
-                   m_ui->spinInterval);
+    LimitNumberBox(m_nInterval, kInterval.min, kInterval.max, m_ui->spinInterval);
 }
 
 void KRMainSettingDlg::OnLifeTimeKillFocus()
 {
-    LimitNumberBox(m_nLifeTime, HealthSetting::kMinWindowLife, HealthSetting::kMaxWindowLife,
-                   m_ui->spinLifeTime);
+    LimitNumberBox(m_nLifeTime, kLife.min, kLife.max, m_ui->spinLifeTime);
 }
 
 void KRMainSettingDlg::LimitNumberBox(int& value, int min, int max, platform::SpinArrows* arrows)
