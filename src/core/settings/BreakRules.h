@@ -20,6 +20,13 @@ struct BreakRules
     };
     // Every field, in the file's order.
     static const Field kFields[3];
+    // The rows of kFields, for whoever shows one field in a control of its own.
+    enum Row
+    {
+        kNaturalBreakRow = 0,
+        kHoldRow = 1,
+        kFollowRow = 2,
+    };
 
     // Each field at its default.
     BreakRules();

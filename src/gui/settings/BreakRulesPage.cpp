@@ -16,18 +16,19 @@
 
 BreakRulesPage::BreakRulesPage(QWidget* parent) : platform::PropertyPage(parent)
 {
-    setWindowTitle(QStringLiteral("Break Rules"));
+    const BreakRules defaults;
+    for (std::size_t row = 0; row < m_values.size(); ++row)
+        m_values[row] = BreakRules::kFields[row].get(defaults);
+    setWindowTitle(tr("Break Rules"));
 }
 
 void BreakRulesPage::CreateControls()
 {
     m_pMinutes = new QLineEdit(this);
     m_pArrows = new platform::SpinArrows(this);
-    m_pHold =
-        new QCheckBox(QStringLiteral("Hold reminders while a full-screen window is active"), this);
-    m_pFollow =
-        new QCheckBox(QStringLiteral("Show reminders on the screen with the mouse pointer"), this);
-    m_pSave = new QPushButton(QStringLiteral("Save"), this);
+    m_pHold = new QCheckBox(tr("Hold reminders while a full-screen window is active"), this);
+    m_pFollow = new QCheckBox(tr("Show reminders on the screen with the mouse pointer"), this);
+    m_pSave = new QPushButton(tr("Save"), this);
     m_pMinutes->setObjectName(QStringLiteral("editNaturalBreak"));
     m_pMinutes->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this));
@@ -37,7 +38,8 @@ void BreakRulesPage::CreateControls()
     m_pArrows->SetDeltaPosHandler(
         [this](int iPos, int iDelta)
         {
-            m_nNaturalBreak = std::clamp(iPos + iDelta, 0, BreakRules::kMaxNaturalBreak);
+            m_values[BreakRules::kNaturalBreakRow] =
+                std::clamp(iPos + iDelta, 0, BreakRules::kMaxNaturalBreak);
             UpdateData(false);
             return true;
         });
@@ -50,11 +52,10 @@ void BreakRulesPage::CreateControls()
 
     auto* minutes = new QHBoxLayout;
     minutes->setSpacing(6);
-    minutes->addWidget(new QLabel(QStringLiteral("Natural break after"), this));
+    minutes->addWidget(new QLabel(tr("Natural break after"), this));
     minutes->addWidget(m_pMinutes);
     minutes->addWidget(m_pArrows);
-    minutes->addWidget(new QLabel(QStringLiteral("minutes away from the computer (0: off)"), this),
-                       1);
+    minutes->addWidget(new QLabel(tr("minutes away from the computer (0: off)"), this), 1);
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(24, 24, 24, 24);
     layout->setVerticalSpacing(14);
@@ -68,20 +69,20 @@ void BreakRulesPage::CreateControls()
 bool BreakRulesPage::OnInitDialog()
 {
     const BreakRules rules = m_pRules != nullptr ? m_pRules->Rules() : BreakRules();
-    m_nNaturalBreak = rules.naturalBreakMinutes;
-    m_bHold = rules.holdForFullScreen ? 1 : 0;
-    m_bFollow = rules.followPointer ? 1 : 0;
+    for (std::size_t row = 0; row < m_values.size(); ++row)
+        m_values[row] = BreakRules::kFields[row].get(rules);
     return platform::PropertyPage::OnInitDialog();
 }
 
 void BreakRulesPage::DoDataExchange(platform::DataExchange& dx)
 {
-    dx.Int(m_pMinutes, m_nNaturalBreak);
-    dx.MinMax(m_nNaturalBreak, 0, BreakRules::kMaxNaturalBreak);
+    int& minutes = m_values[BreakRules::kNaturalBreakRow];
+    dx.Int(m_pMinutes, minutes);
+    dx.MinMax(minutes, 0, BreakRules::kMaxNaturalBreak);
     if (!dx.IsSaving())
-        m_pArrows->SetPos(m_nNaturalBreak);
-    dx.Check(m_pHold, m_bHold);
-    dx.Check(m_pFollow, m_bFollow);
+        m_pArrows->SetPos(minutes);
+    dx.Check(m_pHold, m_values[BreakRules::kHoldRow]);
+    dx.Check(m_pFollow, m_values[BreakRules::kFollowRow]);
 }
 
 void BreakRulesPage::OnSave()
@@ -90,13 +91,12 @@ void BreakRulesPage::OnSave()
         return;
     UpdateData(false); // the arrows stand where the typed number does
     BreakRules rules;
-    rules.SetNaturalBreakMinutes(m_nNaturalBreak);
-    rules.holdForFullScreen = m_bHold != 0;
-    rules.followPointer = m_bFollow != 0;
+    for (std::size_t row = 0; row < m_values.size(); ++row)
+        BreakRules::kFields[row].set(rules, m_values[row]);
     // Their owner tells whoever applies them.
     if (m_pRules != nullptr && !m_pRules->Save(rules))
-        platform::MessageBox(
-            this, QStringLiteral("The break rules could not be saved to \"%1\".\nThey apply until "
-                                 "Kindrest ends, but will not be there at its next start.")
-                      .arg(QString::fromLocal8Bit(BreakRules::FilePath().c_str())));
+        platform::MessageBox(this,
+                             tr("The break rules could not be saved to \"%1\".\nThey apply until "
+                                "Kindrest ends, but will not be there at its next start.")
+                                 .arg(QString::fromLocal8Bit(BreakRules::FilePath().c_str())));
 }

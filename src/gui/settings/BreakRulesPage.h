@@ -1,6 +1,10 @@
 #pragma once
 
+#include "core/settings/BreakRules.h"
 #include "platform/controls/PropertyPage.h"
+
+#include <array>
+#include <iterator>
 
 class BreakRulesOwner;
 class QCheckBox;
@@ -46,7 +50,6 @@ private:
     QPushButton* m_pSave = nullptr;
 
     BreakRulesOwner* m_pRules = nullptr;
-    int m_nNaturalBreak = 5;
-    int m_bHold = 1;
-    int m_bFollow = 1;
+    // The page's value of each row of the rules' table, in its order.
+    std::array<int, std::size(BreakRules::kFields)> m_values{};
 };
