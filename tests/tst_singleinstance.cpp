@@ -25,6 +25,13 @@ Paths PathsWith(const QString& runtime, const QString& data)
     return platform::SingleInstance::PathsFor(data, QStringLiteral("kindrest"));
 }
 
+// The lock and the socket both in directory, named after name.
+Paths In(const QString& directory, const QString& name)
+{
+    return {QDir(directory).filePath(name + QStringLiteral(".lock")),
+            QDir(directory).filePath(name + QStringLiteral(".socket"))};
+}
+
 bool MakeFolder(const QString& path, mode_t mode, uid_t owner)
 {
     const QByteArray name = QFile::encodeName(path);
@@ -75,28 +82,28 @@ void TestSingleInstance::cleanup()
 
 void TestSingleInstance::laterStartsReachTheFirst()
 {
-    platform::SingleInstance first(m_dir->path(), QStringLiteral("kindrest-test"));
+    platform::SingleInstance first(In(m_dir->path(), QStringLiteral("kindrest-test")));
     QVERIFY(first.Claim());
     QSignalSpy shown(&first, &platform::SingleInstance::activationRequested);
 
-    platform::SingleInstance second(m_dir->path(), QStringLiteral("kindrest-test"));
+    platform::SingleInstance second(In(m_dir->path(), QStringLiteral("kindrest-test")));
     QVERIFY(!second.Claim());
     QVERIFY(second.NotifyRunning());
     QVERIFY(shown.wait(5000));
     QCOMPARE(shown.count(), 1);
 
     // Another user's name is another lock.
-    platform::SingleInstance other(m_dir->path(), QStringLiteral("kindrest-other"));
+    platform::SingleInstance other(In(m_dir->path(), QStringLiteral("kindrest-other")));
     QVERIFY(other.Claim());
 }
 
 void TestSingleInstance::releasedLockIsFreeAgain()
 {
     {
-        platform::SingleInstance first(m_dir->path(), QStringLiteral("kindrest-test"));
+        platform::SingleInstance first(In(m_dir->path(), QStringLiteral("kindrest-test")));
         QVERIFY(first.Claim());
     }
-    platform::SingleInstance next(m_dir->path(), QStringLiteral("kindrest-test"));
+    platform::SingleInstance next(In(m_dir->path(), QStringLiteral("kindrest-test")));
     QVERIFY(next.Claim());
 }
 
@@ -107,7 +114,7 @@ void TestSingleInstance::lockOfAKilledProcessIsTakenOver()
     QVERIFY(child >= 0);
     if (child == 0)
     {
-        platform::SingleInstance held(directory, QStringLiteral("kindrest-test"));
+        platform::SingleInstance held(In(directory, QStringLiteral("kindrest-test")));
         // Ends without releasing anything, as a killed process does.
         ::_exit(held.Claim() ? 0 : 1);
     }
@@ -116,10 +123,10 @@ void TestSingleInstance::lockOfAKilledProcessIsTakenOver()
     QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     QVERIFY(QFile::exists(directory + QStringLiteral("/kindrest-test.lock")));
 
-    platform::SingleInstance next(directory, QStringLiteral("kindrest-test"));
+    platform::SingleInstance next(In(directory, QStringLiteral("kindrest-test")));
     QVERIFY(next.Claim());
     QSignalSpy shown(&next, &platform::SingleInstance::activationRequested);
-    platform::SingleInstance later(directory, QStringLiteral("kindrest-test"));
+    platform::SingleInstance later(In(directory, QStringLiteral("kindrest-test")));
     QVERIFY(later.NotifyRunning());
     QVERIFY(shown.wait(5000));
 }
@@ -171,8 +178,8 @@ void TestSingleInstance::sharedRuntimeFolderIsNotTrusted()
 
     // What another user plants there: a held lock where it used to be and a
     // listener at the socket's name.
-    platform::SingleInstance planted(runtime,
-                                     QStringLiteral("kindrest-") + QString::number(::getuid()));
+    platform::SingleInstance planted(
+        In(runtime, QStringLiteral("kindrest-") + QString::number(::getuid())));
     QVERIFY(planted.Claim());
     QLocalServer listener;
     if (!trusted)
@@ -331,9 +338,9 @@ void TestSingleInstance::folderWithoutALockStillRuns()
     QVERIFY(!QFileInfo::exists(gone));
 
     // A lock held by a running copy still ends a later start.
-    platform::SingleInstance first(m_dir->path(), QStringLiteral("kindrest-test"));
+    platform::SingleInstance first(In(m_dir->path(), QStringLiteral("kindrest-test")));
     QVERIFY(first.Claim());
-    platform::SingleInstance second(m_dir->path(), QStringLiteral("kindrest-test"));
+    platform::SingleInstance second(In(m_dir->path(), QStringLiteral("kindrest-test")));
     QVERIFY(!second.Claim());
 }
 

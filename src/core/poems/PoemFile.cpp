@@ -3,10 +3,10 @@
 #include "core/poems/BuiltinPoems.h"
 #include "core/poems/Poem.h"
 #include "core/support/FileWrite.h"
-#include "core/support/XmlRead.h"
 #include "core/support/Helpers.h"
 #include "core/support/LogFile.h"
 #include "core/support/ProgramPaths.h"
+#include "core/support/XmlRead.h"
 
 #include <tinyxml.h>
 
@@ -128,10 +128,11 @@ public:
     {
         va_list args;
         va_start(args, format);
-        if (m_held != nullptr)
-            m_held->push_back(FormatLogMessage(format, args));
-        else
+        if (m_held == nullptr)
             WriteLogV(format, args);
+        // A line the log would drop as too long is dropped here too.
+        else if (std::optional<std::string> line = FormatLogMessage(format, args))
+            m_held->push_back(std::move(*line));
         va_end(args);
     }
 

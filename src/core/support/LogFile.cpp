@@ -75,13 +75,12 @@ void LogFile::WriteV(const char* format, va_list args)
     if (State == OpenFailed)
         return;
 
-    char message[kMessageBufferSize];
-    const int needed = std::vsnprintf(message, sizeof message, format, args);
-    if (needed < 0 || needed >= kMessageBufferSize)
+    const std::optional<std::string> message = FormatLogMessage(format, args);
+    if (!message)
         return; // never write a cut message
 
     const char* stamp = GetTimeStamp();
-    std::fprintf(Stream.get(), "%s:%s\n", stamp ? stamp : "Get Timer Error", message);
+    std::fprintf(Stream.get(), "%s:%s\n", stamp ? stamp : "Get Timer Error", message->c_str());
     std::fflush(Stream.get());
 }
 
@@ -104,20 +103,17 @@ void WriteLog(const char* format, ...)
     va_end(args);
 }
 
-std::string FormatLogMessage(const char* format, va_list args)
+std::optional<std::string> FormatLogMessage(const char* format, va_list args)
 {
     char message[LogFile::kMessageBufferSize];
     const int needed = std::vsnprintf(message, sizeof message, format, args);
     if (needed < 0 || needed >= LogFile::kMessageBufferSize)
-        return {};
+        return std::nullopt;
     return std::string(message, static_cast<std::size_t>(needed));
 }
 
 void WriteHeldLogLines(const std::vector<std::string>& lines)
 {
     for (const std::string& line : lines)
-    {
-        if (!line.empty())
-            WriteLog("%s", line.c_str());
-    }
+        WriteLog("%s", line.c_str());
 }

@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,9 +52,9 @@ void WriteLog(const char* format, ...)
 // WriteLog with its arguments in a list.
 void WriteLogV(const char* format, va_list args);
 
-// A message formatted now, to be logged (and stamped) later; empty when
+// A message formatted now, to be logged (and stamped) later; none when
 // WriteLog would drop it as too long.
-std::string FormatLogMessage(const char* format, va_list args);
+std::optional<std::string> FormatLogMessage(const char* format, va_list args);
 
 // Writes lines that were held back, in order.
 void WriteHeldLogLines(const std::vector<std::string>& lines);

@@ -16,8 +16,8 @@ class ReminderWiring;
 class TrayControl;
 
 // The main window: the three pages behind a navigation bar, and the tray
-// icon, whose menu and look TrayControl keeps. Closing the window only hides it; "E&xit" ends the
-// run.
+// icon, whose menu and look TrayControl keeps. Closing the window only hides
+// it; "E&xit" ends the run.
 class KindrestPropSheet final : public platform::PropertySheet
 {
     Q_OBJECT

@@ -30,13 +30,6 @@ QString UserId()
 }
 } // namespace
 
-SingleInstance::SingleInstance(const QString& directory, const QString& name, QObject* parent)
-    : SingleInstance(Paths{QDir(directory).filePath(name + QStringLiteral(".lock")),
-                           QDir(directory).filePath(name + QStringLiteral(".socket"))},
-                     parent)
-{
-}
-
 SingleInstance::SingleInstance(const Paths& paths, QObject* parent)
     : QObject(parent), m_strSocketPath(paths.socket), m_lock(paths.lock)
 {

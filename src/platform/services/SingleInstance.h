@@ -26,8 +26,6 @@ public:
         QString socket; // empty: no private folder for it, later starts only end
     };
 
-    // The lock and the socket both in directory, named after name.
-    SingleInstance(const QString& directory, const QString& name, QObject* parent = nullptr);
     explicit SingleInstance(const Paths& paths, QObject* parent = nullptr);
     ~SingleInstance() override;
 
