@@ -13,6 +13,7 @@ PACKAGES="
   pkg-config
   qt6-base-dev
   qt6-svg-dev
+  libqt6sql6-sqlite
   libxcb1-dev
   libxcb-screensaver0-dev
   fonts-liberation

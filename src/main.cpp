@@ -1,3 +1,4 @@
+#include "core/history/HistoryCommand.h"
 #include "core/settings/ConfigManager.h"
 #include "core/support/LogFile.h"
 #include "core/support/ProgramPaths.h"
@@ -10,6 +11,10 @@
 
 int main(int argc, char** argv)
 {
+    // The break history is read from its file: no display, no running copy needed.
+    if (const std::optional<int> code = RunHistoryCommand(argc, argv))
+        return *code;
+
     // Without a display the program can do nothing: it says so and writes no
     // file (not even the start-up registration).
     if (!platform::RequireGraphicalSession())

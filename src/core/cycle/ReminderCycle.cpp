@@ -35,6 +35,8 @@ void ReminderCycle::Tick()
         return;
 
     const int count = ++m_nCount;
+    if (count <= times.interval)
+        emit minuteCounted();
     if (count < times.interval)
     {
         emit remainingChanged();
@@ -53,6 +55,7 @@ void ReminderCycle::Tick()
     }
     else
     {
+        m_nextEnd = ReminderEnd::LifeTimeOver;
         emit poemWindowEnded();
         m_nCount = 0;
         emit remainingChanged();
@@ -62,6 +65,8 @@ void ReminderCycle::Tick()
 void ReminderCycle::Show(bool preview)
 {
     m_bPreview = preview;
+    if (!preview)
+        m_nextEnd = ReminderEnd::ClosedEarly;
     m_nAlertMode = preview ? AlertMode_Preview : AlertMode_Reminder;
     emit poemWindowWanted(preview);
 }
@@ -69,9 +74,15 @@ void ReminderCycle::Show(bool preview)
 void ReminderCycle::PoemClosed()
 {
     if (m_bPreview)
+    {
+        emit reminderEnded(ReminderEnd::Preview);
         return; // a preview does not touch the count
+    }
+    const ReminderEnd how = m_nextEnd;
+    m_nextEnd = ReminderEnd::ClosedEarly;
     m_nCount = 0;
     emit remainingChanged();
+    emit reminderEnded(how);
     emit reminderFinished();
 }
 
@@ -118,6 +129,7 @@ bool ReminderCycle::RulesStopTick(const Times& times)
                 if (!m_bInNaturalBreak)
                 {
                     m_bInNaturalBreak = true;
+                    emit naturalBreakStarted(*idle);
                     emit stateChanged();
                 }
                 return true;
@@ -127,6 +139,7 @@ bool ReminderCycle::RulesStopTick(const Times& times)
                 // Back from a break of their own: the count starts over.
                 m_bInNaturalBreak = false;
                 m_nCount = 0;
+                emit naturalBreakEnded(*idle);
                 emit remainingChanged();
                 emit stateChanged();
                 return true;
@@ -181,7 +194,11 @@ void ReminderCycle::TakeBreakNow()
         return;
     Resume();
     SetHolding(false);
-    m_bInNaturalBreak = false;
+    if (m_bInNaturalBreak)
+    {
+        m_bInNaturalBreak = false;
+        emit naturalBreakEnded(0);
+    }
     m_nCount = CurrentTimes().interval;
     emit remainingChanged();
     Show(false);
@@ -192,6 +209,7 @@ void ReminderCycle::Postpone(int minutes)
 {
     if (!IsReminderShowing())
         return;
+    m_nextEnd = ReminderEnd::Postponed;
     emit poemWindowEnded(); // its end starts the count over
     m_nCount = std::max(0, CurrentTimes().interval - minutes);
     emit remainingChanged();

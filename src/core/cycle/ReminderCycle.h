@@ -26,6 +26,16 @@ class ReminderCycle final : public QObject
 public:
     static constexpr int kTimerPeriodMs = 60000;
 
+    // How a poem window ended, for whoever keeps a record of it.
+    enum class ReminderEnd
+    {
+        LifeTimeOver, // stayed its whole life time
+        ClosedEarly,  // Escape, the close box, a pause
+        Postponed,
+        Preview, // a preview, not a reminder
+    };
+    Q_ENUM(ReminderEnd)
+
     struct Times
     {
         int interval = 40; // minutes at the computer before a reminder
@@ -120,6 +130,14 @@ signals:
     void reminderFinished();
     // Paused, resumed, holding or in a natural break: the tray's words change.
     void stateChanged();
+    // The poem window is gone, and how; before reminderFinished.
+    void reminderEnded(ReminderCycle::ReminderEnd how);
+    // One more minute at the computer was counted.
+    void minuteCounted();
+    // Idle long enough to be a break, which began that many minutes ago.
+    void naturalBreakStarted(int minutesAgo);
+    // Back from it, since that many minutes.
+    void naturalBreakEnded(int minutesAgo);
 
 private:
     Times CurrentTimes() const;
@@ -148,4 +166,6 @@ private:
     QDateTime m_pausedUntil;
     bool m_bHolding = false;
     bool m_bInNaturalBreak = false;
+    // How the reminder on screen ends unless its time or a postponement says otherwise.
+    ReminderEnd m_nextEnd = ReminderEnd::ClosedEarly;
 };

@@ -60,13 +60,15 @@ void AddValue(TiXmlElement* root, const char* name, int value)
 }
 } // namespace
 
-const BreakRules::Field BreakRules::kFields[3] = {
+const BreakRules::Field BreakRules::kFields[4] = {
     {"NaturalBreak", 5, [](const BreakRules& r) { return r.naturalBreakMinutes; },
      [](BreakRules& r, int v) { r.SetNaturalBreakMinutes(v); }},
     {"HoldForFullScreen", 1, [](const BreakRules& r) { return r.holdForFullScreen ? 1 : 0; },
      [](BreakRules& r, int v) { r.holdForFullScreen = v != 0; }},
     {"FollowPointer", 1, [](const BreakRules& r) { return r.followPointer ? 1 : 0; },
      [](BreakRules& r, int v) { r.followPointer = v != 0; }},
+    {"KeepHistory", 1, [](const BreakRules& r) { return r.keepHistory ? 1 : 0; },
+     [](BreakRules& r, int v) { r.keepHistory = v != 0; }},
 };
 
 BreakRules::BreakRules()

@@ -19,13 +19,14 @@ struct BreakRules
         void (*set)(BreakRules&, int);
     };
     // Every field, in the file's order.
-    static const Field kFields[3];
+    static const Field kFields[4];
     // The rows of kFields, for whoever shows one field in a control of its own.
     enum Row
     {
         kNaturalBreakRow = 0,
         kHoldRow = 1,
         kFollowRow = 2,
+        kKeepHistoryRow = 3,
     };
 
     // Each field at its default.
@@ -34,6 +35,7 @@ struct BreakRules
     int naturalBreakMinutes; // idle this long counts as a break; 0: off
     bool holdForFullScreen;
     bool followPointer; // reminders on the monitor with the pointer
+    bool keepHistory;   // breaks recorded in History.sqlite
 
     // Out-of-range minutes are held at the nearest end, as the page does.
     void SetNaturalBreakMinutes(int minutes);

@@ -5,6 +5,7 @@
 #include "gui/poems/KRPoemEditorDlg.h"
 #include "gui/settings/BreakRulesPage.h"
 #include "gui/settings/KRMainSettingDlg.h"
+#include "gui/statistics/StatisticsPage.h"
 #include "gui/support/CKindrestAboutDlg.h"
 #include "platform/controls/Dialogs.h"
 #include "platform/services/SystemTray.h"
@@ -18,25 +19,29 @@ KindrestPropSheet* g_pMainSheet = nullptr;
 KindrestPropSheet::KindrestPropSheet(QWidget* parent)
     : platform::PropertySheet(QStringLiteral("Kindrest for YOU"), parent),
       m_pMainSettingPage(new KRMainSettingDlg(this)), m_pPoemEditorPage(new KRPoemEditorDlg(this)),
-      m_pBreakRulesPage(new BreakRulesPage(this)), m_pAboutPage(new CKindrestAboutDlg(false, this))
+      m_pBreakRulesPage(new BreakRulesPage(this)), m_pStatisticsPage(new StatisticsPage(this)),
+      m_pAboutPage(new CKindrestAboutDlg(false, this))
 {
     setObjectName(QStringLiteral("mainWindow"));
     setWindowRole(QStringLiteral("main"));
     SetIconsList({QIcon(QStringLiteral(":/icons/nav-settings.svg")),
                   QIcon(QStringLiteral(":/icons/nav-poems.svg")),
                   QIcon(QStringLiteral(":/icons/nav-rules.svg")),
-                  QIcon(QStringLiteral(":/icons/nav-about.svg"))});
+                  QIcon(QStringLiteral(":/icons/nav-about.svg")),
+                  QIcon(QStringLiteral(":/icons/nav-statistics.svg"))});
     AddPage(m_pMainSettingPage);
     AddPage(m_pPoemEditorPage);
     AddPage(m_pBreakRulesPage);
     AddPage(m_pAboutPage);
+    AddPage(m_pStatisticsPage);
     m_hIcon = ProgramIcon();
     m_pTrayControl = new TrayControl(m_pMainSettingPage->Cycle(), m_hIcon, this);
     connect(m_pTrayControl, &TrayControl::openWanted, this, &KindrestPropSheet::OnTrayOpen);
     connect(m_pTrayControl, &TrayControl::aboutWanted, this, &KindrestPropSheet::OnTrayAbout);
     connect(m_pTrayControl, &TrayControl::exitWanted, this, &KindrestPropSheet::OnTrayExit);
     g_pMainSheet = this;
-    m_pWiring = std::make_unique<ReminderWiring>(*this, *m_pMainSettingPage, *m_pBreakRulesPage);
+    m_pWiring = std::make_unique<ReminderWiring>(*this, *m_pMainSettingPage, *m_pBreakRulesPage,
+                                                 *m_pStatisticsPage);
 }
 
 KindrestPropSheet::~KindrestPropSheet()

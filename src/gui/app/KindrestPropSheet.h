@@ -13,6 +13,7 @@ class KRPoemEditorDlg;
 class QMenu;
 class QSystemTrayIcon;
 class ReminderWiring;
+class StatisticsPage;
 class TrayControl;
 
 // The main window: the three pages behind a navigation bar, and the tray
@@ -56,6 +57,7 @@ private:
     KRMainSettingDlg* m_pMainSettingPage;
     KRPoemEditorDlg* m_pPoemEditorPage;
     BreakRulesPage* m_pBreakRulesPage;
+    StatisticsPage* m_pStatisticsPage;
     CKindrestAboutDlg* m_pAboutPage;
     TrayControl* m_pTrayControl = nullptr;
     // Goes before the pages, which are the window's children.

@@ -7,6 +7,7 @@
 #include "gui/poemwindow/CPoemDisplayDlg.h"
 #include "gui/settings/BreakRulesPage.h"
 #include "gui/settings/KRMainSettingDlg.h"
+#include "gui/statistics/StatisticsPage.h"
 #include "platform/services/FullScreenWatch.h"
 #include "platform/services/SteadyClocks.h"
 
@@ -21,10 +22,13 @@ HealthSetting* Settings()
 } // namespace
 
 ReminderWiring::ReminderWiring(KindrestPropSheet& sheet, KRMainSettingDlg& page,
-                               BreakRulesPage& rulesPage)
-    : m_sheet(sheet), m_page(page)
+                               BreakRulesPage& rulesPage, StatisticsPage& statisticsPage)
+    : m_sheet(sheet), m_page(page),
+      m_history(page.Cycle(), [] { return QDateTime::currentDateTime(); })
 {
     rulesPage.SetRulesOwner(&m_rules);
+    statisticsPage.SetRulesOwner(&m_rules);
+    statisticsPage.SetHistory(&m_history);
     GiveSources();
     ApplyBreakRules();
     ConnectObservers();
@@ -77,6 +81,7 @@ void ReminderWiring::ApplyBreakRules()
     const BreakRules& rules = m_rules.Rules();
     m_page.Cycle().SetRules({rules.naturalBreakMinutes, rules.holdForFullScreen});
     m_page.SetRemindersFollowPointer(rules.followPointer);
+    m_history.SetEnabled(rules.keepHistory);
     DropStalePoemWindow();
 }
 
@@ -110,6 +115,10 @@ void ReminderWiring::ConnectObservers()
                     m_page.DropPreparedPoemWindow();
             });
     connect(&cycle, &ReminderCycle::reminderFinished, this, [this] { m_sheet.HideMainWindow(); });
+    // The history records what the cycle says (it connects itself to it)
+    // and its troubles go to the log.
+    connect(&m_history, &HistoryRecorder::problem, this,
+            [](const QString& line) { WriteLog("%s", line.toUtf8().constData()); });
 
     // The tray tells the cycle's state; each of these can change it.
     TrayControl* tray = m_sheet.GetTrayControl();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/history/HistoryRecorder.h"
 #include "core/settings/BreakRulesOwner.h"
 #include "platform/services/IdleTime.h"
 
@@ -10,6 +11,7 @@
 class BreakRulesPage;
 class KindrestPropSheet;
 class KRMainSettingDlg;
+class StatisticsPage;
 
 // The one place where the reminder cycle meets the rest of the program. It
 // gives the main settings page's cycle its sources (the times, the clocks,
@@ -22,10 +24,12 @@ class ReminderWiring final : public QObject
     Q_OBJECT
 
 public:
-    ReminderWiring(KindrestPropSheet& sheet, KRMainSettingDlg& page, BreakRulesPage& rulesPage);
+    ReminderWiring(KindrestPropSheet& sheet, KRMainSettingDlg& page, BreakRulesPage& rulesPage,
+                   StatisticsPage& statisticsPage);
     ~ReminderWiring() override;
 
     BreakRulesOwner& GetBreakRules() { return m_rules; }
+    HistoryRecorder& GetHistory() { return m_history; }
 
 private:
     void GiveSources();
@@ -41,4 +45,6 @@ private:
     BreakRulesOwner m_rules;
     platform::IdleWatch m_idleWatch;
     bool m_bToldNoIdle = false;
+    // Made after the page's cycle, gone before it: its end writes what is open.
+    HistoryRecorder m_history;
 };

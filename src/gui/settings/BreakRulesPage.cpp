@@ -90,9 +90,11 @@ void BreakRulesPage::OnSave()
     if (!UpdateData(true))
         return;
     UpdateData(false); // the arrows stand where the typed number does
-    BreakRules rules;
+    // The history's switch is on the Statistics page: kept as saved there.
+    BreakRules rules = m_pRules != nullptr ? m_pRules->Rules() : BreakRules();
     for (std::size_t row = 0; row < m_values.size(); ++row)
-        BreakRules::kFields[row].set(rules, m_values[row]);
+        if (row != BreakRules::kKeepHistoryRow)
+            BreakRules::kFields[row].set(rules, m_values[row]);
     // Their owner tells whoever applies them.
     if (m_pRules != nullptr && !m_pRules->Save(rules))
         platform::MessageBox(this,

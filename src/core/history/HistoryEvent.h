@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+
+#include <string>
+#include <vector>
+
+// What one row of the break history says.
+enum class HistoryKind
+{
+    Completed,    // a reminder that stayed its whole life time
+    ClosedEarly,  // a reminder closed before its time
+    Postponed,    // a reminder sent away for a few minutes
+    Preview,      // a preview of the poem: not a break
+    NaturalBreak, // time away from the computer
+    Pause,        // reminders paused
+    Hold,         // a due reminder held back; the reason says by what
+    Active,       // minutes counted at the computer
+};
+
+// The kind's name in the file: what another SQLite tool shows.
+const char* HistoryKindName(HistoryKind kind);
+
+// One row: a span that began at `at` and lasted `seconds`, on the day it
+// began. A span over midnight is kept as one row per day; the rows after the
+// first are `continued`, so the span counts once and its minutes fall where
+// they were spent.
+struct HistoryRow
+{
+    QDateTime at;
+    HistoryKind kind = HistoryKind::Active;
+    qint64 seconds = 0;
+    bool continued = false;
+    std::string reason;
+};
+
+// A span from start to end as rows, split at each local midnight. An end
+// before the start (the clock set back) gives one row of no length.
+std::vector<HistoryRow> SplitAtMidnight(HistoryKind kind, const QDateTime& start,
+                                        const QDateTime& end, const std::string& reason = {});
+
+// The sums of one day, as `kindrest history` prints them.
+struct HistoryDay
+{
+    QDate date;
+    qint64 reminders = 0; // completed + closed early + postponed
+    qint64 completed = 0;
+    qint64 closedEarly = 0;
+    qint64 postponed = 0;
+    qint64 naturalBreaks = 0;
+    qint64 naturalBreakSeconds = 0;
+    qint64 pausedSeconds = 0;
+    qint64 activeSeconds = 0;
+
+    bool IsEmpty() const;
+};
+
+// Whole minutes, to the nearest.
+qint64 MinutesOf(qint64 seconds);
+
+// One entry for every day from `from` to `to`, those without rows empty.
+std::vector<HistoryDay> EveryDay(const QDate& from, const QDate& to,
+                                 const std::vector<HistoryDay>& recorded);

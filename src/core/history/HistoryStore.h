@@ -1,0 +1,76 @@
+#pragma once
+
+#include "core/history/HistoryEvent.h"
+
+#include <QString>
+
+#include <string>
+#include <vector>
+
+// The break history, "History.sqlite" in the data folder: one table of
+// events in an SQLite file that any SQLite tool can open. Nothing is opened
+// or loaded until the first use. Every write is one short transaction, so a
+// crash or a full disk loses at most the rows being written.
+class HistoryStore final
+{
+public:
+    static constexpr const char* kFileName = "History.sqlite";
+    static constexpr int kSchemaVersion = 1;
+    // Rows older than this go when the file is opened for writing.
+    static constexpr int kKeepDays = 400;
+    // A file this large is no history of ours.
+    static constexpr qint64 kMaxBytes = 256LL * 1024 * 1024;
+    // How long a write waits for another program's transaction to end.
+    static constexpr int kBusyTimeoutMs = 250;
+
+    enum class OpenStatus
+    {
+        Ready,
+        // Damaged or not ours: kept as History.sqlite.bak, a new one begun.
+        DamagedKeptAsBackup,
+        Failed,
+    };
+
+    explicit HistoryStore(std::string path = FilePath());
+    ~HistoryStore();
+    HistoryStore(const HistoryStore&) = delete;
+    HistoryStore& operator=(const HistoryStore&) = delete;
+
+    static std::string FilePath();
+    const std::string& Path() const { return m_strPath; }
+
+    // For writing: makes the file and its table when missing; a damaged one
+    // is moved aside first. Rows before `now` minus kKeepDays go.
+    OpenStatus Open(const QDateTime& now, std::string* error = nullptr);
+    // For reading only, as `kindrest history` does beside a running copy;
+    // never creates, changes or moves the file.
+    bool OpenReadOnly(std::string* error = nullptr);
+    bool IsOpen() const { return m_bOpen; }
+    void Close();
+
+    // All rows in one transaction, or none.
+    bool Add(const std::vector<HistoryRow>& rows, std::string* error = nullptr);
+    bool Clear(std::string* error = nullptr);
+    // The sums of the days from..to that have rows, in date order.
+    bool ReadDays(const QDate& from, const QDate& to, std::vector<HistoryDay>& days,
+                  std::string* error = nullptr);
+    // Every row of those days, oldest first (for the tests and tools).
+    bool ReadRows(const QDate& from, const QDate& to, std::vector<HistoryRow>& rows,
+                  std::string* error = nullptr);
+
+private:
+    enum class Check
+    {
+        Good,
+        Damaged,
+        Failed,
+    };
+    bool Connect(bool readOnly, std::string* error);
+    Check CheckFile(std::string* error);
+    Check Prepare(const QDateTime& now, std::string* error);
+    bool MoveAside(std::string* error);
+
+    std::string m_strPath;
+    QString m_connection;
+    bool m_bOpen = false;
+};

@@ -1,0 +1,885 @@
+// The break history without a display: what the recorder writes for what
+// the cycle does, the daily sums, the file's faults, the week's picture
+// arithmetic and `kindrest history`.
+#include "TestFiles.h"
+#include "core/cycle/MinuteTimer.h"
+#include "core/cycle/ReminderCycle.h"
+#include "core/history/HistoryCommand.h"
+#include "core/history/HistoryRecorder.h"
+#include "core/history/HistoryStore.h"
+#include "core/history/WeekChart.h"
+
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QtTest>
+
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+using testfiles::ProgramFile;
+
+namespace
+{
+class FakeMinuteTimer final : public MinuteTimer
+{
+public:
+    void Restart(int) override {}
+    void Stop() override {}
+    void Fire() { emit timeout(); }
+};
+
+const QDate kDay(2026, 12, 15);
+
+std::string HistoryPath(const QString& folder = QString())
+{
+    return (folder.isEmpty() ? ProgramFile(QStringLiteral("History.sqlite"))
+                             : folder + QStringLiteral("/History.sqlite"))
+        .toStdString();
+}
+
+// "kind HH:mm:ss seconds" per row, "+" after the time for a continued one,
+// with the day when it is not kDay.
+QString Describe(const std::vector<HistoryRow>& rows)
+{
+    QStringList out;
+    for (const HistoryRow& row : rows)
+    {
+        QString text = QString::fromLatin1(HistoryKindName(row.kind)) + QLatin1Char(' ');
+        if (row.at.date() != kDay)
+            text += row.at.date().toString(Qt::ISODate) + QLatin1Char(' ');
+        text += row.at.time().toString(QStringLiteral("HH:mm:ss"));
+        if (row.continued)
+            text += QLatin1Char('+');
+        text += QLatin1Char(' ') + QString::number(row.seconds);
+        if (!row.reason.empty())
+            text += QLatin1Char(' ') + QString::fromStdString(row.reason);
+        out << text;
+    }
+    return out.join(QStringLiteral("; "));
+}
+
+// "date reminders/completed/closed/postponed nb=count,minutes p=min a=min".
+QString Describe(const std::vector<HistoryDay>& days)
+{
+    QStringList out;
+    for (const HistoryDay& d : days)
+        out << QStringLiteral("%1 %2/%3/%4/%5 nb=%6,%7 p=%8 a=%9")
+                   .arg(d.date.toString(Qt::ISODate))
+                   .arg(d.reminders)
+                   .arg(d.completed)
+                   .arg(d.closedEarly)
+                   .arg(d.postponed)
+                   .arg(d.naturalBreaks)
+                   .arg(MinutesOf(d.naturalBreakSeconds))
+                   .arg(MinutesOf(d.pausedSeconds))
+                   .arg(MinutesOf(d.activeSeconds));
+    return out.join(QStringLiteral("; "));
+}
+
+std::vector<HistoryRow> RowsOf(const std::string& path)
+{
+    HistoryStore store(path);
+    std::vector<HistoryRow> rows;
+    if (store.OpenReadOnly())
+        store.ReadRows(QDate(2000, 1, 1), QDate(2100, 1, 1), rows);
+    return rows;
+}
+
+std::vector<HistoryDay> DaysOf(const std::string& path)
+{
+    HistoryStore store(path);
+    std::vector<HistoryDay> days;
+    if (store.OpenReadOnly())
+        store.ReadDays(QDate(2000, 1, 1), QDate(2100, 1, 1), days);
+    return days;
+}
+
+HistoryRow Row(const QDateTime& at, HistoryKind kind, qint64 seconds)
+{
+    return {at, kind, seconds, false, {}};
+}
+
+// A small tmpfs the test may fill or make read-only (root only).
+struct SmallDisk
+{
+    explicit SmallDisk(const QString& name, const char* size = "size=256k")
+        : folder(ProgramFile(name))
+    {
+        QDir().mkpath(folder);
+        mounted = ::mount("tmpfs", folder.toLocal8Bit().constData(), "tmpfs", 0, size) == 0;
+    }
+    ~SmallDisk()
+    {
+        if (mounted)
+            ::umount2(folder.toLocal8Bit().constData(), MNT_DETACH);
+    }
+    bool ReadOnly()
+    {
+        return ::mount("tmpfs", folder.toLocal8Bit().constData(), "tmpfs", MS_REMOUNT | MS_RDONLY,
+                       nullptr) == 0;
+    }
+    void Fill()
+    {
+        QFile fill(folder + QStringLiteral("/fill"));
+        if (!fill.open(QIODevice::WriteOnly))
+            return;
+        const QByteArray block(4096, 'f');
+        while (fill.write(block) == block.size() && fill.flush())
+        {
+        }
+    }
+    QString folder;
+    bool mounted = false;
+};
+} // namespace
+
+class TestHistory : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void recording_data();
+    void recording();
+    void splitAtMidnight_data();
+    void splitAtMidnight();
+    void oldRowsGoWhenOpened_data();
+    void oldRowsGoWhenOpened();
+    void damagedFileIsKeptAside_data();
+    void damagedFileIsKeptAside();
+    void newerSchemaIsLeftAlone();
+    void lockedFileCostsTheEventOnly();
+    void readOnlyFolderCostsALogLine();
+    void fullDiskLosesOnlyTheEventBeingWritten();
+    void killedWriterKeepsEveryCommittedEvent();
+    void clearEmptiesAndOffStopsRecording();
+    void nothingOpensBeforeTheFirstEvent();
+    void weekBars_data();
+    void weekBars();
+    void totalsSentence_data();
+    void totalsSentence();
+    void historyCommand_data();
+    void historyCommand();
+    void historyCommandOptions_data();
+    void historyCommandOptions();
+};
+
+void TestHistory::init()
+{
+    for (const char* name : {"History.sqlite", "History.sqlite.bak", "History.sqlite-journal",
+                             "History.sqlite.bak-journal"})
+        QFile::remove(ProgramFile(QString::fromLatin1(name)));
+}
+
+void TestHistory::recording_data()
+{
+    // Interval 10, life 3, natural break after 5 idle minutes. Steps: "tN" N
+    // ticks, a minute each; "sN" N seconds without a tick; "esc" the window
+    // closed at once; "postpone=M"; "preview" and "close" of a preview;
+    // "i=M" idle minutes from now on; "f=1"/"f=0" a full-screen window;
+    // "pause=M", "resume"; "off"/"on" the history's switch. The recorder
+    // ends after the steps, which writes what is still open.
+    QTest::addColumn<QString>("start"); // HH:mm on kDay
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QString>("rows");
+    QTest::addColumn<QString>("days");
+
+    QTest::newRow("a reminder left to run") << "09:00"
+                                            << "t13"
+                                            << "active 09:00:00 600; completed 09:10:00 180"
+                                            << "2026-12-15 1/1/0/0 nb=0,0 p=0 a=10";
+    QTest::newRow("one closed by Escape") << "09:00"
+                                          << "t11 s20 esc"
+                                          << "active 09:00:00 600; closed_early 09:10:00 80"
+                                          << "2026-12-15 1/0/1/0 nb=0,0 p=0 a=10";
+    QTest::newRow("one postponed, and back")
+        << "09:00"
+        << "t11 postpone=5 t5"
+        << "active 09:00:00 600; postponed 09:10:00 60; active 09:11:00 300"
+        << "2026-12-15 1/0/0/1 nb=0,0 p=0 a=15";
+    QTest::newRow("a preview is no break") << "09:00"
+                                           << "t3 preview s30 close t2"
+                                           << "active 09:00:00 300; preview 09:03:00 30"
+                                           << "2026-12-15 0/0/0/0 nb=0,0 p=0 a=5";
+    QTest::newRow("a natural break")
+        << "09:00"
+        << "t6 i=5 t1 i=0 t3"
+        << "active 09:00:00 120; natural_break 09:02:00 360; active 09:08:00 120"
+        << "2026-12-15 0/0/0/0 nb=1,6 p=0 a=4";
+    QTest::newRow("a natural break over midnight")
+        << "23:40"
+        << "t5 i=5 t1 i=20 t14 i=0 t1 t2"
+        << "active 23:40:00 60; natural_break 23:41:00 1140; natural_break 2026-12-16 00:00:00+ "
+           "60; active 2026-12-16 00:01:00 120"
+        << "2026-12-15 0/0/0/0 nb=1,19 p=0 a=1; 2026-12-16 0/0/0/0 nb=0,1 p=0 a=2";
+    QTest::newRow("a pause and its length") << "09:00"
+                                            << "t2 pause=30 t30"
+                                            << "active 09:00:00 120; pause 09:02:00 1800; "
+                                               "active 09:31:00 60"
+                                            << "2026-12-15 0/0/0/0 nb=0,0 p=30 a=3";
+    QTest::newRow("a pause until resumed, open at the end")
+        << "09:00"
+        << "t1 pause=0 t50"
+        << "active 09:00:00 60; pause 09:01:00 3000"
+        << "2026-12-15 0/0/0/0 nb=0,0 p=50 a=1";
+    QTest::newRow("a pause takes the reminder away")
+        << "09:00"
+        << "t11 pause=0 t2 resume"
+        << "active 09:00:00 600; closed_early 09:10:00 60; pause 09:11:00 120"
+        << "2026-12-15 1/0/1/0 nb=0,0 p=2 a=10";
+    QTest::newRow("a hold and its reason")
+        << "09:00"
+        << "f=1 t12 f=0 t4"
+        << "active 09:00:00 600; hold 09:10:00 180 full_screen; completed 09:13:00 180"
+        << "2026-12-15 1/1/0/0 nb=0,0 p=0 a=10";
+    QTest::newRow("switched off: nothing") << "09:00"
+                                           << "off t13 t13"
+                                           << ""
+                                           << "";
+    QTest::newRow("off and on again: from then on")
+        << "09:00"
+        << "t5 off t1 on t17"
+        << "active 09:06:00 240; completed 09:10:00 180; active 09:13:00 600"
+        << "2026-12-15 1/1/0/0 nb=0,0 p=0 a=14";
+}
+
+void TestHistory::recording()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, steps);
+    QFETCH(QString, rows);
+    QFETCH(QString, days);
+
+    const std::string path = HistoryPath();
+    FakeMinuteTimer timer;
+    ReminderCycle cycle(&timer);
+    cycle.SetTimesSource([] { return ReminderCycle::Times{10, 3}; });
+    cycle.SetRules({5, true});
+    QDateTime now(kDay, QTime::fromString(start, QStringLiteral("HH:mm")));
+    const QDateTime began = now;
+    std::optional<int> idle = 0;
+    bool fullScreen = false;
+    cycle.SetIdleSource([&] { return idle; });
+    cycle.SetFullScreenSource([&] { return fullScreen; });
+    cycle.SetClock([&] { return now; });
+    cycle.SetBootClock([&] { return 1000000 + began.msecsTo(now); });
+    cycle.SetAwakeClock([&] { return 1000000 + began.msecsTo(now); });
+    // The poem window as the page runs it: its end tells the cycle.
+    bool open = false;
+    connect(&cycle, &ReminderCycle::poemWindowWanted, this, [&](bool) { open = true; });
+    connect(&cycle, &ReminderCycle::poemWindowEnded, this,
+            [&]
+            {
+                if (open)
+                {
+                    open = false;
+                    cycle.PoemClosed();
+                }
+            });
+    QStringList problems;
+    {
+        HistoryRecorder recorder(
+            cycle, [&] { return now; }, path);
+        connect(&recorder, &HistoryRecorder::problem, this,
+                [&](const QString& line) { problems << line; });
+        for (const QString& step : steps.split(QLatin1Char(' ')))
+        {
+            const QString value = step.section(QLatin1Char('='), 1);
+            if (step.startsWith(QLatin1Char('t')))
+                for (int i = 0; i < step.mid(1).toInt(); ++i)
+                {
+                    now = now.addSecs(60);
+                    timer.Fire();
+                }
+            else if (step.startsWith(QLatin1Char('s')))
+                now = now.addSecs(step.mid(1).toInt());
+            else if (step == QLatin1String("esc") || step == QLatin1String("close"))
+            {
+                QVERIFY(open);
+                open = false;
+                cycle.PoemClosed();
+            }
+            else if (step.startsWith(QLatin1String("postpone=")))
+                cycle.Postpone(value.toInt());
+            else if (step == QLatin1String("preview"))
+                cycle.Show(true);
+            else if (step.startsWith(QLatin1String("i=")))
+                idle = value.toInt();
+            else if (step.startsWith(QLatin1String("f=")))
+                fullScreen = value == QLatin1String("1");
+            else if (step.startsWith(QLatin1String("pause=")))
+                cycle.Pause(value.toInt());
+            else if (step == QLatin1String("resume"))
+                cycle.Resume();
+            else if (step == QLatin1String("off") || step == QLatin1String("on"))
+                recorder.SetEnabled(step == QLatin1String("on"));
+            else
+                QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
+        }
+    }
+    QCOMPARE(problems, QStringList());
+    QCOMPARE(Describe(RowsOf(path)), rows);
+    QCOMPARE(Describe(DaysOf(path)), days);
+}
+
+void TestHistory::splitAtMidnight_data()
+{
+    QTest::addColumn<QDateTime>("start");
+    QTest::addColumn<QDateTime>("end");
+    QTest::addColumn<QString>("rows");
+
+    const QDateTime evening(kDay, QTime(23, 0));
+    QTest::newRow("within the day") << evening << evening.addSecs(3599) << "pause 23:00:00 3599";
+    QTest::newRow("ends at midnight exactly")
+        << evening << evening.addSecs(3600) << "pause 23:00:00 3600";
+    QTest::newRow("a second past midnight")
+        << evening << evening.addSecs(3601) << "pause 23:00:00 3600; pause 2026-12-16 00:00:00+ 1";
+    QTest::newRow("over two midnights")
+        << evening << evening.addSecs(3600 + 86400 + 60)
+        << "pause 23:00:00 3600; pause 2026-12-16 00:00:00+ 86400; pause 2026-12-17 00:00:00+ 60";
+    QTest::newRow("an end before the start")
+        << evening << evening.addSecs(-600) << "pause 23:00:00 0";
+}
+
+void TestHistory::splitAtMidnight()
+{
+    QFETCH(QDateTime, start);
+    QFETCH(QDateTime, end);
+    QFETCH(QString, rows);
+    QCOMPARE(Describe(SplitAtMidnight(HistoryKind::Pause, start, end)), rows);
+}
+
+void TestHistory::oldRowsGoWhenOpened_data()
+{
+    QTest::addColumn<int>("daysOld");
+    QTest::addColumn<int>("secondsMore"); // older still by that much
+    QTest::addColumn<bool>("kept");
+
+    QTest::newRow("yesterday") << 1 << 0 << true;
+    QTest::newRow("exactly 400 days") << 400 << 0 << true;
+    QTest::newRow("400 days and a second") << 400 << 1 << false;
+    QTest::newRow("401 days") << 401 << 0 << false;
+}
+
+void TestHistory::oldRowsGoWhenOpened()
+{
+    QFETCH(int, daysOld);
+    QFETCH(int, secondsMore);
+    QFETCH(bool, kept);
+
+    const std::string path = HistoryPath();
+    const QDateTime now(kDay, QTime(12, 0));
+    {
+        HistoryStore store(path);
+        QCOMPARE(store.Open(now.addDays(-daysOld)), HistoryStore::OpenStatus::Ready);
+        QVERIFY(store.Add(
+            {Row(now.addDays(-daysOld).addSecs(-secondsMore), HistoryKind::Completed, 180),
+             Row(now, HistoryKind::Completed, 180)}));
+    }
+    HistoryStore store(path);
+    QCOMPARE(store.Open(now), HistoryStore::OpenStatus::Ready);
+    std::vector<HistoryRow> rows;
+    QVERIFY(store.ReadRows(QDate(2000, 1, 1), QDate(2100, 1, 1), rows));
+    QCOMPARE(int(rows.size()), kept ? 2 : 1);
+}
+
+void TestHistory::damagedFileIsKeptAside_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("kind"); // "file", "folder", "link"
+
+    QTest::newRow("garbage") << QByteArray("this is no database at all, not even close") << "file";
+    QByteArray header("SQLite format 3");
+    header.append('\0');
+    header.append(QByteArray(4096, '\xff'));
+    QTest::newRow("a broken header") << header << "file";
+    QTest::newRow("a folder in its place") << QByteArray() << "folder";
+    QTest::newRow("a link in its place") << QByteArray() << "link";
+}
+
+void TestHistory::damagedFileIsKeptAside()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, kind);
+
+    const std::string path = HistoryPath();
+    const QString file = QString::fromStdString(path);
+    const QString target = ProgramFile(QStringLiteral("elsewhere.txt"));
+    QFile::remove(target);
+    if (kind == "file")
+        QVERIFY(testfiles::Write(path, bytes));
+    else if (kind == "folder")
+        QVERIFY(QDir().mkpath(file));
+    else
+    {
+        QVERIFY(testfiles::Write(target, "not the history's"));
+        QVERIFY(QFile::link(target, file));
+    }
+
+    FakeMinuteTimer timer;
+    ReminderCycle cycle(&timer);
+    QDateTime now(kDay, QTime(9, 0));
+    QStringList problems;
+    {
+        HistoryRecorder recorder(
+            cycle, [&] { return now; }, path);
+        connect(&recorder, &HistoryRecorder::problem, this,
+                [&](const QString& line) { problems << line; });
+        cycle.Show(true);
+        now = now.addSecs(5);
+        cycle.PoemClosed();
+    }
+    QCOMPARE(problems.size(), 1);
+    QVERIFY2(problems[0].contains("damaged") && problems[0].contains("History.sqlite.bak"),
+             qPrintable(problems[0]));
+    QCOMPARE(Describe(RowsOf(path)), QStringLiteral("preview 09:00:00 5"));
+    const QFileInfo backup(file + QStringLiteral(".bak"));
+    if (kind == "file")
+        QCOMPARE(testfiles::Read(file + QStringLiteral(".bak")), bytes);
+    else if (kind == "folder")
+        QVERIFY(backup.isDir());
+    else
+    {
+        QVERIFY(backup.isSymLink());
+        QCOMPARE(testfiles::Read(target), QByteArray("not the history's"));
+    }
+    if (backup.isDir())
+        QVERIFY(QDir(backup.filePath()).removeRecursively());
+}
+
+void TestHistory::newerSchemaIsLeftAlone()
+{
+    const std::string path = HistoryPath();
+    {
+        HistoryStore store(path);
+        QCOMPARE(store.Open(QDateTime(kDay, QTime(9, 0))), HistoryStore::OpenStatus::Ready);
+    }
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "newer");
+        db.setDatabaseName(QString::fromStdString(path));
+        QVERIFY(db.open());
+        QVERIFY(QSqlQuery(db).exec(QStringLiteral("PRAGMA user_version = 2")));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("newer");
+    const QByteArray before = testfiles::Read(path);
+
+    HistoryStore store(path);
+    std::string error;
+    QCOMPARE(store.Open(QDateTime(kDay, QTime(9, 0)), &error), HistoryStore::OpenStatus::Failed);
+    QVERIFY2(QString::fromStdString(error).contains("newer"), error.c_str());
+    QCOMPARE(testfiles::Read(path), before);
+    QVERIFY(!QFile::exists(QString::fromStdString(path) + ".bak"));
+}
+
+void TestHistory::lockedFileCostsTheEventOnly()
+{
+    const std::string path = HistoryPath();
+    const QDateTime now(kDay, QTime(9, 0));
+    {
+        HistoryStore store(path);
+        QCOMPARE(store.Open(now), HistoryStore::OpenStatus::Ready);
+        QVERIFY(store.Add({Row(now, HistoryKind::Completed, 180)}));
+    }
+    // Another program holds a write transaction.
+    QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "other");
+    other.setDatabaseName(QString::fromStdString(path));
+    QVERIFY(other.open());
+    QSqlQuery lock(other);
+    QVERIFY2(lock.exec(QStringLiteral("BEGIN IMMEDIATE")), qPrintable(lock.lastError().text()));
+
+    HistoryStore store(path);
+    std::string error;
+    QElapsedTimer waited;
+    waited.start();
+    const HistoryStore::OpenStatus status = store.Open(now, &error);
+    if (status == HistoryStore::OpenStatus::Ready)
+        QVERIFY(!store.Add({Row(now, HistoryKind::Postponed, 60)}, &error));
+    // The wait is bounded, and a busy file is no damaged one.
+    QVERIFY2(waited.elapsed() < 5000, qPrintable(QString::number(waited.elapsed())));
+    QVERIFY2(QString::fromStdString(error).contains("locked"), error.c_str());
+    QVERIFY(!QFile::exists(QString::fromStdString(path) + ".bak"));
+
+    QVERIFY(lock.exec(QStringLiteral("ROLLBACK")));
+    lock = QSqlQuery();
+    other.close();
+    other = QSqlDatabase();
+    QSqlDatabase::removeDatabase("other");
+    // Free again: the next event is written.
+    if (!store.IsOpen())
+        QCOMPARE(store.Open(now), HistoryStore::OpenStatus::Ready);
+    QVERIFY(store.Add({Row(now.addSecs(60), HistoryKind::ClosedEarly, 5)}, &error));
+    store.Close();
+    QCOMPARE(Describe(RowsOf(path)),
+             QStringLiteral("completed 09:00:00 180; closed_early 09:01:00 5"));
+}
+
+void TestHistory::readOnlyFolderCostsALogLine()
+{
+    SmallDisk disk(QStringLiteral("read-only"));
+    if (!disk.mounted)
+        QSKIP("mounting a small tmpfs needs root (CI runs as root)");
+    const std::string path = HistoryPath(disk.folder);
+    const QDateTime now(kDay, QTime(9, 0));
+    {
+        HistoryStore store(path);
+        QCOMPARE(store.Open(now), HistoryStore::OpenStatus::Ready);
+        QVERIFY(store.Add({Row(now, HistoryKind::Completed, 180)}));
+    }
+    QVERIFY(disk.ReadOnly());
+
+    FakeMinuteTimer timer;
+    ReminderCycle cycle(&timer);
+    QStringList problems;
+    int shown = 0;
+    connect(&cycle, &ReminderCycle::poemWindowWanted, this, [&](bool) { ++shown; });
+    {
+        HistoryRecorder recorder(
+            cycle, [&] { return now; }, path);
+        connect(&recorder, &HistoryRecorder::problem, this,
+                [&](const QString& line) { problems << line; });
+        cycle.TakeBreakNow();
+        cycle.PoemClosed();
+    }
+    QCOMPARE(shown, 1); // the reminder came all the same
+    QCOMPARE(problems.size(), 1);
+    QVERIFY2(problems[0].startsWith("History: closed_early not recorded"), qPrintable(problems[0]));
+    // A read-only file is read all the same.
+    QCOMPARE(Describe(RowsOf(path)), QStringLiteral("completed 09:00:00 180"));
+    // And a missing one is not made there.
+    const std::string missing = disk.folder.toStdString() + "/Other.sqlite";
+    HistoryStore store(missing);
+    QCOMPARE(store.Open(now), HistoryStore::OpenStatus::Failed);
+}
+
+void TestHistory::fullDiskLosesOnlyTheEventBeingWritten()
+{
+    SmallDisk disk(QStringLiteral("small-disk"));
+    if (!disk.mounted)
+        QSKIP("mounting a small tmpfs needs root (CI runs as root)");
+    const std::string path = HistoryPath(disk.folder);
+    const QDateTime now(kDay, QTime(9, 0));
+    HistoryStore store(path);
+    QCOMPARE(store.Open(now), HistoryStore::OpenStatus::Ready);
+    QVERIFY(store.Add({Row(now, HistoryKind::Completed, 180)}));
+    disk.Fill();
+    // Rows large enough to need pages the disk no longer has.
+    std::vector<HistoryRow> big;
+    for (int i = 0; i < 400; ++i)
+        big.push_back({now.addSecs(60 + i), HistoryKind::Hold, i, false, std::string(200, 'r')});
+    std::string error;
+    QVERIFY(!store.Add(big, &error));
+    QVERIFY2(!error.empty(), "no reason given");
+    store.Close();
+    QFile::remove(disk.folder + QStringLiteral("/fill"));
+    // Every committed row is there, none of the lost transaction.
+    QCOMPARE(Describe(RowsOf(path)), QStringLiteral("completed 09:00:00 180"));
+    QCOMPARE(store.Open(now), HistoryStore::OpenStatus::Ready);
+    QVERIFY(store.Add({Row(now.addSecs(3600), HistoryKind::Postponed, 60)}));
+}
+
+void TestHistory::killedWriterKeepsEveryCommittedEvent()
+{
+    const std::string path = HistoryPath();
+    QProcess writer;
+    writer.setProgram(QCoreApplication::applicationFilePath());
+    writer.setArguments({QStringLiteral("--history-writer"), QString::fromStdString(path)});
+    writer.start();
+    QVERIFY(writer.waitForStarted());
+    // Each line says one more event is committed.
+    int committed = 0;
+    while (committed < 40 && writer.waitForReadyRead(10000))
+        committed += writer.readAll().count('\n');
+    QVERIFY2(committed >= 40, "the writer did not get going");
+    writer.kill(); // SIGKILL, in the middle of a write
+    QVERIFY(writer.waitForFinished());
+    committed += writer.readAll().count('\n');
+
+    HistoryStore store(path);
+    std::string error;
+    QCOMPARE(store.Open(QDateTime(kDay, QTime(9, 0)), &error), HistoryStore::OpenStatus::Ready);
+    std::vector<HistoryRow> rows;
+    QVERIFY(store.ReadRows(QDate(2000, 1, 1), QDate(2100, 1, 1), rows));
+    // Every acknowledged event, in order, and at most the one in flight besides.
+    QVERIFY2(int(rows.size()) >= committed && int(rows.size()) <= committed + 1,
+             qPrintable(QStringLiteral("%1 rows, %2 committed").arg(rows.size()).arg(committed)));
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        QCOMPARE(rows[i].seconds, qint64(i));
+}
+
+void TestHistory::clearEmptiesAndOffStopsRecording()
+{
+    const std::string path = HistoryPath();
+    FakeMinuteTimer timer;
+    ReminderCycle cycle(&timer);
+    QDateTime now(kDay, QTime(9, 0));
+    HistoryRecorder recorder(
+        cycle, [&] { return now; }, path);
+    cycle.TakeBreakNow();
+    cycle.PoemClosed();
+    QCOMPARE(Describe(RowsOf(path)), QStringLiteral("closed_early 09:00:00 0"));
+    std::string error;
+    QVERIFY2(recorder.Clear(&error), error.c_str());
+    QCOMPARE(Describe(RowsOf(path)), QString());
+    std::vector<HistoryDay> days;
+    QVERIFY(recorder.ReadDays(kDay, kDay, days));
+    QCOMPARE(int(days.size()), 0);
+
+    recorder.SetEnabled(false);
+    cycle.TakeBreakNow();
+    cycle.PoemClosed();
+    QCOMPARE(Describe(RowsOf(path)), QString());
+}
+
+void TestHistory::nothingOpensBeforeTheFirstEvent()
+{
+    const std::string path = HistoryPath();
+    FakeMinuteTimer timer;
+    ReminderCycle cycle(&timer);
+    cycle.SetTimesSource([] { return ReminderCycle::Times{10, 3}; });
+    QDateTime now(kDay, QTime(9, 0));
+    HistoryRecorder recorder(
+        cycle, [&] { return now; }, path);
+    // Minutes counted are kept in memory until their stretch ends.
+    for (int i = 0; i < 9; ++i)
+        timer.Fire();
+    QVERIFY(!recorder.IsStoreOpen());
+    QVERIFY(!QFile::exists(QString::fromStdString(path)));
+    QVERIFY(!QSqlDatabase::connectionNames().join(',').contains("kindrest-history"));
+    timer.Fire(); // the reminder: the stretch at the computer ends
+    QVERIFY(recorder.IsStoreOpen());
+    QVERIFY(QFile::exists(QString::fromStdString(path)));
+}
+
+void TestHistory::weekBars_data()
+{
+    // Per day "completed/closed/postponed/natural minutes"; bars as
+    // "completed+closed+postponed|natural" in pixels of a 100 px plot.
+    QTest::addColumn<QString>("week");
+    QTest::addColumn<QString>("bars");
+
+    QTest::newRow("the highest fills the plot") << "4/0/0/30 2/0/0/15 1/0/0/0"
+                                                << "100+0+0|100 50+0+0|50 25+0+0|0";
+    QTest::newRow("a stack stands where its total says") << "2/1/1/0 1/1/0/0 0/0/0/0"
+                                                         << "50+25+25|0 25+25+0|0 0+0+0|0";
+    QTest::newRow("a small day still shows") << "1000/0/0/600 1/0/0/1"
+                                             << "100+0+0|100 1+0+0|1";
+    QTest::newRow("beyond int") << "3000000000/0/0/0 1500000000/0/0/0"
+                                << "100+0+0|0 50+0+0|0";
+    QTest::newRow("minutes rounded before scaling") << "0/0/0/2 0/0/0/1"
+                                                    << "0+0+0|100 0+0+0|50";
+}
+
+void TestHistory::weekBars()
+{
+    QFETCH(QString, week);
+    QFETCH(QString, bars);
+    std::vector<HistoryDay> days;
+    QDate date = kDay;
+    for (const QString& day : week.split(' '))
+    {
+        const QStringList parts = day.split('/');
+        HistoryDay d;
+        d.date = date;
+        date = date.addDays(1);
+        d.completed = parts[0].toLongLong();
+        d.closedEarly = parts[1].toLongLong();
+        d.postponed = parts[2].toLongLong();
+        d.reminders = d.completed + d.closedEarly + d.postponed;
+        d.naturalBreakSeconds = parts[3].toLongLong() * 60;
+        days.push_back(d);
+    }
+    QStringList drawn;
+    for (const weekchart::Bar& bar : weekchart::Bars(days, 100))
+        drawn << QStringLiteral("%1+%2+%3|%4")
+                     .arg(bar.completed)
+                     .arg(bar.closedEarly)
+                     .arg(bar.postponed)
+                     .arg(bar.naturalBreak);
+    QCOMPARE(drawn.join(' '), bars);
+}
+
+void TestHistory::totalsSentence_data()
+{
+    QTest::addColumn<qint64>("completed");
+    QTest::addColumn<qint64>("naturalMinutes");
+    QTest::addColumn<QString>("sentence");
+
+    QTest::newRow("the example") << qint64(23) << qint64(190)
+                                 << "This week: 23 breaks taken, 5 closed early, 4 postponed; "
+                                    "3 h 10 min away from the computer";
+    QTest::newRow("one break, under an hour")
+        << qint64(1) << qint64(59)
+        << "This week: 1 break taken, 5 closed early, 4 postponed; 59 min away from the computer";
+    QTest::newRow("an hour exactly")
+        << qint64(0) << qint64(60)
+        << "This week: 0 breaks taken, 5 closed early, 4 postponed; 1 h away from the computer";
+}
+
+void TestHistory::totalsSentence()
+{
+    QFETCH(qint64, completed);
+    QFETCH(qint64, naturalMinutes);
+    QFETCH(QString, sentence);
+    // Spread over two days, so the sums are the week's.
+    HistoryDay monday;
+    monday.completed = completed;
+    monday.closedEarly = 2;
+    monday.postponed = 4;
+    monday.naturalBreakSeconds = naturalMinutes * 60 - 40;
+    HistoryDay tuesday;
+    tuesday.closedEarly = 3;
+    tuesday.naturalBreakSeconds = 40;
+    QCOMPARE(weekchart::Totals({monday, tuesday}), sentence);
+}
+
+void TestHistory::historyCommand_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("output");
+
+    const QString header = "date,reminders,completed,closed_early,postponed,natural_breaks,"
+                           "natural_break_minutes,paused_minutes,active_minutes\n";
+    QTest::newRow("two days as CSV")
+        << QStringList{"--days", "2", "--csv"}
+        << header + "2026-12-14,0,0,0,0,0,0,0,0\n2026-12-15,3,1,1,1,1,20,30,100\n";
+    QTest::newRow("--days=1") << QStringList{"--csv", "--days=1"}
+                              << header + "2026-12-15,3,1,1,1,1,20,30,100\n";
+    QTest::newRow("a readable table")
+        << QStringList{"--days", "1"}
+        << "Date       Reminders Completed Closed early Postponed Natural breaks Break minutes "
+           "Paused min Active min\n"
+           "2026-12-15         3         1            1         1              1            20 "
+           "        30        100\n";
+}
+
+void TestHistory::historyCommand()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, output);
+
+    const QDateTime now(kDay, QTime(9, 0));
+    {
+        HistoryStore store; // the data folder's own, as the command reads it
+        QCOMPARE(store.Open(now), HistoryStore::OpenStatus::Ready);
+        QVERIFY(
+            store.Add({Row(now, HistoryKind::Completed, 180),
+                       Row(now, HistoryKind::ClosedEarly, 10), Row(now, HistoryKind::Postponed, 60),
+                       Row(now, HistoryKind::Preview, 5), Row(now, HistoryKind::NaturalBreak, 1200),
+                       Row(now, HistoryKind::Pause, 1800), Row(now, HistoryKind::Active, 6000),
+                       // Older than the days asked for.
+                       Row(now.addDays(-3), HistoryKind::Completed, 180)}));
+    }
+    QList<QByteArray> bytes{"kindrest", "history"};
+    for (const QString& arg : args)
+        bytes << arg.toUtf8();
+    std::vector<char*> argv;
+    for (QByteArray& arg : bytes)
+        argv.push_back(arg.data());
+    char* text = nullptr;
+    std::size_t size = 0;
+    std::FILE* out = open_memstream(&text, &size);
+    std::FILE* err = std::tmpfile();
+    const int code = HistoryCommand(int(argv.size()), argv.data(), out, err, kDay);
+    std::fclose(out);
+    std::fclose(err);
+    const QString printed = QString::fromUtf8(text, qsizetype(size));
+    std::free(text);
+    QCOMPARE(code, 0);
+    QCOMPARE(printed, output);
+    QFile::remove(QString::fromStdString(HistoryStore::FilePath()));
+}
+
+void TestHistory::historyCommandOptions_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("file"); // "none", "good", "damaged"
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("lines"); // of the output
+
+    QTest::newRow("the default week") << QStringList{"--csv"} << "good" << 0 << 8;
+    QTest::newRow("400 days") << QStringList{"--csv", "--days", "400"} << "good" << 0 << 401;
+    QTest::newRow("401 days") << QStringList{"--days", "401"} << "good" << 2 << 0;
+    QTest::newRow("0 days") << QStringList{"--days", "0"} << "good" << 2 << 0;
+    QTest::newRow("a sign") << QStringList{"--days", "+3"} << "good" << 2 << 0;
+    QTest::newRow("a word") << QStringList{"--days", "three"} << "good" << 2 << 0;
+    QTest::newRow("beyond int") << QStringList{"--days", "99999999999999999999"} << "good" << 2
+                                << 0;
+    QTest::newRow("no number") << QStringList{"--days"} << "good" << 2 << 0;
+    QTest::newRow("unknown option") << QStringList{"--json"} << "good" << 2 << 0;
+    QTest::newRow("no history yet: empty days") << QStringList{"--csv"} << "none" << 0 << 8;
+    QTest::newRow("a damaged file") << QStringList{"--csv"} << "damaged" << 1 << 0;
+}
+
+void TestHistory::historyCommandOptions()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, file);
+    QFETCH(int, code);
+    QFETCH(int, lines);
+
+    const QString path = QString::fromStdString(HistoryStore::FilePath());
+    QFile::remove(path);
+    if (file == "good")
+    {
+        HistoryStore store;
+        QCOMPARE(store.Open(QDateTime(kDay, QTime(9, 0))), HistoryStore::OpenStatus::Ready);
+    }
+    else if (file == "damaged")
+        QVERIFY(testfiles::Write(path, "no database"));
+    const QByteArray before = testfiles::Read(path);
+
+    QList<QByteArray> bytes{"kindrest", "history"};
+    for (const QString& arg : args)
+        bytes << arg.toUtf8();
+    std::vector<char*> argv;
+    for (QByteArray& arg : bytes)
+        argv.push_back(arg.data());
+    char* text = nullptr;
+    std::size_t size = 0;
+    std::FILE* out = open_memstream(&text, &size);
+    std::FILE* err = std::tmpfile();
+    QCOMPARE(HistoryCommand(int(argv.size()), argv.data(), out, err, kDay), code);
+    std::fclose(out);
+    std::fclose(err);
+    QCOMPARE(QByteArray(text, qsizetype(size)).count('\n'), lines);
+    std::free(text);
+    // Read only: the file is as it was, and none is made.
+    QCOMPARE(testfiles::Read(path), before);
+    QCOMPARE(QFile::exists(path), file != "none");
+    QFile::remove(path);
+}
+
+// The child of killedWriterKeepsEveryCommittedEvent: writes events until it
+// is killed, saying after each commit that it is done.
+static int WriteUntilKilled(const char* path)
+{
+    HistoryStore store(path);
+    const QDateTime now(kDay, QTime(9, 0));
+    if (store.Open(now) != HistoryStore::OpenStatus::Ready)
+        return 1;
+    for (qint64 i = 0;; ++i)
+    {
+        if (!store.Add({Row(now.addSecs(i), HistoryKind::Completed, i)}))
+            return 1;
+        std::printf("%lld\n", static_cast<long long>(i));
+        std::fflush(stdout);
+    }
+}
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc == 3 && std::strcmp(argv[1], "--history-writer") == 0)
+        return WriteUntilKilled(argv[2]);
+    TestHistory test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_history.moc"
