@@ -154,6 +154,7 @@ private slots:
     void damagedFileIsKeptAside_data();
     void damagedFileIsKeptAside();
     void newerSchemaIsLeftAlone();
+    void lockedFileCostsTheEventOnly_data();
     void lockedFileCostsTheEventOnly();
     void readOnlyFolderCostsALogLine();
     void fullDiskLosesOnlyTheEventBeingWritten();
@@ -478,46 +479,59 @@ void TestHistory::newerSchemaIsLeftAlone()
     QVERIFY(!QFile::exists(QString::fromStdString(path) + ".bak"));
 }
 
+void TestHistory::lockedFileCostsTheEventOnly_data()
+{
+    QTest::addColumn<int>("holdMs"); // how long another program holds a write transaction
+    QTest::addColumn<bool>("written");
+
+    QTest::newRow("a moment: waited for") << 50 << true;
+    QTest::newRow("long: given up") << 4000 << false;
+}
+
 void TestHistory::lockedFileCostsTheEventOnly()
 {
+    QFETCH(int, holdMs);
+    QFETCH(bool, written);
+
     const std::string path = HistoryPath();
     const QDateTime now(kDay, QTime(9, 0));
-    {
-        HistoryStore store(path);
-        QCOMPARE(store.Open(now), HistoryStore::OpenStatus::Ready);
-        QVERIFY(store.Add({Row(now, HistoryKind::Completed, 180)}));
-    }
-    // Another program holds a write transaction.
-    QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "other");
-    other.setDatabaseName(QString::fromStdString(path));
-    QVERIFY(other.open());
-    QSqlQuery lock(other);
-    QVERIFY2(lock.exec(QStringLiteral("BEGIN IMMEDIATE")), qPrintable(lock.lastError().text()));
-
     HistoryStore store(path);
+    QCOMPARE(store.Open(now), HistoryStore::OpenStatus::Ready);
+    QVERIFY(store.Add({Row(now, HistoryKind::Completed, 180)}));
+
+    // Another program takes the write lock and holds it a while.
+    QProcess other;
+    other.setProgram(QCoreApplication::applicationFilePath());
+    other.setArguments(
+        {QStringLiteral("--history-lock"), QString::fromStdString(path), QString::number(holdMs)});
+    other.start();
+    QVERIFY(other.waitForReadyRead(10000));
+    QCOMPARE(other.readLine(), QByteArray("locked\n"));
+
     std::string error;
     QElapsedTimer waited;
     waited.start();
-    const HistoryStore::OpenStatus status = store.Open(now, &error);
-    if (status == HistoryStore::OpenStatus::Ready)
-        QVERIFY(!store.Add({Row(now, HistoryKind::Postponed, 60)}, &error));
-    // The wait is bounded, and a busy file is no damaged one.
-    QVERIFY2(waited.elapsed() < 5000, qPrintable(QString::number(waited.elapsed())));
-    QVERIFY2(QString::fromStdString(error).contains("locked"), error.c_str());
+    const bool added = store.Add({Row(now.addSecs(60), HistoryKind::Postponed, 60)}, &error);
+    const qint64 ms = waited.elapsed();
+    QCOMPARE(added, written);
+    if (!written)
+    {
+        // Given up after the bounded wait, and a busy file is no damaged one.
+        QVERIFY2(ms >= HistoryStore::kBusyTimeoutMs - 20 && ms < 2000,
+                 qPrintable(QString::number(ms)));
+        QVERIFY2(QString::fromStdString(error).contains("locked"), error.c_str());
+    }
+    QVERIFY(other.waitForFinished(10000));
+    QCOMPARE(other.exitCode(), 0);
     QVERIFY(!QFile::exists(QString::fromStdString(path) + ".bak"));
 
-    QVERIFY(lock.exec(QStringLiteral("ROLLBACK")));
-    lock = QSqlQuery();
-    other.close();
-    other = QSqlDatabase();
-    QSqlDatabase::removeDatabase("other");
     // Free again: the next event is written.
-    if (!store.IsOpen())
-        QCOMPARE(store.Open(now), HistoryStore::OpenStatus::Ready);
-    QVERIFY(store.Add({Row(now.addSecs(60), HistoryKind::ClosedEarly, 5)}, &error));
+    QVERIFY(store.Add({Row(now.addSecs(120), HistoryKind::ClosedEarly, 5)}, &error));
     store.Close();
     QCOMPARE(Describe(RowsOf(path)),
-             QStringLiteral("completed 09:00:00 180; closed_early 09:01:00 5"));
+             QStringLiteral("completed 09:00:00 180; ") +
+                 (written ? QStringLiteral("postponed 09:01:00 60; ") : QString()) +
+                 QStringLiteral("closed_early 09:02:00 5"));
 }
 
 void TestHistory::readOnlyFolderCostsALogLine()
@@ -873,11 +887,36 @@ static int WriteUntilKilled(const char* path)
     }
 }
 
+// The other program of lockedFileCostsTheEventOnly: holds a write
+// transaction for that many milliseconds.
+static int HoldWriteLock(const char* path, int ms)
+{
+    int code = 1;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "lock");
+        db.setDatabaseName(QString::fromLocal8Bit(path));
+        QSqlQuery query(db);
+        if (db.open() && query.exec(QStringLiteral("BEGIN IMMEDIATE")))
+        {
+            std::printf("locked\n");
+            std::fflush(stdout);
+            QThread::msleep(static_cast<unsigned long>(ms));
+            code = query.exec(QStringLiteral("COMMIT")) ? 0 : 1;
+        }
+        query = QSqlQuery();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("lock");
+    return code;
+}
+
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     if (argc == 3 && std::strcmp(argv[1], "--history-writer") == 0)
         return WriteUntilKilled(argv[2]);
+    if (argc == 4 && std::strcmp(argv[1], "--history-lock") == 0)
+        return HoldWriteLock(argv[2], std::atoi(argv[3]));
     TestHistory test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -102,6 +102,8 @@ private slots:
     void rules_data();
     void rules();
     void pauseShowsItsEndByTheWallClock();
+    void whatItTellsTheHistory_data();
+    void whatItTellsTheHistory();
 };
 
 void TestReminderCycle::defaultCycle_data()
@@ -358,6 +360,101 @@ void TestReminderCycle::pauseShowsItsEndByTheWallClock()
 
     cycle.Pause(0);
     QVERIFY(!cycle.PausedUntil().isValid());
+}
+
+void TestReminderCycle::whatItTellsTheHistory_data()
+{
+    // Interval 10, life 3, natural break 5. Steps: "tN" ticks, "esc" the
+    // window closed, "preview", "postpone=M", "pause=0", "i=M" idle minutes,
+    // "break" (take a break now). What it tells: "end:<how>", "min:N" minutes
+    // counted in a row, "nb+A" a natural break seen A minutes after it began,
+    // "nb-A" the user back A minutes ago.
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QString>("told");
+
+    QTest::newRow("left to run") << "t13"
+                                 << "min:10 end:LifeTimeOver";
+    QTest::newRow("closed at once") << "t11 esc"
+                                    << "min:10 end:ClosedEarly";
+    QTest::newRow("postponed, then left to run") << "t11 postpone=5 t8"
+                                                 << "min:10 end:Postponed min:5 end:LifeTimeOver";
+    QTest::newRow("a preview") << "t2 preview esc"
+                               << "min:2 end:Preview";
+    QTest::newRow("a pause takes it away") << "t11 pause=0"
+                                           << "min:10 end:ClosedEarly";
+    QTest::newRow("closed early does not stick")
+        << "t11 esc t13"
+        << "min:10 end:ClosedEarly min:10 end:LifeTimeOver";
+    QTest::newRow("a natural break") << "t3 i=5 t1 i=7 t2 i=1 t1"
+                                     << "min:3 nb+5 nb-1";
+    QTest::newRow("a break taken now ends a natural one") << "i=6 t1 break t3"
+                                                          << "nb+6 nb-0 end:LifeTimeOver";
+}
+
+void TestReminderCycle::whatItTellsTheHistory()
+{
+    QFETCH(QString, steps);
+    QFETCH(QString, told);
+
+    FakeMinuteTimer timer;
+    ReminderCycle cycle(&timer);
+    cycle.SetTimesSource([] { return ReminderCycle::Times{10, 3}; });
+    cycle.SetRules({5, false});
+    std::optional<int> idle = 0;
+    cycle.SetIdleSource([&] { return idle; });
+    Windows windows(cycle);
+    QStringList heard;
+    int minutes = 0;
+    const auto flushMinutes = [&]
+    {
+        if (minutes > 0)
+            heard << QStringLiteral("min:%1").arg(minutes);
+        minutes = 0;
+    };
+    connect(&cycle, &ReminderCycle::minuteCounted, this, [&] { ++minutes; });
+    connect(&cycle, &ReminderCycle::reminderEnded, this,
+            [&](ReminderCycle::ReminderEnd how)
+            {
+                flushMinutes();
+                heard << QStringLiteral("end:") +
+                             QMetaEnum::fromType<ReminderCycle::ReminderEnd>().valueToKey(int(how));
+            });
+    connect(&cycle, &ReminderCycle::naturalBreakStarted, this,
+            [&](int ago)
+            {
+                flushMinutes();
+                heard << QStringLiteral("nb+%1").arg(ago);
+            });
+    connect(&cycle, &ReminderCycle::naturalBreakEnded, this,
+            [&](int ago) { heard << QStringLiteral("nb-%1").arg(ago); });
+
+    for (const QString& step : steps.split(QLatin1Char(' ')))
+    {
+        const QString value = step.section(QLatin1Char('='), 1);
+        if (step.startsWith(QLatin1Char('t')))
+            for (int i = 0; i < step.mid(1).toInt(); ++i)
+                timer.Fire();
+        else if (step == QLatin1String("esc"))
+        {
+            QVERIFY(windows.open);
+            windows.open = false;
+            cycle.PoemClosed();
+        }
+        else if (step == QLatin1String("preview"))
+            cycle.Show(true);
+        else if (step.startsWith(QLatin1String("postpone=")))
+            cycle.Postpone(value.toInt());
+        else if (step.startsWith(QLatin1String("pause=")))
+            cycle.Pause(value.toInt());
+        else if (step.startsWith(QLatin1String("i=")))
+            idle = value.toInt();
+        else if (step == QLatin1String("break"))
+            cycle.TakeBreakNow();
+        else
+            QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
+    }
+    flushMinutes();
+    QCOMPARE(heard.join(QLatin1Char(' ')), told);
 }
 
 QTEST_GUILESS_MAIN(TestReminderCycle)

@@ -43,6 +43,32 @@ bool IsDamage(const QSqlError& sqlError)
     return ok && (code == kSqliteCorrupt || code == kSqliteNotADatabase);
 }
 
+// Takes the write lock at once, so a busy file is waited for (up to the busy
+// timeout) before anything is read; a deferred transaction that has read
+// gets SQLITE_BUSY at once when it wants to write, whatever the timeout.
+bool Begin(QSqlDatabase& db, std::string* error)
+{
+    QSqlQuery query(db);
+    if (query.exec(QStringLiteral("BEGIN IMMEDIATE")))
+        return true;
+    return Fail(error, Reason(query.lastError()));
+}
+
+bool Commit(QSqlDatabase& db, std::string* error)
+{
+    QSqlQuery query(db);
+    if (query.exec(QStringLiteral("COMMIT")))
+        return true;
+    Fail(error, Reason(query.lastError()));
+    QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+    return false;
+}
+
+void Rollback(QSqlDatabase& db)
+{
+    QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+}
+
 constexpr const char* kDaySums =
     "SELECT day,"
     " SUM(continued = 0 AND kind IN ('completed', 'closed_early', 'postponed')),"
@@ -127,23 +153,22 @@ HistoryStore::Check HistoryStore::Prepare(const QDateTime& now, std::string* err
     const auto failed = [&]
     {
         Fail(error, Reason(query.lastError()));
-        db.rollback();
-        return IsDamage(query.lastError()) ? Check::Damaged : Check::Failed;
+        const bool damaged = IsDamage(query.lastError());
+        query.finish();
+        Rollback(db);
+        return damaged ? Check::Damaged : Check::Failed;
     };
     // Every change is on disk before its transaction counts as done.
     if (!query.exec(QStringLiteral("PRAGMA synchronous = FULL")))
         return failed();
-    if (!db.transaction())
-    {
-        Fail(error, Reason(db.lastError()));
+    if (!Begin(db, error))
         return Check::Failed;
-    }
     if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next())
         return failed();
     const int version = query.value(0).toInt();
     if (version > kSchemaVersion)
     {
-        db.rollback();
+        Rollback(db);
         Fail(error, "written by a newer Kindrest (schema " + std::to_string(version) + ")");
         return Check::Failed;
     }
@@ -154,7 +179,7 @@ HistoryStore::Check HistoryStore::Prepare(const QDateTime& now, std::string* err
             return failed();
         if (query.value(0).toInt() != 0)
         {
-            db.rollback();
+            Rollback(db);
             Fail(error, "the file holds tables of another program");
             return Check::Damaged;
         }
@@ -177,12 +202,8 @@ HistoryStore::Check HistoryStore::Prepare(const QDateTime& now, std::string* err
     query.addBindValue(now.addDays(-kKeepDays).toSecsSinceEpoch());
     if (!query.exec())
         return failed();
-    if (!db.commit())
-    {
-        Fail(error, Reason(db.lastError()));
-        db.rollback();
+    if (!Commit(db, error))
         return Check::Failed;
-    }
     return Check::Good;
 }
 
@@ -282,8 +303,8 @@ bool HistoryStore::Add(const std::vector<HistoryRow>& rows, std::string* error)
     if (!m_bOpen)
         return Fail(error, "the history is not open");
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-    if (!db.transaction())
-        return Fail(error, Reason(db.lastError()));
+    if (!Begin(db, error))
+        return false;
     QSqlQuery query(db);
     query.prepare(QStringLiteral("INSERT INTO events (at, day, kind, seconds, continued, reason)"
                                  " VALUES (?, ?, ?, ?, ?, ?)"));
@@ -300,17 +321,12 @@ bool HistoryStore::Add(const std::vector<HistoryRow>& rows, std::string* error)
         if (!query.exec())
         {
             const std::string reason = Reason(query.lastError());
-            db.rollback();
+            query.finish();
+            Rollback(db);
             return Fail(error, reason);
         }
     }
-    if (!db.commit())
-    {
-        const std::string reason = Reason(db.lastError());
-        db.rollback();
-        return Fail(error, reason);
-    }
-    return true;
+    return Commit(db, error);
 }
 
 bool HistoryStore::Clear(std::string* error)

@@ -21,7 +21,7 @@ public:
     // A file this large is no history of ours.
     static constexpr qint64 kMaxBytes = 256LL * 1024 * 1024;
     // How long a write waits for another program's transaction to end.
-    static constexpr int kBusyTimeoutMs = 250;
+    static constexpr int kBusyTimeoutMs = 500;
 
     enum class OpenStatus
     {
