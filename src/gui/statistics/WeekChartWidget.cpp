@@ -75,7 +75,7 @@ void WeekChartWidget::paintEvent(QPaintEvent*)
         x += 14 + metrics.horizontalAdvance(entry.label) + 14;
     }
 
-    painter.setPen(pal.color(QPalette::Mid));
+    painter.setPen(text);
     painter.drawLine(kMargin, baseline, width() - kMargin, baseline);
     for (int i = 0; i < days; ++i)
     {
