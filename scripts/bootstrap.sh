@@ -30,6 +30,7 @@ PACKAGES="
   x11-utils
   faketime
   imagemagick
+  qt6ct
   valgrind
   dpkg-dev
   file

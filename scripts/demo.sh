@@ -19,6 +19,37 @@ die() {
   exit 1
 }
 
+# A history of the last ten days in FOLDER/History.sqlite, as Kindrest keeps it.
+write_history() { # FOLDER
+  python3 - "$1/History.sqlite" <<'PY'
+import datetime, random, sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.executescript("""
+CREATE TABLE events (id INTEGER PRIMARY KEY, at INTEGER NOT NULL, day TEXT NOT NULL,
+  kind TEXT NOT NULL, seconds INTEGER NOT NULL DEFAULT 0, continued INTEGER NOT NULL DEFAULT 0,
+  reason TEXT);
+CREATE INDEX events_day ON events (day);
+CREATE INDEX events_at ON events (at);
+PRAGMA user_version = 1;
+""")
+random.seed(7)
+today = datetime.date.today()
+for back in range(1, 11):
+    day = today - datetime.timedelta(days=back)
+    if day.weekday() == 6:
+        continue  # Sunday off
+    at = datetime.datetime.combine(day, datetime.time(9, 0))
+    rows = [("completed", 180)] * random.randint(2, 7) + [("closed_early", 20)] * random.randint(0, 3) \
+        + [("postponed", 60)] * random.randint(0, 2) + [("natural_break", 60 * random.randint(5, 25))] * random.randint(1, 4) \
+        + [("active", 60 * 40)] * 8
+    for i, (kind, seconds) in enumerate(rows):
+        t = at + datetime.timedelta(minutes=20 * i)
+        db.execute("INSERT INTO events (at, day, kind, seconds) VALUES (?, ?, ?, ?)",
+                   (int(t.timestamp()), day.isoformat(), kind, seconds))
+db.commit()
+PY
+}
+
 # run_kindrest NAME SPEEDUP INTERVAL LIFE [BACKGROUND XML]
 run_kindrest() {
   prog="$out/work/$1"
@@ -26,11 +57,19 @@ run_kindrest() {
   mkdir -p -m 700 "$out/work/runtime"
   cp "$exe" "$prog/kindrest"
   write_settings "$prog/HealthSetting.xml" "$3" "$4" "${5:-}"
+  write_history "$prog"
   for poem in autumn spring; do
     printf '<?xml version="1.0" ?>\n<poem>\n    <line angle="90">An %s poem</line>\n</poem>\n' \
       "$poem" >"$prog/$poem.xml"
   done
-  if [ "$2" = fast ]; then
+  if [ "$2" = dark ]; then
+    # A dark theme through qt6ct's darker colours.
+    mkdir -p "$out/work/config/qt6ct"
+    printf '[Appearance]\ncolor_scheme_path=/usr/share/qt6ct/colors/darker.conf\ncustom_palette=true\nstyle=Fusion\n' \
+      >"$out/work/config/qt6ct/qt6ct.conf"
+    (cd "$prog" && XDG_CONFIG_HOME="$out/work/config" XDG_RUNTIME_DIR="$out/work/runtime" \
+      QT_QPA_PLATFORMTHEME=qt6ct exec ./kindrest) >"$prog/out.log" 2>&1 &
+  elif [ "$2" = fast ]; then
     (cd "$prog" && XDG_CONFIG_HOME="$out/work/config" XDG_RUNTIME_DIR="$out/work/runtime" LD_PRELOAD="$faketime_lib" \
       FAKETIME="+0 x60" exec ./kindrest) >"$prog/out.log" 2>&1 &
   else
@@ -75,6 +114,16 @@ shoot_window main break-rules.png
 xdotool mousemove --window "$main" 56 240 click 1
 sleep 0.5
 shoot_window main about-page.png
+xdotool mousemove --window "$main" 56 300 click 1
+sleep 0.5
+shoot_window main statistics.png
+main_click_previous_week() {
+  # The page's "< Previous Week" button, at its top left.
+  xdotool mousemove --window "$main" 190 40 click 1
+  sleep 0.5
+}
+main_click_previous_week
+shoot_window main statistics-last-week.png
 
 xdotool mousemove $((ix + iw / 2)) $((iy + ih / 2)) click 3
 sleep 0.8
@@ -83,6 +132,21 @@ wait_for 10 kindrest_window about || die "no about dialog"
 sleep 0.5
 shoot_window about about-dialog.png
 xdotool key Return
+stop_kindrest
+
+echo "demo: the Statistics page in a dark theme"
+run_kindrest dark dark 40 3
+wait_for 20 kindrest_window alert || die "no start-up alert"
+icon=$(tray_icon_window)
+read -r ix iy iw ih <<<"$(window_geometry "$icon")"
+xdotool mousemove $((ix + iw / 2)) $((iy + ih / 2)) click --repeat 2 --delay 120 1
+wait_for 10 kindrest_window main || die "no main window"
+main=$(kindrest_window main)
+sleep 0.5
+xdotool mousemove --window "$main" 56 300 click 1
+sleep 0.5
+main_click_previous_week
+shoot_window main statistics-dark.png
 stop_kindrest
 
 echo "demo: reminder over white"

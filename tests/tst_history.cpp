@@ -721,25 +721,32 @@ void TestHistory::weekBars()
 
 void TestHistory::totalsSentence_data()
 {
+    // "_" stands for the no-break space that keeps a duration together.
     QTest::addColumn<qint64>("completed");
     QTest::addColumn<qint64>("naturalMinutes");
+    QTest::addColumn<bool>("thisWeek");
     QTest::addColumn<QString>("sentence");
 
-    QTest::newRow("the example") << qint64(23) << qint64(190)
+    QTest::newRow("the example") << qint64(23) << qint64(190) << true
                                  << "This week: 23 breaks taken, 5 closed early, 4 postponed; "
-                                    "3 h 10 min away from the computer";
+                                    "3_h_10_min away from the computer";
     QTest::newRow("one break, under an hour")
-        << qint64(1) << qint64(59)
-        << "This week: 1 break taken, 5 closed early, 4 postponed; 59 min away from the computer";
+        << qint64(1) << qint64(59) << true
+        << "This week: 1 break taken, 5 closed early, 4 postponed; 59_min away from the computer";
     QTest::newRow("an hour exactly")
-        << qint64(0) << qint64(60)
-        << "This week: 0 breaks taken, 5 closed early, 4 postponed; 1 h away from the computer";
+        << qint64(0) << qint64(60) << true
+        << "This week: 0 breaks taken, 5 closed early, 4 postponed; 1_h away from the computer";
+    QTest::newRow("a week before")
+        << qint64(2) << qint64(61) << false
+        << "That week: 2 breaks taken, 5 closed early, 4 postponed; 1_h_1_min away from the "
+           "computer";
 }
 
 void TestHistory::totalsSentence()
 {
     QFETCH(qint64, completed);
     QFETCH(qint64, naturalMinutes);
+    QFETCH(bool, thisWeek);
     QFETCH(QString, sentence);
     // Spread over two days, so the sums are the week's.
     HistoryDay monday;
@@ -750,7 +757,8 @@ void TestHistory::totalsSentence()
     HistoryDay tuesday;
     tuesday.closedEarly = 3;
     tuesday.naturalBreakSeconds = 40;
-    QCOMPARE(weekchart::Totals({monday, tuesday}), sentence);
+    QCOMPARE(weekchart::Totals({monday, tuesday}, thisWeek),
+             sentence.replace(QLatin1Char('_'), QChar::Nbsp));
 }
 
 void TestHistory::historyCommand_data()

@@ -37,11 +37,12 @@ bool Prepare(const std::vector<HistoryRow>& rows)
            store.Add(rows);
 }
 
-// The height of the run of `colour` in the chart's column x, below the legend.
-int ColumnHeight(const QImage& image, int x, const QColor& colour)
+// The height of `colour` in the chart's column x, from the top of its plot
+// (below the legend) down.
+int ColumnHeight(const QImage& image, int top, int x, const QColor& colour)
 {
     int height = 0;
-    for (int y = 30; y < image.height(); ++y)
+    for (int y = top; y < image.height(); ++y)
         if (image.pixel(x, y) == colour.rgb())
             ++height;
     return height;
@@ -154,8 +155,8 @@ void TestStatistics::barsFollowTheHistory()
     QVERIFY(page->GetChart()->isVisible());
     QVERIFY(!page->GetEmptyText()->isVisible());
     QCOMPARE(page->GetTotalsText()->text(),
-             QStringLiteral("This week: 3 breaks taken, 1 closed early, 2 postponed; 1 h away "
-                            "from the computer"));
+             QStringLiteral("This week: 3 breaks taken, 1 closed early, 2 postponed; 1\u00a0h "
+                            "away from the computer"));
 
     WeekChartWidget* chart = page->GetChart();
     QCOMPARE(int(chart->Week().size()), 7);
@@ -169,20 +170,21 @@ void TestStatistics::barsFollowTheHistory()
     QVERIFY(plot > 50);
     const int slot = (chart->width() - 16) / 7;
     const int barWidth = std::max(3, slot / 3);
-    const QPalette& pal = chart->palette();
-    const QColor done = pal.color(QPalette::Highlight);
-    const QColor natural = pal.color(QPalette::Link);
+    // The plot stands above the day names (20 px) and the margin (8 px).
+    const int top = chart->height() - 28 - plot;
+    const WeekChartWidget::Colours colours = WeekChartWidget::ColoursOf(chart->palette());
     QList<int> stacks;
     QList<int> naturals;
     for (int day = 0; day < 3; ++day)
     {
         const int left = 8 + day * slot + (slot - 2 * barWidth - 2) / 2;
         int stack = 0;
-        for (const QColor& colour : {done, done.lighter(150), pal.color(QPalette::Mid)})
-            stack += ColumnHeight(image, left + barWidth / 2, colour);
+        for (const QColor& colour : {colours.completed, colours.closedEarly, colours.postponed})
+            stack += ColumnHeight(image, top, left + barWidth / 2, colour);
         stacks << stack;
-        naturals << ColumnHeight(image, left + barWidth + 2 + barWidth / 2, natural);
-        QCOMPARE(ColumnHeight(image, left + barWidth / 2, done),
+        naturals << ColumnHeight(image, top, left + barWidth + 2 + barWidth / 2,
+                                 colours.naturalBreak);
+        QCOMPARE(ColumnHeight(image, top, left + barWidth / 2, colours.completed),
                  weekchart::Bars(chart->Week(), plot)[std::size_t(day)].completed);
     }
     // The fuller day fills the plot; the other stands at half of it.
@@ -208,7 +210,7 @@ void TestStatistics::emptyWeekSaysSo()
     // The week before has its bars.
     page->GetPreviousButton()->click();
     QVERIFY(page->GetChart()->isVisible());
-    QVERIFY(page->GetTotalsText()->text().startsWith("This week: 1 break taken"));
+    QVERIFY(page->GetTotalsText()->text().startsWith("That week: 1 break taken"));
 }
 
 void TestStatistics::weeks_data()

@@ -65,14 +65,17 @@ bool IsEmpty(const std::vector<HistoryDay>& week)
 
 QString Duration(qint64 minutes)
 {
+    QString text;
     if (minutes < 60)
-        return Tr("%1 min").arg(minutes);
-    if (minutes % 60 == 0)
-        return Tr("%1 h").arg(minutes / 60);
-    return Tr("%1 h %2 min").arg(minutes / 60).arg(minutes % 60);
+        text = Tr("%1 min").arg(minutes);
+    else if (minutes % 60 == 0)
+        text = Tr("%1 h").arg(minutes / 60);
+    else
+        text = Tr("%1 h %2 min").arg(minutes / 60).arg(minutes % 60);
+    return text.replace(QLatin1Char(' '), QChar::Nbsp);
 }
 
-QString Totals(const std::vector<HistoryDay>& week)
+QString Totals(const std::vector<HistoryDay>& week, bool thisWeek)
 {
     HistoryDay sum;
     for (const HistoryDay& day : week)
@@ -84,7 +87,9 @@ QString Totals(const std::vector<HistoryDay>& week)
     }
     const QString taken =
         sum.completed == 1 ? Tr("1 break taken") : Tr("%1 breaks taken").arg(sum.completed);
-    return Tr("This week: %1, %2 closed early, %3 postponed; %4 away from the computer")
+    return (thisWeek
+                ? Tr("This week: %1, %2 closed early, %3 postponed; %4 away from the computer")
+                : Tr("That week: %1, %2 closed early, %3 postponed; %4 away from the computer"))
         .arg(taken)
         .arg(sum.closedEarly)
         .arg(sum.postponed)

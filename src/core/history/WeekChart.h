@@ -30,9 +30,9 @@ std::vector<Bar> Bars(const std::vector<HistoryDay>& week, int plotHeight);
 // Whether the week holds nothing to draw.
 bool IsEmpty(const std::vector<HistoryDay>& week);
 
-// "3 h 10 min", "45 min".
+// "3 h 10 min", "45 min", with no-break spaces so that it never wraps apart.
 QString Duration(qint64 minutes);
 // "This week: 23 breaks taken, 5 closed early, 4 postponed; 3 h 10 min away
-// from the computer".
-QString Totals(const std::vector<HistoryDay>& week);
+// from the computer"; "That week: ..." for one before it.
+QString Totals(const std::vector<HistoryDay>& week, bool thisWeek = true);
 } // namespace weekchart

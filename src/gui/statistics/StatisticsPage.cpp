@@ -136,7 +136,7 @@ void StatisticsPage::Refresh()
     else
     {
         m_pStack->setCurrentWidget(m_pChart);
-        m_pTotals->setText(weekchart::Totals(week));
+        m_pTotals->setText(weekchart::Totals(week, end >= Today()));
     }
 }
 

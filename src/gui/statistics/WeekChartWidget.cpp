@@ -9,7 +9,14 @@ namespace
 {
 constexpr int kMargin = 8;
 constexpr int kLabelHeight = 20;
-constexpr int kLegendHeight = 22;
+constexpr int kLegendRow = 22;
+constexpr int kSwatch = 10;
+
+struct LegendEntry
+{
+    QColor colour;
+    QString label;
+};
 } // namespace
 
 WeekChartWidget::WeekChartWidget(QWidget* parent) : QWidget(parent)
@@ -24,9 +31,46 @@ void WeekChartWidget::SetWeek(const std::vector<HistoryDay>& week)
     update();
 }
 
+int WeekChartWidget::LegendHeight() const
+{
+    // The legend wraps where the page is narrow.
+    const QFontMetrics metrics(font());
+    int rows = 1;
+    int x = kMargin;
+    for (const QString& label : LegendLabels())
+    {
+        const int needed = kSwatch + 4 + metrics.horizontalAdvance(label);
+        if (x > kMargin && x + needed > width() - kMargin)
+        {
+            ++rows;
+            x = kMargin;
+        }
+        x += needed + 14;
+    }
+    return rows * std::max(kLegendRow, metrics.height() + 4);
+}
+
+QStringList WeekChartWidget::LegendLabels()
+{
+    return {tr("Taken in full"), tr("Closed early"), tr("Postponed"),
+            tr("Natural breaks (minutes)")};
+}
+
+WeekChartWidget::Colours WeekChartWidget::ColoursOf(const QPalette& palette)
+{
+    // Taken in full is the palette's own highlight; closed early a lighter
+    // shade of it, postponed the palette's mid tone, natural breaks the
+    // highlight turned to another hue: all follow a dark theme too.
+    const QColor highlight = palette.color(QPalette::Highlight);
+    const QColor natural =
+        QColor::fromHsv((std::max(0, highlight.hsvHue()) + 300) % 360,
+                        std::max(highlight.hsvSaturation(), 120), highlight.value());
+    return {highlight, highlight.lighter(160), palette.color(QPalette::Mid), natural};
+}
+
 int WeekChartWidget::PlotHeight() const
 {
-    return std::max(0, height() - 2 * kMargin - kLabelHeight - kLegendHeight);
+    return std::max(0, height() - 2 * kMargin - kLabelHeight - LegendHeight());
 }
 
 QSize WeekChartWidget::sizeHint() const
@@ -40,15 +84,15 @@ void WeekChartWidget::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing, false);
     const QPalette& pal = palette();
     const QColor text = pal.color(QPalette::WindowText);
-    // Taken in full is the palette's own highlight; the others are lighter
-    // or darker shades of it, so they follow a dark theme too.
-    const QColor completed = pal.color(QPalette::Highlight);
-    const QColor closedEarly = completed.lighter(150);
-    const QColor postponed = pal.color(QPalette::Mid);
-    const QColor natural = pal.color(QPalette::Link);
+    const Colours colour = ColoursOf(pal);
+    const QColor& completed = colour.completed;
+    const QColor& closedEarly = colour.closedEarly;
+    const QColor& postponed = colour.postponed;
+    const QColor& natural = colour.naturalBreak;
 
     const int plot = PlotHeight();
-    const int baseline = kMargin + kLegendHeight + plot;
+    const int legendHeight = LegendHeight();
+    const int baseline = kMargin + legendHeight + plot;
     const int days = static_cast<int>(m_week.size());
     if (days == 0 || plot <= 0)
         return;
@@ -56,23 +100,26 @@ void WeekChartWidget::paintEvent(QPaintEvent*)
     const int barWidth = std::max(3, slot / 3);
     const std::vector<weekchart::Bar> bars = weekchart::Bars(m_week, plot);
 
-    // The legend along the top.
-    const struct
-    {
-        QColor colour;
-        QString label;
-    } legend[] = {{completed, tr("Taken in full")},
-                  {closedEarly, tr("Closed early")},
-                  {postponed, tr("Postponed")},
-                  {natural, tr("Natural breaks (minutes)")}};
-    int x = kMargin;
+    // The legend along the top, wrapped as LegendHeight counts it.
+    const QStringList labels = LegendLabels();
+    const QColor colours[] = {completed, closedEarly, postponed, natural};
     const QFontMetrics metrics(font());
-    for (const auto& entry : legend)
+    const int row = std::max(kLegendRow, metrics.height() + 4);
+    int x = kMargin;
+    int y = kMargin;
+    for (int i = 0; i < labels.size(); ++i)
     {
-        painter.fillRect(QRect(x, kMargin + 4, 10, 10), entry.colour);
+        const int needed = kSwatch + 4 + metrics.horizontalAdvance(labels[i]);
+        if (x > kMargin && x + needed > width() - kMargin)
+        {
+            x = kMargin;
+            y += row;
+        }
+        painter.fillRect(QRect(x, y + (row - kSwatch) / 2, kSwatch, kSwatch), colours[i]);
         painter.setPen(text);
-        painter.drawText(QPoint(x + 14, kMargin + 13), entry.label);
-        x += 14 + metrics.horizontalAdvance(entry.label) + 14;
+        painter.drawText(QRect(x + kSwatch + 4, y, needed, row), Qt::AlignLeft | Qt::AlignVCenter,
+                         labels[i]);
+        x += needed + 14;
     }
 
     painter.setPen(text);

@@ -2,6 +2,7 @@
 
 #include "core/history/HistoryEvent.h"
 
+#include <QStringList>
 #include <QWidget>
 
 #include <vector>
@@ -21,6 +22,17 @@ public:
     const std::vector<HistoryDay>& Week() const { return m_week; }
     // Where the bars stand: the plot's height in pixels.
     int PlotHeight() const;
+    // The legend's words, one per kind of bar.
+    static QStringList LegendLabels();
+    // The colour of each kind of bar, from the palette.
+    struct Colours
+    {
+        QColor completed;
+        QColor closedEarly;
+        QColor postponed;
+        QColor naturalBreak;
+    };
+    static Colours ColoursOf(const QPalette& palette);
 
     QSize sizeHint() const override;
 
@@ -28,5 +40,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    int LegendHeight() const;
+
     std::vector<HistoryDay> m_week;
 };
