@@ -197,5 +197,33 @@ check "no reminder at the interval while paused for 30 minutes" test "$(reminder
 check "the reminder after the pause" wait_for 30 sh -c "test \$(grep -c CreatePoem '$prog/Restwatch.log') -ge 2"
 stop_kindrest TERM
 
+echo "== interval 5, life time 2: the break history"
+start_kindrest history 5 2
+prog="$work/history"
+check "the first reminder appears" wait_for 40 kindrest_window poem
+key_to poem Escape
+check "Escape ends it" wait_for 5 bash -c '. "$0"; ! kindrest_window poem' "$here/xsession.sh"
+check "the second reminder appears" wait_for 40 kindrest_window poem
+check "and goes after its life time" wait_for 20 bash -c '. "$0"; ! kindrest_window poem' "$here/xsession.sh"
+# history_csv: `kindrest history --csv` beside the running copy, at the real
+# clock; two days, so a run over midnight is summed all the same.
+history_csv() {
+  (cd "$prog" && env -u DISPLAY ./kindrest history --days 2 --csv) >"$prog/history.csv" 2>"$prog/history.err"
+}
+# history_sums: reminders,completed,closed_early,postponed summed over the days.
+history_sums() {
+  history_csv || return 1
+  awk -F, 'NR > 1 { r += $2; c += $3; e += $4; p += $5 } END { print r "," c "," e "," p }' "$prog/history.csv"
+}
+check "kindrest history runs beside Kindrest, without a display" history_csv
+check "its header" test "$(head -n 1 "$prog/history.csv")" = \
+  "date,reminders,completed,closed_early,postponed,natural_breaks,natural_break_minutes,paused_minutes,active_minutes"
+check "one row a day, today last" test "$(tail -n 1 "$prog/history.csv" | cut -d, -f1)" = "$(date +%F)"
+history_says() { test "$(history_sums)" = "$1"; }
+# The window goes from the screen a moment before its row is committed.
+check "two reminders, one taken in full, one closed by Escape" wait_for 10 history_says 2,1,1,0
+stop_kindrest TERM
+check "History.sqlite in the data folder" test -f "$prog/History.sqlite"
+
 rm -rf "$work"
 echo "end-to-end: all checks passed"
