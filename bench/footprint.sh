@@ -5,7 +5,9 @@
 #     and whether any image-format plugin is mapped in Kindrest;
 #  2. CPU time and context switches over 180 idle program minutes;
 #  3. resident memory before and after ten reminders over a 6000x4000 photo,
-#     and the time from the minute tick to the window on screen (with strace).
+#     and the time from the minute tick to the window on screen (with strace);
+#  4. resident memory before and after the first event of the break history
+#     (a pause from the tray menu, which ends a stretch at the computer).
 # Usage: footprint.sh KINDREST_EXECUTABLE WORK_DIR
 set -u
 exe=$1
@@ -15,10 +17,12 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 
 mkdir -p "$work"
 work=$(cd "$work" && pwd)
-rm -rf "$work/program" "$work/photo" && mkdir -p "$work/program" "$work/photo"
+rm -rf "$work/program" "$work/photo" "$work/history" &&
+  mkdir -p "$work/program" "$work/photo" "$work/history"
 mkdir -p -m 700 "$work/runtime"
 cp "$exe" "$work/program/kindrest"
 cp "$exe" "$work/photo/kindrest"
+cp "$exe" "$work/history/kindrest"
 # An interval of 200 minutes: no reminder in the idle part.
 write_settings "$work/program/HealthSetting.xml" 200 2
 faketime_lib=$(faketime_library)
@@ -53,6 +57,8 @@ echo "70 s after start:"
 echo "  Kindrest: $(memory "$kindrest"), threads $(ls "/proc/$kindrest/task" | wc -l)"
 plugins=$(awk '/\/imageformats\// {print $6}' "/proc/$kindrest/maps" | sort -u | wc -l)
 echo "  Kindrest: image-format plugins mapped: $plugins"
+sql() { awk '/libqsqlite|libsqlite3/ {print $6}' "/proc/$1/maps" | sort -u | wc -l; }
+echo "  Kindrest: SQLite libraries mapped: $(sql "$kindrest")"
 if [ -n "$workrave" ] && [ -d "/proc/$workrave" ]; then
   echo "  Workrave: $(memory "$workrave")"
   echo "  ratio Kindrest / Workrave: RSS $(awk -v a="$(kb "$kindrest" Rss)" -v b="$(kb "$workrave" Rss)" \
@@ -133,3 +139,25 @@ PY
 else
   echo "  (strace is not installed: no tick-to-window time)"
 fi
+
+# The break history is opened at its first event, not before: the cost of it.
+write_settings "$work/history/HealthSetting.xml" 200 2
+echo '<BreakRules><NaturalBreak value="0" /></BreakRules>' >"$work/history/BreakRules.xml"
+start "$work/history"
+wait_for 20 bash -c '. "$0"; test -n "$(tray_icon_window)"' "$here/tests/e2e/xsession.sh"
+sleep 20
+# The tray menu once, so that its own cost is paid before the measure.
+tray_menu Escape
+sleep 5
+before=$(kb "$pid" Rss)
+echo "history: before its first event, RSS $(mb "$before") MB, SQLite libraries mapped: $(sql "$pid")," \
+  "file there: $(test -e "$work/history/History.sqlite" && echo yes || echo no)"
+tray_menu p Return
+wait_for 10 test -e "$work/history/History.sqlite"
+sleep 5
+after=$(kb "$pid" Rss)
+echo "  after it: RSS $(mb "$after") MB ($(awk -v a="$after" -v b="$before" \
+  'BEGIN {printf "%+.1f", (a - b) / 1024}') MB), SQLite libraries mapped: $(sql "$pid")," \
+  "rows: $(cd "$work/history" && env -u DISPLAY ./kindrest history --days 1 --csv | tail -n 1)"
+kill "$pid"
+wait "$pid" 2>/dev/null
