@@ -84,6 +84,16 @@ stop_kindrest() {
   pid=""
 }
 
+# open_main_window: a double-click on the tray icon; the window in $main.
+open_main_window() {
+  icon=$(tray_icon_window)
+  read -r ix iy iw ih <<<"$(window_geometry "$icon")"
+  xdotool mousemove $((ix + iw / 2)) $((iy + ih / 2)) click --repeat 2 --delay 120 1
+  wait_for 10 kindrest_window main || die "no main window"
+  main=$(kindrest_window main)
+  sleep 0.5
+}
+
 shoot_window() { # ROLE FILE
   _w=$(kindrest_window "$1") || die "no $1 window"
   import -frame -window "$_w" "$out/$2"
@@ -98,12 +108,7 @@ sleep 1
 read -r left top right bottom <<<"$(work_area)"
 import -window root -crop 560x200+$((right - 560))+$((bottom - 176)) "$out/tray-alert.png"
 
-icon=$(tray_icon_window)
-read -r ix iy iw ih <<<"$(window_geometry "$icon")"
-xdotool mousemove $((ix + iw / 2)) $((iy + ih / 2)) click --repeat 2 --delay 120 1
-wait_for 10 kindrest_window main || die "no main window"
-main=$(kindrest_window main)
-sleep 0.5
+open_main_window
 shoot_window main main-settings.png
 xdotool mousemove --window "$main" 56 120 click 1
 sleep 0.5
@@ -137,12 +142,7 @@ stop_kindrest
 echo "demo: the Statistics page in a dark theme"
 run_kindrest dark dark 40 3
 wait_for 20 kindrest_window alert || die "no start-up alert"
-icon=$(tray_icon_window)
-read -r ix iy iw ih <<<"$(window_geometry "$icon")"
-xdotool mousemove $((ix + iw / 2)) $((iy + ih / 2)) click --repeat 2 --delay 120 1
-wait_for 10 kindrest_window main || die "no main window"
-main=$(kindrest_window main)
-sleep 0.5
+open_main_window
 xdotool mousemove --window "$main" 56 300 click 1
 sleep 0.5
 main_click_previous_week

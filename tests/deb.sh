@@ -38,6 +38,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 check "Package: kindrest" test "$(field Package)" = kindrest
 check "Depends names Qt Widgets and TinyXML" sh -c \
   "dpkg-deb -f '$deb' Depends | grep -q 'libqt6widgets6' && dpkg-deb -f '$deb' Depends | grep -q 'libtinyxml'"
+check "Depends names the SQLite driver of Qt SQL" sh -c "dpkg-deb -f '$deb' Depends | grep -q 'libqt6sql6-sqlite'"
 check "a short and a long description" test "$(field Description | wc -l)" -ge 4
 lintian "$deb" >"$work/lintian.log" 2>&1
 grep -E '^[EW]: ' "$work/lintian.log"
@@ -79,6 +80,7 @@ check "Take a Break Now shows the reminder" wait_for 10 kindrest_window poem
 check "the default poem in the data folder" test -f "$data/default_poem.xml"
 key_to poem Escape
 check "Escape ends the reminder" wait_for 5 bash -c '. "$0"; ! kindrest_window poem' "$here/e2e/xsession.sh"
+check "the break history in the data folder" wait_for 10 test -f "$data/History.sqlite"
 
 echo "== Save"
 icon=$(tray_icon_window)

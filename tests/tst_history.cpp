@@ -105,6 +105,35 @@ HistoryRow Row(const QDateTime& at, HistoryKind kind, qint64 seconds)
     return {at, kind, seconds, false, {}};
 }
 
+// `kindrest history ARGS` on kDay; what it prints into `printed`.
+int RunHistoryCommand(const QStringList& args, QByteArray& printed)
+{
+    QList<QByteArray> bytes{"kindrest", "history"};
+    for (const QString& arg : args)
+        bytes << arg.toUtf8();
+    std::vector<char*> argv;
+    for (QByteArray& arg : bytes)
+        argv.push_back(arg.data());
+    char* text = nullptr;
+    std::size_t size = 0;
+    std::FILE* out = open_memstream(&text, &size);
+    std::FILE* err = std::tmpfile();
+    const int code = HistoryCommand(int(argv.size()), argv.data(), out, err, kDay);
+    std::fclose(out);
+    std::fclose(err);
+    printed = QByteArray(text, qsizetype(size));
+    std::free(text);
+    return code;
+}
+
+// A history at path holding one reminder taken in full at `now`.
+bool OneReminderIn(const std::string& path, const QDateTime& now)
+{
+    HistoryStore store(path);
+    return store.Open(now) == HistoryStore::OpenStatus::Ready &&
+           store.Add({Row(now, HistoryKind::Completed, 180)});
+}
+
 // A small tmpfs the test may fill or make read-only (root only).
 struct SmallDisk
 {
@@ -495,9 +524,9 @@ void TestHistory::lockedFileCostsTheEventOnly()
 
     const std::string path = HistoryPath();
     const QDateTime now(kDay, QTime(9, 0));
+    QVERIFY(OneReminderIn(path, now));
     HistoryStore store(path);
     QCOMPARE(store.Open(now), HistoryStore::OpenStatus::Ready);
-    QVERIFY(store.Add({Row(now, HistoryKind::Completed, 180)}));
 
     // Another program takes the write lock and holds it a while.
     QProcess other;
@@ -541,11 +570,7 @@ void TestHistory::readOnlyFolderCostsALogLine()
         QSKIP("mounting a small tmpfs needs root (CI runs as root)");
     const std::string path = HistoryPath(disk.folder);
     const QDateTime now(kDay, QTime(9, 0));
-    {
-        HistoryStore store(path);
-        QCOMPARE(store.Open(now), HistoryStore::OpenStatus::Ready);
-        QVERIFY(store.Add({Row(now, HistoryKind::Completed, 180)}));
-    }
+    QVERIFY(OneReminderIn(path, now));
     QVERIFY(disk.ReadOnly());
 
     FakeMinuteTimer timer;
@@ -579,9 +604,9 @@ void TestHistory::fullDiskLosesOnlyTheEventBeingWritten()
         QSKIP("mounting a small tmpfs needs root (CI runs as root)");
     const std::string path = HistoryPath(disk.folder);
     const QDateTime now(kDay, QTime(9, 0));
+    QVERIFY(OneReminderIn(path, now));
     HistoryStore store(path);
     QCOMPARE(store.Open(now), HistoryStore::OpenStatus::Ready);
-    QVERIFY(store.Add({Row(now, HistoryKind::Completed, 180)}));
     disk.Fill();
     // Rows large enough to need pages the disk no longer has.
     std::vector<HistoryRow> big;
@@ -798,23 +823,9 @@ void TestHistory::historyCommand()
                        // Older than the days asked for.
                        Row(now.addDays(-3), HistoryKind::Completed, 180)}));
     }
-    QList<QByteArray> bytes{"kindrest", "history"};
-    for (const QString& arg : args)
-        bytes << arg.toUtf8();
-    std::vector<char*> argv;
-    for (QByteArray& arg : bytes)
-        argv.push_back(arg.data());
-    char* text = nullptr;
-    std::size_t size = 0;
-    std::FILE* out = open_memstream(&text, &size);
-    std::FILE* err = std::tmpfile();
-    const int code = HistoryCommand(int(argv.size()), argv.data(), out, err, kDay);
-    std::fclose(out);
-    std::fclose(err);
-    const QString printed = QString::fromUtf8(text, qsizetype(size));
-    std::free(text);
-    QCOMPARE(code, 0);
-    QCOMPARE(printed, output);
+    QByteArray printed;
+    QCOMPARE(RunHistoryCommand(args, printed), 0);
+    QCOMPARE(QString::fromUtf8(printed), output);
     QFile::remove(QString::fromStdString(HistoryStore::FilePath()));
 }
 
@@ -857,21 +868,9 @@ void TestHistory::historyCommandOptions()
         QVERIFY(testfiles::Write(path, "no database"));
     const QByteArray before = testfiles::Read(path);
 
-    QList<QByteArray> bytes{"kindrest", "history"};
-    for (const QString& arg : args)
-        bytes << arg.toUtf8();
-    std::vector<char*> argv;
-    for (QByteArray& arg : bytes)
-        argv.push_back(arg.data());
-    char* text = nullptr;
-    std::size_t size = 0;
-    std::FILE* out = open_memstream(&text, &size);
-    std::FILE* err = std::tmpfile();
-    QCOMPARE(HistoryCommand(int(argv.size()), argv.data(), out, err, kDay), code);
-    std::fclose(out);
-    std::fclose(err);
-    QCOMPARE(QByteArray(text, qsizetype(size)).count('\n'), lines);
-    std::free(text);
+    QByteArray printed;
+    QCOMPARE(RunHistoryCommand(args, printed), code);
+    QCOMPARE(printed.count('\n'), lines);
     // Read only: the file is as it was, and none is made.
     QCOMPARE(testfiles::Read(path), before);
     QCOMPARE(QFile::exists(path), file != "none");

@@ -339,65 +339,70 @@ bool HistoryStore::Clear(std::string* error)
     return true;
 }
 
-bool HistoryStore::ReadDays(const QDate& from, const QDate& to, std::vector<HistoryDay>& days,
-                            std::string* error)
+bool HistoryStore::ReadEachRow(const char* sql, const QDate& from, const QDate& to,
+                               const std::function<void(const QSqlQuery&)>& take,
+                               std::string* error)
 {
-    days.clear();
     if (!m_bOpen)
         return Fail(error, "the history is not open");
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
     query.setForwardOnly(true);
-    query.prepare(QString::fromLatin1(kDaySums));
+    query.prepare(QString::fromLatin1(sql));
     query.addBindValue(from.toString(Qt::ISODate));
     query.addBindValue(to.toString(Qt::ISODate));
     if (!query.exec())
         return Fail(error, Reason(query.lastError()));
     while (query.next())
-    {
-        HistoryDay day;
-        day.date = QDate::fromString(query.value(0).toString(), Qt::ISODate);
-        day.reminders = query.value(1).toLongLong();
-        day.completed = query.value(2).toLongLong();
-        day.closedEarly = query.value(3).toLongLong();
-        day.postponed = query.value(4).toLongLong();
-        day.naturalBreaks = query.value(5).toLongLong();
-        day.naturalBreakSeconds = query.value(6).toLongLong();
-        day.pausedSeconds = query.value(7).toLongLong();
-        day.activeSeconds = query.value(8).toLongLong();
-        if (day.date.isValid())
-            days.push_back(day);
-    }
+        take(query);
     if (query.lastError().isValid())
         return Fail(error, Reason(query.lastError()));
     return true;
+}
+
+bool HistoryStore::ReadDays(const QDate& from, const QDate& to, std::vector<HistoryDay>& days,
+                            std::string* error)
+{
+    days.clear();
+    return ReadEachRow(
+        kDaySums, from, to,
+        [&days](const QSqlQuery& query)
+        {
+            HistoryDay day;
+            day.date = QDate::fromString(query.value(0).toString(), Qt::ISODate);
+            day.reminders = query.value(1).toLongLong();
+            day.completed = query.value(2).toLongLong();
+            day.closedEarly = query.value(3).toLongLong();
+            day.postponed = query.value(4).toLongLong();
+            day.naturalBreaks = query.value(5).toLongLong();
+            day.naturalBreakSeconds = query.value(6).toLongLong();
+            day.pausedSeconds = query.value(7).toLongLong();
+            day.activeSeconds = query.value(8).toLongLong();
+            if (day.date.isValid())
+                days.push_back(day);
+        },
+        error);
 }
 
 bool HistoryStore::ReadRows(const QDate& from, const QDate& to, std::vector<HistoryRow>& rows,
                             std::string* error)
 {
     rows.clear();
-    if (!m_bOpen)
-        return Fail(error, "the history is not open");
-    QSqlQuery query(QSqlDatabase::database(m_connection, false));
-    query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT at, kind, seconds, continued, reason FROM events"
-                                 " WHERE day >= ? AND day <= ? ORDER BY at, id"));
-    query.addBindValue(from.toString(Qt::ISODate));
-    query.addBindValue(to.toString(Qt::ISODate));
-    if (!query.exec())
-        return Fail(error, Reason(query.lastError()));
-    while (query.next())
-    {
-        HistoryRow row;
-        row.at = QDateTime::fromSecsSinceEpoch(query.value(0).toLongLong());
-        const QString kind = query.value(1).toString();
-        for (int k = 0; k <= static_cast<int>(HistoryKind::Active); ++k)
-            if (kind == QLatin1String(HistoryKindName(static_cast<HistoryKind>(k))))
-                row.kind = static_cast<HistoryKind>(k);
-        row.seconds = query.value(2).toLongLong();
-        row.continued = query.value(3).toInt() != 0;
-        row.reason = query.value(4).toString().toStdString();
-        rows.push_back(row);
-    }
-    return true;
+    return ReadEachRow(
+        "SELECT at, kind, seconds, continued, reason FROM events"
+        " WHERE day >= ? AND day <= ? ORDER BY at, id",
+        from, to,
+        [&rows](const QSqlQuery& query)
+        {
+            HistoryRow row;
+            row.at = QDateTime::fromSecsSinceEpoch(query.value(0).toLongLong());
+            const QString kind = query.value(1).toString();
+            for (int k = 0; k <= static_cast<int>(HistoryKind::Active); ++k)
+                if (kind == QLatin1String(HistoryKindName(static_cast<HistoryKind>(k))))
+                    row.kind = static_cast<HistoryKind>(k);
+            row.seconds = query.value(2).toLongLong();
+            row.continued = query.value(3).toInt() != 0;
+            row.reason = query.value(4).toString().toStdString();
+            rows.push_back(row);
+        },
+        error);
 }

@@ -4,8 +4,11 @@
 
 #include <QString>
 
+#include <functional>
 #include <string>
 #include <vector>
+
+class QSqlQuery;
 
 // The break history, "History.sqlite" in the data folder: one table of
 // events in an SQLite file that any SQLite tool can open. Nothing is opened
@@ -69,6 +72,9 @@ private:
     Check CheckFile(std::string* error);
     Check Prepare(const QDateTime& now, std::string* error);
     bool MoveAside(std::string* error);
+    // Runs a query over the days from..to (its two parameters), row by row.
+    bool ReadEachRow(const char* sql, const QDate& from, const QDate& to,
+                     const std::function<void(const QSqlQuery&)>& take, std::string* error);
 
     std::string m_strPath;
     QString m_connection;
