@@ -129,6 +129,9 @@ main_click_previous_week() {
 }
 main_click_previous_week
 shoot_window main statistics-last-week.png
+main_click_previous_week
+main_click_previous_week
+shoot_window main statistics-empty-week.png
 
 xdotool mousemove $((ix + iw / 2)) $((iy + ih / 2)) click 3
 sleep 0.8
