@@ -6,6 +6,8 @@
 #include "core/settings/BreakRules.h"
 #include "gui/app/KindrestPropSheet.h"
 #include "gui/app/ReminderWiring.h"
+#include "gui/poemwindow/CPoemDisplayDlg.h"
+#include "gui/settings/KRMainSettingDlg.h"
 #include "gui/statistics/StatisticsPage.h"
 #include "gui/statistics/WeekChartWidget.h"
 #include "platform/controls/Dialogs.h"
@@ -57,6 +59,7 @@ private slots:
     void init();
     void cleanup();
     void builtWhenFirstOpened();
+    void aReminderClosedAtOnceIsShownAtTheNextLook();
     void barsFollowTheHistory();
     void emptyWeekSaysSo();
     void weeks_data();
@@ -134,6 +137,34 @@ void TestStatistics::builtWhenFirstOpened()
     QVERIFY(Open() == page);
     QVERIFY(page->IsInitialized());
     QVERIFY(m_sheet->GetWiring()->GetHistory().IsStoreOpen());
+}
+
+void TestStatistics::aReminderClosedAtOnceIsShownAtTheNextLook()
+{
+    StatisticsPage* page = Open();
+    QVERIFY(page != nullptr);
+    page->SetToday(QDate::currentDate());
+    page->ShowWeek(QDate::currentDate());
+    QVERIFY(page->GetEmptyText()->isVisible());
+
+    // A reminder from the tray's "Take a Break Now", closed by Escape.
+    KRMainSettingDlg* main = m_sheet->GetMainSettingPage();
+    main->Cycle().TakeBreakNow();
+    QVERIFY(main->GetPoemWindow() != nullptr);
+    QTest::keyClick(main->GetPoemWindow(), Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(main->GetPoemWindow() == nullptr);
+
+    // The reminder's end put the window away; the user opens it again. The
+    // page reads the history afresh each time it is shown.
+    QVERIFY(!m_sheet->isVisible());
+    m_sheet->show();
+    QVERIFY(m_sheet->SetActivePage(0));
+    QVERIFY(m_sheet->SetActivePage(4));
+    QVERIFY(page->GetChart()->isVisible());
+    QVERIFY2(page->GetTotalsText()->text().startsWith(
+                 "This week: 0 breaks taken, 1 closed early, 0 postponed"),
+             qPrintable(page->GetTotalsText()->text()));
 }
 
 void TestStatistics::barsFollowTheHistory()
