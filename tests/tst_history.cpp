@@ -182,6 +182,8 @@ private slots:
     void oldRowsGoWhenOpened();
     void damagedFileIsKeptAside_data();
     void damagedFileIsKeptAside();
+    void sizeBound_data();
+    void sizeBound();
     void newerSchemaIsLeftAlone();
     void lockedFileCostsTheEventOnly_data();
     void lockedFileCostsTheEventOnly();
@@ -483,6 +485,38 @@ void TestHistory::damagedFileIsKeptAside()
         QVERIFY(QDir(backup.filePath()).removeRecursively());
 }
 
+void TestHistory::sizeBound_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("keptAside");
+
+    QTest::newRow("at the bound") << HistoryStore::kMaxBytes << false;
+    QTest::newRow("a byte past it") << HistoryStore::kMaxBytes + 1 << true;
+}
+
+void TestHistory::sizeBound()
+{
+    QFETCH(qint64, size);
+    QFETCH(bool, keptAside);
+
+    // A sound history grown to that size (sparse: the tail is a hole).
+    const std::string path = HistoryPath();
+    const QDateTime now(kDay, QTime(9, 0));
+    QVERIFY(OneReminderIn(path, now));
+    QVERIFY(QFile::resize(QString::fromStdString(path), size));
+
+    HistoryStore store(path);
+    std::string error;
+    QCOMPARE(store.Open(now, &error), keptAside ? HistoryStore::OpenStatus::DamagedKeptAsBackup
+                                                : HistoryStore::OpenStatus::Ready);
+    QCOMPARE(QFile::exists(QString::fromStdString(path) + ".bak"), keptAside);
+    if (keptAside)
+        QVERIFY2(error == "too large", error.c_str());
+    std::vector<HistoryRow> rows;
+    QVERIFY(store.ReadRows(kDay, kDay, rows));
+    QCOMPARE(int(rows.size()), keptAside ? 0 : 1);
+}
+
 void TestHistory::newerSchemaIsLeftAlone()
 {
     const std::string path = HistoryPath();
@@ -565,13 +599,26 @@ void TestHistory::lockedFileCostsTheEventOnly()
 
 void TestHistory::readOnlyFolderCostsALogLine()
 {
+    // Root writes into any folder: for root, a file system mounted read-only;
+    // for anyone else, a folder without write permission.
     SmallDisk disk(QStringLiteral("read-only"));
-    if (!disk.mounted)
-        QSKIP("mounting a small tmpfs needs root (CI runs as root)");
     const std::string path = HistoryPath(disk.folder);
     const QDateTime now(kDay, QTime(9, 0));
     QVERIFY(OneReminderIn(path, now));
-    QVERIFY(disk.ReadOnly());
+    struct Writable
+    {
+        QString folder;
+        ~Writable()
+        {
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+    } writableAgain{disk.folder};
+    if (disk.mounted)
+        QVERIFY(disk.ReadOnly());
+    else if (::geteuid() != 0)
+        QVERIFY(QFile::setPermissions(disk.folder, QFile::ReadOwner | QFile::ExeOwner));
+    else
+        QSKIP("a read-only mount failed though run as root");
 
     FakeMinuteTimer timer;
     ReminderCycle cycle(&timer);
