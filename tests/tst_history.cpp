@@ -741,6 +741,12 @@ void TestHistory::nothingOpensBeforeTheFirstEvent()
     timer.Fire(); // the reminder: the stretch at the computer ends
     QVERIFY(recorder.IsStoreOpen());
     QVERIFY(QFile::exists(QString::fromStdString(path)));
+    // Made for its user alone.
+    const QFileDevice::Permissions permissions = QFile::permissions(QString::fromStdString(path));
+    QVERIFY(permissions.testFlags(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    QCOMPARE(int(permissions & (QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                QFileDevice::ReadOther | QFileDevice::WriteOther)),
+             0);
 }
 
 void TestHistory::weekBars_data()

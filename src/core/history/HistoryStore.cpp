@@ -239,9 +239,11 @@ HistoryStore::OpenStatus HistoryStore::Open(const QDateTime& now, std::string* e
     {
         if (!QFileInfo::exists(Native(m_strPath)))
         {
-            // Made here, never through a link planted in its place.
+            // Made here, never through a link planted in its place, and for
+            // its user's eyes only: it tells when they sat at the computer.
             QFile file(Native(m_strPath));
-            if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+                           QFileDevice::ReadOwner | QFileDevice::WriteOwner))
             {
                 Fail(error, file.errorString().toStdString());
                 return OpenStatus::Failed;
