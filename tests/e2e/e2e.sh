@@ -204,7 +204,10 @@ check "the first reminder appears" wait_for 40 kindrest_window poem
 key_to poem Escape
 check "Escape ends it" wait_for 5 bash -c '. "$0"; ! kindrest_window poem' "$here/xsession.sh"
 check "the second reminder appears" wait_for 40 kindrest_window poem
-check "and goes after its life time" wait_for 20 bash -c '. "$0"; ! kindrest_window poem' "$here/xsession.sh"
+# A search that dies on the alert made anew finds no window either: gone
+# means not found twice in a row.
+poem_gone() { ! kindrest_window poem && sleep 0.3 && ! kindrest_window poem; }
+check "and goes after its life time" wait_for 20 poem_gone
 # history_csv: `kindrest history --csv` beside the running copy, at the real
 # clock; two days, so a run over midnight is summed all the same.
 history_csv() {
