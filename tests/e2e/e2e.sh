@@ -227,6 +227,7 @@ history_says() { test "$(history_sums)" = "$1"; }
 check "two reminders, one taken in full, one closed by Escape" wait_for 10 history_says 2,1,1,0
 stop_kindrest TERM
 check "History.sqlite in the data folder" test -f "$prog/History.sqlite"
+check "and kindrest history reads the same once Kindrest has ended" history_says 2,1,1,0
 
 rm -rf "$work"
 echo "end-to-end: all checks passed"
