@@ -431,6 +431,7 @@ void TestHistory::damagedFileIsKeptAside_data()
     header.append('\0');
     header.append(QByteArray(4096, '\xff'));
     QTest::newRow("a broken header") << header << "file";
+    QTest::newRow("garbage with a journal") << QByteArray("no database") << "file+journal";
     QTest::newRow("a folder in its place") << QByteArray() << "folder";
     QTest::newRow("a link in its place") << QByteArray() << "link";
 }
@@ -444,7 +445,7 @@ void TestHistory::damagedFileIsKeptAside()
     const QString file = QString::fromStdString(path);
     const QString target = ProgramFile(QStringLiteral("elsewhere.txt"));
     QFile::remove(target);
-    if (kind == "file")
+    if (kind.startsWith("file"))
         QVERIFY(testfiles::Write(path, bytes));
     else if (kind == "folder")
         QVERIFY(QDir().mkpath(file));
@@ -453,6 +454,10 @@ void TestHistory::damagedFileIsKeptAside()
         QVERIFY(testfiles::Write(target, "not the history's"));
         QVERIFY(QFile::link(target, file));
     }
+    // A journal left by the damaged file must not be played into the new one.
+    const QString journal = file + QStringLiteral("-journal");
+    if (kind == "file+journal")
+        QVERIFY(testfiles::Write(journal, QByteArray(4096, '\x5a')));
 
     FakeMinuteTimer timer;
     ReminderCycle cycle(&timer);
@@ -472,7 +477,10 @@ void TestHistory::damagedFileIsKeptAside()
              qPrintable(problems[0]));
     QCOMPARE(Describe(RowsOf(path)), QStringLiteral("preview 09:00:00 5"));
     const QFileInfo backup(file + QStringLiteral(".bak"));
-    if (kind == "file")
+    // None is left beside the new one (SQLite drops one it cannot read, or it
+    // went with the damaged file).
+    QVERIFY(!QFile::exists(journal));
+    if (kind.startsWith("file"))
         QCOMPARE(testfiles::Read(file + QStringLiteral(".bak")), bytes);
     else if (kind == "folder")
         QVERIFY(backup.isDir());
