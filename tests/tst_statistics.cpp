@@ -62,6 +62,7 @@ private slots:
     void aReminderClosedAtOnceIsShownAtTheNextLook();
     void barsFollowTheHistory();
     void emptyWeekSaysSo();
+    void aLookMakesNoFile();
     void weeks_data();
     void weeks();
     void keepHistorySwitch_data();
@@ -242,6 +243,18 @@ void TestStatistics::emptyWeekSaysSo()
     page->GetPreviousButton()->click();
     QVERIFY(page->GetChart()->isVisible());
     QVERIFY(page->GetTotalsText()->text().startsWith("That week: 1 break taken"));
+}
+
+void TestStatistics::aLookMakesNoFile()
+{
+    StatisticsPage* page = Open();
+    QVERIFY(page != nullptr);
+    QVERIFY(page->GetEmptyText()->isVisible());
+    QCOMPARE(page->GetEmptyText()->text(), QStringLiteral("No breaks were recorded this week."));
+    page->GetPreviousButton()->click();
+    page->GetClearButton()->click();
+    QCOMPARE(m_boxes.size(), 1); // the question only, no failure
+    QVERIFY(!QFile::exists(QString::fromStdString(HistoryStore::FilePath())));
 }
 
 void TestStatistics::weeks_data()

@@ -2,6 +2,8 @@
 
 #include "core/history/HistoryStore.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 
 HistoryRecorder::HistoryRecorder(ReminderCycle& cycle, Clock clock, std::string path,
@@ -182,8 +184,17 @@ void HistoryRecorder::OnStateChanged()
         WriteSpan(HistoryKind::Hold, m_holdStart, now, "full_screen");
 }
 
+bool HistoryRecorder::HasNoFile() const
+{
+    const std::string path = m_strPath.empty() ? HistoryStore::FilePath() : m_strPath;
+    const QFileInfo file(QString::fromLocal8Bit(path.c_str()));
+    return m_pStore == nullptr && !file.exists() && !file.isSymLink();
+}
+
 bool HistoryRecorder::Clear(std::string* error)
 {
+    if (HasNoFile())
+        return true; // nothing to empty, and no file made for it
     if (!EnsureStore(error))
         return false;
     return m_pStore->Clear(error);
@@ -193,6 +204,8 @@ bool HistoryRecorder::ReadDays(const QDate& from, const QDate& to, std::vector<H
                                std::string* error)
 {
     days.clear();
+    if (HasNoFile())
+        return true; // nothing recorded yet, and no file made for a look
     if (!EnsureStore(error))
         return false;
     return m_pStore->ReadDays(from, to, days, error);

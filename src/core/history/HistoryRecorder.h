@@ -56,6 +56,8 @@ signals:
 
 private:
     bool EnsureStore(std::string* error);
+    // No history file yet (nor anything in its place), none open.
+    bool HasNoFile() const;
     void Write(const std::vector<HistoryRow>& rows);
     void WriteSpan(HistoryKind kind, QDateTime& start, const QDateTime& end,
                    const std::string& reason = {});
