@@ -1,8 +1,14 @@
+#include "core/control/ControlCommand.h"
 #include "core/settings/ConfigManager.h"
 #include "core/support/LogFile.h"
 #include "core/support/ProgramPaths.h"
 #include "gui/app/CKindrestApp.h"
+#include "gui/app/ControlCommands.h"
 #include "platform/services/GraphicalSession.h"
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QTextStream>
 
 #include <cstdio>
 #include <cstring>
@@ -10,6 +16,20 @@
 
 int main(int argc, char** argv)
 {
+    // A command talks to the running copy and ends: no display needed, and
+    // nothing of the program's own is made (no log, settings, lock or
+    // start-up registration).
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (IsControlCommandLine(arguments))
+    {
+        QCoreApplication application(argc, argv);
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        return RunControlCommand(arguments, QDBusConnection::sessionBus(), out, err);
+    }
+
     // Without a display the program can do nothing: it says so and writes no
     // file (not even the start-up registration).
     if (!platform::RequireGraphicalSession())

@@ -5,7 +5,11 @@
 
 #include <QObject>
 
+#include <memory>
 #include <optional>
+
+class ControlService;
+class QDBusConnection;
 
 class BreakRulesPage;
 class KindrestPropSheet;
@@ -26,6 +30,10 @@ public:
     ~ReminderWiring() override;
 
     BreakRulesOwner& GetBreakRules() { return m_rules; }
+    // Opens the cycle to scripts and panels on the session bus; only the
+    // program's own run does, never a page made by a test. False when the
+    // name could not be had (logged).
+    bool AttachControlService(const QDBusConnection& bus);
 
 private:
     void GiveSources();
@@ -41,4 +49,5 @@ private:
     BreakRulesOwner m_rules;
     platform::IdleWatch m_idleWatch;
     bool m_bToldNoIdle = false;
+    std::unique_ptr<ControlService> m_pControl;
 };
