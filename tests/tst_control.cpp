@@ -392,6 +392,7 @@ void TestControl::cycleStates_data()
                                                << "paused" << -1 << true;
     QTest::newRow("natural break") << "ttit"
                                    << "natural-break" << 8 << false;
+    QTest::newRow("paused during a natural break") << "ttitp" << "paused" << -1 << true;
     QTest::newRow("back from a natural break") << "ttitat"
                                                << "counting" << 10 << false;
     QTest::newRow("holding for full screen") << "tttttttttft"
