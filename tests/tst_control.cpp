@@ -46,6 +46,8 @@ private slots:
     void commandOrProgram_data();
     void commandOrProgram();
     void helpListsEveryCommand();
+    void everyCommandIsDocumented_data();
+    void everyCommandIsDocumented();
 
     void sentences_data();
     void sentences();
@@ -257,6 +259,38 @@ void TestControl::helpListsEveryCommand()
         QVERIFY2(help.contains(QLatin1String(word)), word);
 }
 
+void TestControl::everyCommandIsDocumented_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("pattern"); // %1: the command's name
+
+    // The completion's word list, the manual page's entries, the README's table.
+    QTest::newRow("bash completion") << "res/kindrest.bash-completion"
+                                     << "[\" ]%1[\" ]";
+    QTest::newRow("manual page") << "res/kindrest.1"
+                                 << "\n\\.BR? %1\\b";
+    QTest::newRow("README") << "README.md"
+                            << "\n\\| `kindrest %1\\b";
+}
+
+void TestControl::everyCommandIsDocumented()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, pattern);
+
+    QFile text(QStringLiteral(KINDREST_SOURCE_DIR "/") + file);
+    QVERIFY(text.open(QIODevice::ReadOnly));
+    const QString content = QString::fromUtf8(text.readAll());
+    for (const ControlCommandRow& row : ControlCommandTable())
+    {
+        // The manual page escapes a minus.
+        QString name = QRegularExpression::escape(QLatin1String(row.name));
+        if (file.endsWith(QLatin1String(".1")))
+            name.replace(QStringLiteral("\\-"), QStringLiteral("\\\\\\-"));
+        QVERIFY2(content.contains(QRegularExpression(pattern.arg(name))), row.name);
+    }
+}
+
 void TestControl::sentences_data()
 {
     QTest::addColumn<QString>("state");
@@ -392,7 +426,8 @@ void TestControl::cycleStates_data()
                                                << "paused" << -1 << true;
     QTest::newRow("natural break") << "ttit"
                                    << "natural-break" << 8 << false;
-    QTest::newRow("paused during a natural break") << "ttitp" << "paused" << -1 << true;
+    QTest::newRow("paused during a natural break") << "ttitp"
+                                                   << "paused" << -1 << true;
     QTest::newRow("back from a natural break") << "ttitat"
                                                << "counting" << 10 << false;
     QTest::newRow("holding for full screen") << "tttttttttft"
