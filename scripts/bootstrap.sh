@@ -21,6 +21,7 @@ PACKAGES="
   qt6-image-formats-plugins
   xvfb
   dbus-daemon
+  jq
   xauth
   openbox
   trayer
