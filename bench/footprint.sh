@@ -26,6 +26,12 @@ start_session "$work/x" 1920x1080 || exit 1
 
 pids=""
 trap 'kill $pids 2>/dev/null; stop_session' EXIT
+# A session bus of its own, as a desktop has: Kindrest's service is on it,
+# and no program of the real session answers.
+bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1) || exit 1
+DBUS_SESSION_BUS_ADDRESS=$(echo "$bus" | sed -n 1p)
+export DBUS_SESSION_BUS_ADDRESS
+pids="$pids $(echo "$bus" | sed -n 2p)"
 # start DIR: Kindrest from that folder at 60x; its pid in $pid.
 start() {
   (cd "$1" && XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" \

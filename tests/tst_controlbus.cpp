@@ -77,6 +77,7 @@ private slots:
     void commandLine();
     void commandWithoutAnyBus();
     void watchFollowsChanges();
+    void watchEndsWithItsReader();
     void secondStartShowsTheRunningCopy();
     void secondStartWithTheLockHeldElsewhere();
     void realProgramAnswersAndQuits();
@@ -678,6 +679,30 @@ void TestControlBus::watchFollowsChanges()
     QCOMPARE(process.state(), QProcess::Running);
     process.terminate();
     QVERIFY(process.waitForFinished(10000));
+}
+
+void TestControlBus::watchEndsWithItsReader()
+{
+    // A bar that ignores SIGPIPE passes that on: the watch must still end
+    // when its reader goes, at the next line it writes.
+    QProcess pipeline;
+    pipeline.setProcessEnvironment(ProgramEnvironment());
+    QSignalSpy finished(&pipeline, &QProcess::finished);
+    pipeline.start(QStringLiteral("sh"), {QStringLiteral("-c"),
+                                          // "gone" once nothing reads the pipe any more.
+                                          QStringLiteral("trap '' PIPE; '%1' status --watch | "
+                                                         "(head -n 1; exec 0<&-; echo gone >&2)")
+                                              .arg(m_strProgram)});
+    QSignalSpy said(&pipeline, &QProcess::readyReadStandardError);
+    QByteArray err;
+    while (!err.contains("gone") && said.wait(10000))
+        err += pipeline.readAllStandardError();
+    QVERIFY(err.contains("gone"));
+    QCOMPARE(pipeline.readAllStandardOutput(), QByteArray("Next reminder in 10 minutes\n"));
+    // The next change is written into the void.
+    m_timer->Fire();
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(pipeline.exitCode(), 0);
 }
 
 void TestControlBus::secondStartShowsTheRunningCopy()

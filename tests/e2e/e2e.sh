@@ -58,6 +58,15 @@ stop_kindrest() {
   [ "$_rc" -eq 0 ] || fail "exit code $_rc after SIG$1"
 }
 
+# ends_with_zero WHAT: after WHAT the program ends by itself with code 0.
+ends_with_zero() {
+  check "$1 ends the process" wait_for 20 sh -c "! kill -0 $pid"
+  wait "$pid"
+  _rc=$?
+  pid=""
+  check "exit code 0 after $1 (was $_rc)" test "$_rc" -eq 0
+}
+
 alert_in_corner() {
   _w=$(kindrest_window alert) || return 1
   read -r x y w h <<<"$(window_geometry "$_w")"
@@ -152,11 +161,7 @@ check "a start without the session bus finds the lock held, says so and ends wit
   second_start_without_bus
 
 tray_menu x
-check "E&xit ends the process" wait_for 20 sh -c "! kill -0 $pid"
-wait "$pid"
-rc=$?
-pid=""
-check "exit code 0 after E&xit (was $rc)" test "$rc" -eq 0
+ends_with_zero "E&xit"
 check "tray icon removed" wait_for 10 bash -c '. "$0"; test -z "$(tray_icon_window)"' "$here/xsession.sh"
 
 echo "== interval 5, life time 2"
@@ -254,11 +259,7 @@ if command -v jq >/dev/null; then
   check "the waybar module's line ($waybar_line)" sh -c "echo '$waybar_line' | jq -e '.class == \"paused\" and .text == \"paused\"'"
 fi
 kr quit
-check "quit ends the program" wait_for 20 sh -c "! kill -0 $pid"
-wait "$pid"
-rc=$?
-pid=""
-check "exit code 0 after quit (was $rc)" test "$rc" -eq 0
+ends_with_zero "quit"
 check "status --watch says it is not running" wait_for 10 grep -q '"state":"not-running"' "$work/watch.log"
 kill "$watcher"
 wait "$watcher" 2>/dev/null

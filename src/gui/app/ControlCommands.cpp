@@ -80,6 +80,10 @@ private:
             return;
         m_strLast = line;
         m_out << line << Qt::endl;
+        // The reader is gone (a bar restarted); with SIGPIPE ignored nothing
+        // else would end this process.
+        if (m_out.status() != QTextStream::Ok)
+            QCoreApplication::exit(ControlExit_Done);
     }
 
     platform::BusPeer m_peer;
