@@ -78,6 +78,7 @@ private slots:
     void commandWithoutAnyBus();
     void watchFollowsChanges();
     void watchEndsWithItsReader();
+    void watchEndsWithItsBus();
     void secondStartShowsTheRunningCopy();
     void secondStartWithTheLockHeldElsewhere();
     void realProgramAnswersAndQuits();
@@ -703,6 +704,35 @@ void TestControlBus::watchEndsWithItsReader()
     m_timer->Fire();
     QVERIFY(finished.wait(10000));
     QCOMPARE(pipeline.exitCode(), 0);
+}
+
+void TestControlBus::watchEndsWithItsBus()
+{
+    // A bus of its own, which then goes, as at the end of a session.
+    QProcess daemon;
+    daemon.start(QStringLiteral("dbus-daemon"),
+                 {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                  QStringLiteral("--print-address=1")});
+    QVERIFY(daemon.waitForStarted(10000));
+    QSignalSpy addressed(&daemon, &QProcess::readyReadStandardOutput);
+    QVERIFY(daemon.canReadLine() || addressed.wait(10000));
+    const QString address = QString::fromUtf8(daemon.readLine()).trimmed();
+    QVERIFY(!address.isEmpty());
+
+    QProcess watch;
+    QProcessEnvironment environment = ProgramEnvironment();
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address);
+    watch.setProcessEnvironment(environment);
+    QSignalSpy finished(&watch, &QProcess::finished);
+    QSignalSpy read(&watch, &QProcess::readyReadStandardOutput);
+    watch.start(m_strProgram, {QStringLiteral("status"), QStringLiteral("--watch")});
+    QVERIFY(read.wait(10000));
+    QCOMPARE(watch.readAllStandardOutput(),
+             QByteArray("Kindrest is not running in this session\n"));
+    daemon.terminate();
+    QVERIFY(daemon.waitForFinished(10000));
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(watch.exitCode(), 3);
 }
 
 void TestControlBus::secondStartShowsTheRunningCopy()

@@ -238,7 +238,7 @@ check "resume: counting again" test "$(json_field state)" = '"counting"'
 kr pause 30m
 check "pause 30m: paused until a time" sh -c "'$prog/kindrest' status | grep -Eqx 'Paused until [0-9]{2}:[0-9]{2}'"
 check "a bad duration is a usage error" sh -c "'$prog/kindrest' pause 30x; test \$? -eq 2"
-kr status --watch --json >"$work/watch.log" 2>&1 &
+"$prog/kindrest" status --watch --json >"$work/watch.log" 2>&1 &
 watcher=$!
 check "status --watch prints the state at once" wait_for 10 grep -q '"state":"paused"' "$work/watch.log"
 kr break-now

@@ -49,6 +49,13 @@ public:
                 });
         connect(&m_peer, &platform::BusPeer::ownerChanged, this,
                 [this](bool running) { running ? ReadAll() : NotRunning(); });
+        // Without its bus nothing more can come: the session is over.
+        connect(&m_peer, &platform::BusPeer::busLost, this,
+                [this]
+                {
+                    NotRunning();
+                    QCoreApplication::exit(ControlExit_NotRunning);
+                });
         // Watched before the first read, so that no change falls between.
         m_peer.Watch();
         ReadAll();

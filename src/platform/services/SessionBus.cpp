@@ -122,6 +122,10 @@ void BusPeer::Watch()
     m_bus.connect(m_strService, m_strPath, kPropertiesInterface,
                   QStringLiteral("PropertiesChanged"), this,
                   SLOT(OnPropertiesChanged(QString, QVariantMap, QStringList)));
+    // What the bus library says of itself when the bus goes.
+    m_bus.connect(QString(), QStringLiteral("/org/freedesktop/DBus/Local"),
+                  QStringLiteral("org.freedesktop.DBus.Local"), QStringLiteral("Disconnected"),
+                  this, SLOT(OnDisconnected()));
     auto* watcher = new QDBusServiceWatcher(m_strService, m_bus,
                                             QDBusServiceWatcher::WatchForOwnerChange, this);
     connect(watcher, &QDBusServiceWatcher::serviceOwnerChanged, this,

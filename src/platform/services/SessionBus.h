@@ -59,10 +59,13 @@ public:
 signals:
     void propertiesChanged(const QVariantMap& changed);
     void ownerChanged(bool hasOwner);
+    // The bus itself went away (the session ended).
+    void busLost();
 
 private slots:
     void OnPropertiesChanged(const QString& interface, const QVariantMap& changed,
                              const QStringList& invalidated);
+    void OnDisconnected() { emit busLost(); }
 
 private:
     QDBusConnection m_bus;
