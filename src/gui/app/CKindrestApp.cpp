@@ -92,8 +92,12 @@ int CKindrestApp::Run(int argc, char** argv)
         // twice and write over the first one's files. It may have taken the
         // name since we asked.
         if (!ShowRunningCopy(bus))
-            std::fputs("Kindrest already runs on this data folder, but not in this session "
-                       "(or without a session bus); not starting a second copy.\n",
+            std::fputs(QCoreApplication::translate(
+                           "CKindrestApp", "Kindrest already runs on this data folder, but not "
+                                           "in this session (or without a session bus); not "
+                                           "starting a second copy.\n")
+                           .toLocal8Bit()
+                           .constData(),
                        stderr);
         return 0;
     }

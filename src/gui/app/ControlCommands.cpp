@@ -145,7 +145,7 @@ int RunControlCommand(const QStringList& arguments, const QDBusConnection& bus, 
     if (!ParseControlCommand(arguments, &command, &error))
     {
         err << "kindrest: " << QString::fromStdString(error) << Qt::endl
-            << "Try 'kindrest --help'." << Qt::endl;
+            << QCoreApplication::translate("ControlCommands", "Try 'kindrest --help'.") << Qt::endl;
         return ControlExit_Usage;
     }
     const QVariant minutes = QVariant::fromValue(uint(command.minutes));

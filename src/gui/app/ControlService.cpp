@@ -101,7 +101,7 @@ bool ControlService::CallerAllowed()
 {
     if (!calledFromDBus() || platform::SenderIsThisUser(connection(), message().service()))
         return true;
-    sendErrorReply(QDBusError::AccessDenied, QStringLiteral("Only this user controls Kindrest"));
+    sendErrorReply(QDBusError::AccessDenied, tr("Only this user controls Kindrest"));
     return false;
 }
 
@@ -123,8 +123,7 @@ void ControlService::Pause(uint minutes)
         return;
     if (minutes > uint(kMaxDurationMinutes))
         return Refuse(QDBusError::errorString(QDBusError::InvalidArgs),
-                      QStringLiteral("A pause lasts at most %1 minutes (a year); 0 pauses "
-                                     "until Resume")
+                      tr("A pause lasts at most %1 minutes (a year); 0 pauses until Resume")
                           .arg(kMaxDurationMinutes));
     m_cycle.Pause(static_cast<int>(minutes));
 }
@@ -143,11 +142,10 @@ void ControlService::Postpone(uint minutes)
     // silently be cut to it.
     const int interval = m_cycle.GetTimes().interval;
     if (minutes < 1 || minutes > uint(std::max(1, interval)))
-        return Refuse(
-            QDBusError::errorString(QDBusError::InvalidArgs),
-            QStringLiteral("Postpone takes 1 to %1 minutes (the interval)").arg(interval));
+        return Refuse(QDBusError::errorString(QDBusError::InvalidArgs),
+                      tr("Postpone takes 1 to %1 minutes (the interval)").arg(interval));
     if (!m_cycle.IsReminderShowing())
-        return Refuse(control::kRefusedError, QStringLiteral("No reminder is showing"));
+        return Refuse(control::kRefusedError, tr("No reminder is showing"));
     m_cycle.Postpone(static_cast<int>(minutes));
 }
 
