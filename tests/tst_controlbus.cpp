@@ -25,6 +25,8 @@
 
 #include <memory>
 
+#include <unistd.h>
+
 namespace
 {
 const QDateTime kNow(QDate(2026, 12, 15), QTime(14, 0));
@@ -72,6 +74,8 @@ private slots:
     void properties();
     void propertiesChangedOnlyWhenChanged();
     void secondCopyOnTheSameBus();
+    void onlyThisUserControls_data();
+    void onlyThisUserControls();
 
     void commandLine_data();
     void commandLine();
@@ -437,6 +441,76 @@ void TestControlBus::secondCopyOnTheSameBus()
     ControlService none(cycle, {});
     QCOMPARE(none.Export(QDBusConnection(QStringLiteral("no-such-connection"))),
              platform::NameOwning::NoBus);
+}
+
+void TestControlBus::onlyThisUserControls_data()
+{
+    QTest::addColumn<bool>("otherUser");
+    QTest::newRow("this user") << false;
+    QTest::newRow("another user") << true;
+}
+
+void TestControlBus::onlyThisUserControls()
+{
+    QFETCH(bool, otherUser);
+    if (::getuid() != 0)
+        QSKIP("a bus that lets another user in, and that user's call, need root");
+
+    // A bus that any user may join, as a badly set-up one might.
+    QVERIFY(QFile::setPermissions(
+        m_dir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther |
+                           QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup));
+    const QString socket = m_dir->filePath(QStringLiteral("open-bus"));
+    QFile config(m_dir->filePath(QStringLiteral("open-bus.conf")));
+    QVERIFY(config.open(QIODevice::WriteOnly));
+    config.write(
+        QStringLiteral("<busconfig><type>session</type><listen>unix:path=%1</listen>"
+                       "<auth>EXTERNAL</auth><policy context=\"default\">"
+                       "<allow user=\"*\"/><allow send_destination=\"*\" eavesdrop=\"true\"/>"
+                       "<allow eavesdrop=\"true\"/>"
+                       "<allow own=\"*\"/></policy></busconfig>")
+            .arg(socket)
+            .toUtf8());
+    config.close();
+    QProcess daemon;
+    daemon.start(QStringLiteral("dbus-daemon"),
+                 {QStringLiteral("--config-file=") + config.fileName(), QStringLiteral("--nofork"),
+                  QStringLiteral("--print-address=1")});
+    QSignalSpy addressed(&daemon, &QProcess::readyReadStandardOutput);
+    QVERIFY(daemon.waitForStarted(10000));
+    QVERIFY(daemon.canReadLine() || addressed.wait(10000));
+    const QString address = QString::fromUtf8(daemon.readLine()).trimmed();
+    QDBusConnection open = QDBusConnection::connectToBus(address, QStringLiteral("open"));
+    QVERIFY(open.isConnected());
+    {
+        ControlService service(*m_cycle, {});
+        QCOMPARE(service.Export(open), platform::NameOwning::Owned);
+
+        QProcess caller;
+        QSignalSpy finished(&caller, &QProcess::finished);
+        QStringList command{QStringLiteral("dbus-send"),
+                            QStringLiteral("--bus=") + address,
+                            QStringLiteral("--print-reply"),
+                            QStringLiteral("--dest=") + control::kBusService,
+                            control::kBusPath,
+                            control::kBusInterface + QStringLiteral(".Pause"),
+                            QStringLiteral("uint32:5")};
+        if (otherUser)
+            command =
+                QStringList{QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
+                            QStringLiteral("--clear-groups")} +
+                command;
+        caller.start(otherUser ? QStringLiteral("setpriv") : command.takeFirst(), command);
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(caller.exitCode() == 0, !otherUser);
+        if (otherUser)
+            QVERIFY2(caller.readAllStandardError().contains("AccessDenied"),
+                     "refused as no access");
+        QCOMPARE(m_cycle->IsPaused(), !otherUser);
+    }
+    QDBusConnection::disconnectFromBus(QStringLiteral("open"));
+    daemon.terminate();
+    QVERIFY(daemon.waitForFinished(10000));
 }
 
 QProcessEnvironment TestControlBus::ProgramEnvironment() const
