@@ -43,6 +43,7 @@ ReminderWiring::ReminderWiring(KindrestPropSheet& sheet, KRMainSettingDlg& page,
 
 ReminderWiring::~ReminderWiring()
 {
+    // Off the bus first: no call may reach a cycle being taken down.
     m_pControl.reset();
     // The page outlives the wiring by a moment; its cycle must not ask a
     // watch that is gone.
