@@ -3,6 +3,7 @@
 // replies, a second copy on the same bus, and the real program's command
 // line and second start against it.
 #include "BuildSettings.h"
+#include "ControlClient.h"
 #include "core/control/ControlStatus.h"
 #include "core/control/Duration.h"
 #include "core/cycle/MinuteTimer.h"
@@ -39,25 +40,6 @@ public:
     void Fire() { emit timeout(); }
 };
 
-// What the client connection hears of the service's properties.
-class PropertiesListener : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QVariantMap> changes;
-
-signals:
-    void heard();
-
-public slots:
-    void OnChanged(const QString& interface, const QVariantMap& changed, const QStringList&)
-    {
-        if (interface == control::kBusInterface)
-            changes << changed;
-        emit heard();
-    }
-};
 } // namespace
 
 class TestControlBus : public QObject
@@ -163,14 +145,7 @@ void TestControlBus::cleanup()
 QDBusMessage TestControlBus::Call(const QString& method, const QVariantList& arguments,
                                   const QString& interface)
 {
-    QDBusMessage message =
-        QDBusMessage::createMethodCall(control::kBusService, control::kBusPath, interface, method);
-    message.setArguments(arguments);
-    QDBusPendingCallWatcher watcher(m_client.asyncCall(message, 5000));
-    QSignalSpy finished(&watcher, &QDBusPendingCallWatcher::finished);
-    if (!watcher.isFinished())
-        finished.wait(10000);
-    return watcher.reply();
+    return controltest::Call(m_client, method, arguments, interface);
 }
 
 QVariantMap TestControlBus::AllProperties()
@@ -361,11 +336,8 @@ void TestControlBus::properties()
 
 void TestControlBus::propertiesChangedOnlyWhenChanged()
 {
-    PropertiesListener listener;
-    QVERIFY(m_client.connect(control::kBusService, control::kBusPath,
-                             QStringLiteral("org.freedesktop.DBus.Properties"),
-                             QStringLiteral("PropertiesChanged"), &listener,
-                             SLOT(OnChanged(QString, QVariantMap, QStringList))));
+    controltest::PropertiesListener listener;
+    QVERIFY(listener.Listen(m_client));
     // A round trip to the service: what it announced before is heard by then.
     const auto settle = [this] { QVERIFY(!AllProperties().isEmpty()); };
     settle();

@@ -1,6 +1,7 @@
 // The control service as the program wires it: the main window's cycle,
 // saved settings and the window itself reached over a private session bus
 // (the test runs under dbus-run-session, on the offscreen platform).
+#include "ControlClient.h"
 #include "TestFiles.h"
 #include "core/control/ControlStatus.h"
 #include "core/settings/ConfigManager.h"
@@ -18,25 +19,6 @@
 #include <QtTest>
 
 #include <memory>
-
-namespace
-{
-// What the client connection hears of the service's properties.
-class PropertiesListener : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QVariantMap> changes;
-
-public slots:
-    void OnChanged(const QString& interface, const QVariantMap& changed, const QStringList&)
-    {
-        if (interface == control::kBusInterface)
-            changes << changed;
-    }
-};
-} // namespace
 
 class TestControlWiring : public QObject
 {
@@ -87,23 +69,13 @@ void TestControlWiring::cleanup()
 QDBusMessage TestControlWiring::Call(const QString& method, const QVariantList& arguments,
                                      const QString& interface)
 {
-    QDBusMessage message =
-        QDBusMessage::createMethodCall(control::kBusService, control::kBusPath, interface, method);
-    message.setArguments(arguments);
-    QDBusPendingCallWatcher watcher(m_client.asyncCall(message, 5000));
-    QSignalSpy finished(&watcher, &QDBusPendingCallWatcher::finished);
-    if (!watcher.isFinished())
-        finished.wait(10000);
-    return watcher.reply();
+    return controltest::Call(m_client, method, arguments, interface);
 }
 
 void TestControlWiring::announcesTicksAndSavedSettings()
 {
-    PropertiesListener listener;
-    QVERIFY(m_client.connect(control::kBusService, control::kBusPath,
-                             QStringLiteral("org.freedesktop.DBus.Properties"),
-                             QStringLiteral("PropertiesChanged"), &listener,
-                             SLOT(OnChanged(QString, QVariantMap, QStringList))));
+    controltest::PropertiesListener listener;
+    QVERIFY(listener.Listen(m_client));
     const auto settle = [this]
     {
         return Call(QStringLiteral("GetAll"), {control::kBusInterface},
