@@ -30,6 +30,12 @@ start_session "$work/x" 1920x1080 || exit 1
 
 pids=""
 trap 'kill $pids 2>/dev/null; stop_session' EXIT
+# A session bus of its own, as a desktop has: Kindrest's service is on it,
+# and no program of the real session answers.
+bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1) || exit 1
+DBUS_SESSION_BUS_ADDRESS=$(echo "$bus" | sed -n 1p)
+export DBUS_SESSION_BUS_ADDRESS
+pids="$pids $(echo "$bus" | sed -n 2p)"
 # start DIR: Kindrest from that folder at 60x; its pid in $pid.
 start() {
   (cd "$1" && XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" \
@@ -112,7 +118,7 @@ wait "$pid" 2>/dev/null
 # From the minute tick to the window drawn and sent to the X server, over the
 # same photo: read off a system-call trace of the main thread (the poll whose
 # time-out is the tick that wrote the window's log line, then the first wait
-# after the window went out).
+# of the event loop, over its two or more descriptors, after the window went out).
 if command -v strace >/dev/null; then
   rm -f "$work/photo/Restwatch.log"
   (cd "$work/photo" && XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" \
@@ -133,7 +139,7 @@ t = lambda l: float(l.split()[0])
 # The log line of the window's showing marks the tick that showed it.
 for shown_at in [i for i, l in enumerate(lines) if 'CreatePoe' in l]:
     tick = t(lines[max(i for i in range(shown_at) if 'Timeout' in lines[i]) + 1])
-    shown = next(t(lines[i]) for i in range(shown_at, len(lines)) if re.search(r'poll\(.*\], 3, [1-9]', lines[i]))
+    shown = next(t(lines[i]) for i in range(shown_at, len(lines)) if re.search(r'poll\(.*\], [2-9], [1-9]', lines[i]))
     print("  tick to window drawn and sent: %.0f ms" % ((shown - tick) * 1000))
 PY
 else

@@ -22,6 +22,7 @@ PACKAGES="
   qt6-image-formats-plugins
   xvfb
   dbus-daemon
+  jq
   xauth
   openbox
   trayer

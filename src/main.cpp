@@ -1,9 +1,14 @@
-#include "core/history/HistoryCommand.h"
+#include "core/control/ControlCommand.h"
 #include "core/settings/ConfigManager.h"
 #include "core/support/LogFile.h"
 #include "core/support/ProgramPaths.h"
 #include "gui/app/CKindrestApp.h"
+#include "gui/app/ControlCommands.h"
 #include "platform/services/GraphicalSession.h"
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QTextStream>
 
 #include <cstdio>
 #include <cstring>
@@ -11,9 +16,19 @@
 
 int main(int argc, char** argv)
 {
-    // The break history is read from its file: no display, no running copy needed.
-    if (const std::optional<int> code = RunHistoryCommand(argc, argv))
-        return *code;
+    // A command talks to the running copy (or reads the history file) and
+    // ends: no display needed, and nothing of the program's own is made (no
+    // log, settings, lock or start-up registration).
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (IsControlCommandLine(arguments))
+    {
+        QCoreApplication application(argc, argv);
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        return RunControlCommand(arguments, QDBusConnection::sessionBus(), out, err);
+    }
 
     // Without a display the program can do nothing: it says so and writes no
     // file (not even the start-up registration).

@@ -30,7 +30,10 @@ for f in "usr/bin/kindrest -> ../lib/kindrest/kindrest" usr/lib/kindrest/kindres
   usr/share/applications/kindrest.desktop usr/share/icons/hicolor/scalable/apps/kindrest.svg \
   usr/share/icons/hicolor/48x48/apps/kindrest.png usr/share/doc/kindrest/README.md \
   usr/share/doc/kindrest/copyright usr/share/doc/kindrest/changelog.gz \
-  usr/share/man/man1/kindrest.1.gz; do
+  usr/share/man/man1/kindrest.1.gz usr/share/dbus-1/interfaces/org.kindrest.Kindrest1.xml \
+  usr/share/bash-completion/completions/kindrest usr/share/doc/kindrest/examples/waybar-kindrest.jsonc \
+  usr/share/doc/kindrest/examples/polybar-kindrest.ini \
+  usr/share/doc/kindrest/examples/i3blocks-kindrest.conf; do
   check "the package holds $f" grep -qxF "$f" "$work/files"
 done
 check "nothing outside /usr" sh -c "! grep -v '^usr/' '$work/files'"

@@ -19,6 +19,13 @@ mkdir -p "$dir/program" "$dir/home" "$dir/config" "$dir/cwd"
 mkdir -m 700 "$dir/runtime"
 cp "$exe" "$dir/program/"
 
+# No session bus either, unless the test brought its own (KINDREST_TEST_BUS=1
+# under dbus-run-session): a Kindrest of the desktop owns its name there.
+if [ -z "${KINDREST_TEST_BUS:-}" ]; then
+  DBUS_SESSION_BUS_ADDRESS="unix:path=$dir/runtime/no-bus"
+  export DBUS_SESSION_BUS_ADDRESS
+fi
+
 status=0
 (
   cd "$dir/cwd"

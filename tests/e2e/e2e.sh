@@ -58,6 +58,15 @@ stop_kindrest() {
   [ "$_rc" -eq 0 ] || fail "exit code $_rc after SIG$1"
 }
 
+# ends_with_zero WHAT: after WHAT the program ends by itself with code 0.
+ends_with_zero() {
+  check "$1 ends the process" wait_for 20 sh -c "! kill -0 $pid"
+  wait "$pid"
+  _rc=$?
+  pid=""
+  check "exit code 0 after $1 (was $_rc)" test "$_rc" -eq 0
+}
+
 alert_in_corner() {
   _w=$(kindrest_window alert) || return 1
   read -r x y w h <<<"$(window_geometry "$_w")"
@@ -101,6 +110,12 @@ found_window() { found=$(kindrest_window "$1"); }
 faketime_lib=$(faketime_library)
 [ -n "$faketime_lib" ] || fail "libfaketime is not installed"
 start_session "$work/x" || fail "the virtual desktop did not start"
+# A session bus of the test's own: the program's name there is how later
+# starts and commands find it, and no Kindrest of the desktop answers.
+bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1) || fail "no session bus"
+DBUS_SESSION_BUS_ADDRESS=$(echo "$bus" | sed -n 1p)
+export DBUS_SESSION_BUS_ADDRESS
+SESSION_PIDS="$SESSION_PIDS $(echo "$bus" | sed -n 2p)"
 
 echo "== first start, no files"
 # At the real speed: the start-up alert stays its minute, and no reminder
@@ -135,13 +150,18 @@ check "a second start ends at once with 0" second_start
 check "the running copy shows its main window for it" wait_for 10 kindrest_window main
 check "a start without the runtime folder is the same copy and sweeps nothing" \
   second_start_without_runtime
+# second_start_without_bus: the lock is held and no copy is known on this
+# (missing) bus: one line that says so, and 0.
+second_start_without_bus() {
+  (cd "$prog" && XDG_CONFIG_HOME="$work/config" HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" \
+    DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus" timeout 20 ./kindrest) >"$prog/fourth.log" 2>&1 &&
+    grep -q 'already runs on this data folder' "$prog/fourth.log" && kill -0 "$pid"
+}
+check "a start without the session bus finds the lock held, says so and ends with 0" \
+  second_start_without_bus
 
 tray_menu x
-check "E&xit ends the process" wait_for 20 sh -c "! kill -0 $pid"
-wait "$pid"
-rc=$?
-pid=""
-check "exit code 0 after E&xit (was $rc)" test "$rc" -eq 0
+ends_with_zero "E&xit"
 check "tray icon removed" wait_for 10 bash -c '. "$0"; test -z "$(tray_icon_window)"' "$here/xsession.sh"
 
 echo "== interval 5, life time 2"
@@ -228,6 +248,55 @@ check "two reminders, one taken in full, one closed by Escape" wait_for 10 histo
 stop_kindrest TERM
 check "History.sqlite in the data folder" test -f "$prog/History.sqlite"
 check "and kindrest history reads the same once Kindrest has ended" history_says 2,1,1,0
+
+echo "== interval 5: commands from scripts and panels"
+start_kindrest commands 5 20
+prog="$work/commands"
+kr() { "$prog/kindrest" "$@"; }
+# json_field KEY: that key of one status --json.
+json_field() { kr status --json | sed -n "s/.*\"$1\":\([^,}]*\).*/\1/p"; }
+check "status answers once the program runs" wait_for 30 kr status
+check "status counts the minutes to the next reminder" sh -c \
+  "'$prog/kindrest' status | grep -Eqx 'Next reminder in [1-5] minutes?'"
+first=$(json_field minutesToNextReminder)
+counted_down() { _m=$(json_field minutesToNextReminder); [ -n "$_m" ] && [ "$_m" -lt "$first" ] && [ "$_m" -ge 0 ]; }
+check "the minutes count down at 60x speed" wait_for 10 counted_down
+check "status --json has every key" sh -c "'$prog/kindrest' status --json | grep -Eqx \
+  '\\{\"state\":\"(counting|holding)\",\"minutesToNextReminder\":-?[0-9]+,\"pausedUntil\":null,\"intervalMinutes\":5,\"lifeMinutes\":20\\}'"
+check "commands need no display" env -u DISPLAY "$prog/kindrest" pause
+check "pause: status says Paused" test "$(kr status)" = Paused
+kr resume
+check "resume: counting again" test "$(json_field state)" = '"counting"'
+kr pause 30m
+check "pause 30m: paused until a time" sh -c "'$prog/kindrest' status | grep -Eqx 'Paused until [0-9]{2}:[0-9]{2}'"
+check "a bad duration is a usage error" sh -c "'$prog/kindrest' pause 30x; test \$? -eq 2"
+"$prog/kindrest" status --watch --json >"$work/watch.log" 2>&1 &
+watcher=$!
+check "status --watch prints the state at once" wait_for 10 grep -q '"state":"paused"' "$work/watch.log"
+kr break-now
+check "break-now shows the reminder" wait_for 10 kindrest_window poem
+check "status says the reminder shows" test "$(kr status)" = "Reminder showing"
+check "status --watch follows to the reminder" wait_for 10 grep -q '"state":"reminder"' "$work/watch.log"
+# At 60x a tick may come between the two commands.
+check "postpone 3m ends the reminder" sh -c "'$prog/kindrest' postpone 3m && \
+  '$prog/kindrest' status | grep -Eqx 'Next reminder in [1-3] minutes?'"
+check "the reminder window goes" wait_for 10 bash -c '. "$0"; ! kindrest_window poem' "$here/xsession.sh"
+kr pause
+check "postpone with no reminder is refused with 4" sh -c "'$prog/kindrest' postpone; test \$? -eq 4"
+if command -v jq >/dev/null; then
+  # The waybar module of contrib/, as waybar runs it.
+  waybar_exec=$(grep -v '^ *//' "$here/../../contrib/waybar-kindrest.jsonc" | sed '1s/^/{/; $s/$/}/' |
+    jq -r '."custom/kindrest".exec' | sed "s|^kindrest |'$prog/kindrest' |")
+  waybar_line=$(timeout 5 sh -c "$waybar_exec" | head -n 1)
+  check "the waybar module's line ($waybar_line)" sh -c "echo '$waybar_line' | jq -e '.class == \"paused\" and .text == \"paused\"'"
+fi
+kr quit
+ends_with_zero "quit"
+check "status --watch says it is not running" wait_for 10 grep -q '"state":"not-running"' "$work/watch.log"
+kill "$watcher"
+wait "$watcher" 2>/dev/null
+check "status after quit: not running, 3" sh -c "'$prog/kindrest' status --json >'$work/nr.json'; test \$? -eq 3"
+check "status --json after quit says not-running" grep -qx '{"state":"not-running"}' "$work/nr.json"
 
 rm -rf "$work"
 echo "end-to-end: all checks passed"

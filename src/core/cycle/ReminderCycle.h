@@ -111,6 +111,8 @@ public:
     bool IsReminderShowing() const;
 
     int Count() const { return m_nCount; }
+    // The interval and life time as the source gives them now.
+    Times GetTimes() const { return CurrentTimes(); }
     bool IsPreview() const { return m_bPreview; }
     int GetAlertMode() const { return m_nAlertMode; }
     // What the remaining-minutes text shows: interval minus count, at least 0.

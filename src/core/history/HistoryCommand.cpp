@@ -2,13 +2,11 @@
 
 #include "core/history/HistoryStore.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <string>
 
 namespace
@@ -111,15 +109,4 @@ int HistoryCommand(int argc, char** argv, std::FILE* out, std::FILE* err, const 
         return 1;
     }
     return 0;
-}
-
-std::optional<int> RunHistoryCommand(int argc, char** argv)
-{
-    if (argc < 2 || std::strcmp(argv[1], "history") != 0)
-        return std::nullopt;
-    // Qt's SQL drivers are plugins, found through an application object.
-    std::unique_ptr<QCoreApplication> app;
-    if (QCoreApplication::instance() == nullptr)
-        app = std::make_unique<QCoreApplication>(argc, argv);
-    return HistoryCommand(argc, argv, stdout, stderr, QDate::currentDate());
 }

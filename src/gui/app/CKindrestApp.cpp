@@ -1,12 +1,18 @@
 #include "gui/app/CKindrestApp.h"
 
+#include "core/control/ControlStatus.h"
 #include "core/support/ProgramPaths.h"
 #include "gui/app/KindrestPropSheet.h"
+#include "gui/app/ReminderWiring.h"
+#include "platform/services/SessionBus.h"
 #include "platform/services/SingleInstance.h"
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QFile>
 #include <QSocketNotifier>
+
+#include <cstdio>
 
 #if !defined(_WIN32)
 #include <csignal>
@@ -54,6 +60,16 @@ void WatchTerminationSignals(QObject* context)
 #else
 void WatchTerminationSignals(QObject*) {}
 #endif
+
+// True when a copy owns the program's name on this bus and was asked to show
+// its main window.
+bool ShowRunningCopy(const QDBusConnection& bus)
+{
+    if (!platform::BusNameHasOwner(bus, control::kBusService))
+        return false;
+    platform::BusPeer peer(bus, control::kBusService, control::kBusPath, control::kBusInterface);
+    return peer.Call(QStringLiteral("ShowMainWindow")).status == platform::BusPeer::Reply::Done;
+}
 } // namespace
 
 int CKindrestApp::Run(int argc, char** argv)
@@ -64,18 +80,30 @@ int CKindrestApp::Run(int argc, char** argv)
         !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication application(argc, argv);
+    // The copy that runs in this session has the bus name: it shows itself.
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (ShowRunningCopy(bus))
+        return 0;
     platform::SingleInstance instance(platform::SingleInstance::PathsFor(
         QFile::decodeName(GetDataDirectory().c_str()), QStringLiteral("kindrest")));
     if (!instance.Claim())
     {
         // One copy a data folder: a second tray icon and cycle would remind
-        // twice and write over the first one's files.
-        instance.NotifyRunning();
+        // twice and write over the first one's files. It may have taken the
+        // name since we asked.
+        if (!ShowRunningCopy(bus))
+            std::fputs(QCoreApplication::translate(
+                           "CKindrestApp", "Kindrest already runs on this data folder, but not "
+                                           "in this session (or without a session bus); not "
+                                           "starting a second copy.\n")
+                           .toLocal8Bit()
+                           .constData(),
+                       stderr);
         return 0;
     }
-    m_pInstance = &instance;
+    m_bControlOnBus = true;
     InitInstance();
-    m_pInstance = nullptr;
+    m_bControlOnBus = false;
     return ExitInstance();
 }
 
@@ -87,9 +115,8 @@ bool CKindrestApp::InitInstance()
     WatchTerminationSignals(&signalContext);
     {
         KindrestPropSheet sheet;
-        if (m_pInstance != nullptr)
-            QObject::connect(m_pInstance, &platform::SingleInstance::activationRequested, &sheet,
-                             &KindrestPropSheet::OnTrayOpen);
+        if (m_bControlOnBus)
+            sheet.GetWiring()->AttachControlService(QDBusConnection::sessionBus());
         if (sheet.Create())
             m_nExitCode = QApplication::exec();
     }

@@ -2,6 +2,7 @@
 
 #include "core/settings/ConfigManager.h"
 #include "core/support/LogFile.h"
+#include "gui/app/ControlService.h"
 #include "gui/app/KindrestPropSheet.h"
 #include "gui/app/TrayControl.h"
 #include "gui/poemwindow/CPoemDisplayDlg.h"
@@ -18,6 +19,16 @@ namespace
 HealthSetting* Settings()
 {
     return ConfigManager::Instance()->GetHealthSetting();
+}
+
+// Connects every signal of the cycle after which what it shows may differ.
+template <typename Receiver>
+void ConnectEveryChange(ReminderCycle& cycle, Receiver* receiver, void (Receiver::*slot)())
+{
+    for (auto signal : {&ReminderCycle::remainingChanged, &ReminderCycle::stateChanged,
+                        &ReminderCycle::reminderFinished, &ReminderCycle::poemWindowEnded})
+        QObject::connect(&cycle, signal, receiver, slot);
+    QObject::connect(&cycle, &ReminderCycle::poemWindowWanted, receiver, slot);
 }
 } // namespace
 
@@ -36,6 +47,8 @@ ReminderWiring::ReminderWiring(KindrestPropSheet& sheet, KRMainSettingDlg& page,
 
 ReminderWiring::~ReminderWiring()
 {
+    // Off the bus first: no call may reach a cycle being taken down.
+    m_pControl.reset();
     // The page outlives the wiring by a moment; its cycle must not ask a
     // watch that is gone.
     m_page.Cycle().SetIdleSource({});
@@ -121,9 +134,30 @@ void ReminderWiring::ConnectObservers()
             [](const QString& line) { WriteLog("%s", line.toUtf8().constData()); });
 
     // The tray tells the cycle's state; each of these can change it.
-    TrayControl* tray = m_sheet.GetTrayControl();
-    for (auto signal : {&ReminderCycle::remainingChanged, &ReminderCycle::stateChanged,
-                        &ReminderCycle::reminderFinished, &ReminderCycle::poemWindowEnded})
-        connect(&cycle, signal, tray, &TrayControl::UpdateState);
-    connect(&cycle, &ReminderCycle::poemWindowWanted, tray, &TrayControl::UpdateState);
+    ConnectEveryChange(cycle, m_sheet.GetTrayControl(), &TrayControl::UpdateState);
+}
+
+bool ReminderWiring::AttachControlService(const QDBusConnection& bus)
+{
+    m_pControl = std::make_unique<ControlService>(
+        m_page.Cycle(), ControlService::Actions{[this] { m_sheet.OnTrayOpen(); },
+                                                [this] { m_sheet.OnTrayExit(); }});
+    ControlService* service = m_pControl.get();
+    // The service announces only what did change.
+    ConnectEveryChange(m_page.Cycle(), service, &ControlService::StatusMayHaveChanged);
+    if (ConfigManager* config = ConfigManager::Instance())
+        connect(config, &ConfigManager::changed, service, &ControlService::StatusMayHaveChanged);
+
+    switch (service->Export(bus))
+    {
+    case platform::NameOwning::Owned: return true;
+    case platform::NameOwning::Taken:
+        WriteLog("INFO: The session bus name is taken: no control from scripts for this copy");
+        break;
+    case platform::NameOwning::NoBus:
+        WriteLog("INFO: No session bus: no control from scripts");
+        break;
+    }
+    m_pControl.reset();
+    return false;
 }

@@ -6,7 +6,11 @@
 
 #include <QObject>
 
+#include <memory>
 #include <optional>
+
+class ControlService;
+class QDBusConnection;
 
 class BreakRulesPage;
 class KindrestPropSheet;
@@ -30,6 +34,10 @@ public:
 
     BreakRulesOwner& GetBreakRules() { return m_rules; }
     HistoryRecorder& GetHistory() { return m_history; }
+    // Opens the cycle to scripts and panels on the session bus; only the
+    // program's own run does, never a page made by a test. False when the
+    // name could not be had (logged).
+    bool AttachControlService(const QDBusConnection& bus);
 
 private:
     void GiveSources();
@@ -47,4 +55,5 @@ private:
     bool m_bToldNoIdle = false;
     // Made after the page's cycle, gone before it: its end writes what is open.
     HistoryRecorder m_history;
+    std::unique_ptr<ControlService> m_pControl;
 };

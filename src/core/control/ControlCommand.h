@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <string>
+#include <vector>
+
+// How a command of the program's command line ends.
+enum ControlExit
+{
+    ControlExit_Done = 0,
+    ControlExit_Usage = 2,      // a bad command line; the message names the argument
+    ControlExit_NotRunning = 3, // no running copy answers in this session
+    ControlExit_Refused = 4,    // the running copy said no, with its reason
+};
+
+// One command on the program's command line, as parsed.
+struct ControlCommand
+{
+    enum Action
+    {
+        Help,
+        Version,
+        Status,
+        BreakNow,
+        Pause,
+        Resume,
+        Postpone,
+        Quit,
+        History,
+    };
+    Action action = Help;
+    int minutes = 0; // Pause: 0 until resumed; Postpone: the minutes
+    bool json = false;
+    bool watch = false;
+    // The arguments after the word of a command that reads its own.
+    QStringList ownArguments;
+};
+
+// A row of the command table: what --help lists and the parser accepts.
+struct ControlCommandRow
+{
+    const char* name;
+    ControlCommand::Action action;
+    const char* arguments; // as --help shows them
+    const char* summary;
+    enum Duration
+    {
+        NoDuration,
+        OptionalDuration,
+    } duration;
+    int defaultMinutes;      // without a duration
+    bool takesStatusOptions; // --json, --watch
+    bool readsOwnArguments;  // everything after its word is its own
+};
+const std::vector<ControlCommandRow>& ControlCommandTable();
+
+// Whether these arguments (the program's name left out) ask for a command
+// rather than the program itself: the first one is a command word, --help or
+// --version. Anything else (options of the toolkit, --in-data-folder)
+// starts the program as before.
+bool IsControlCommandLine(const QStringList& arguments);
+
+// Parses a command line (the program's name left out); on a usage error the
+// reason names the bad argument.
+bool ParseControlCommand(const QStringList& arguments, ControlCommand* command,
+                         std::string* error = nullptr);
+
+// What --help prints: the commands of the table, the durations, the exit codes.
+QString ControlHelpText();

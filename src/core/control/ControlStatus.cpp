@@ -1,0 +1,108 @@
+#include "core/control/ControlStatus.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+namespace
+{
+const QString kState = QStringLiteral("State");
+const QString kMinutes = QStringLiteral("MinutesToNextReminder");
+const QString kPausedUntil = QStringLiteral("PausedUntil");
+const QString kInterval = QStringLiteral("IntervalMinutes");
+const QString kLife = QStringLiteral("LifeMinutes");
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("ControlStatus", text);
+}
+
+template <typename T> void Take(const QVariantMap& properties, const QString& name, T* value)
+{
+    const auto it = properties.constFind(name);
+    if (it != properties.constEnd() && it->metaType() == QMetaType::fromType<T>())
+        *value = it->value<T>();
+}
+
+// A JSON string with its quotes, whatever the text holds.
+QString JsonString(const QString& text)
+{
+    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(array.mid(1, array.size() - 2));
+}
+} // namespace
+
+bool ControlStatus::operator==(const ControlStatus& other) const
+{
+    return state == other.state && minutesToNextReminder == other.minutesToNextReminder &&
+           pausedUntil == other.pausedUntil && intervalMinutes == other.intervalMinutes &&
+           lifeMinutes == other.lifeMinutes;
+}
+
+QVariantMap PropertiesOf(const ControlStatus& status)
+{
+    return {{kState, status.state},
+            {kMinutes, status.minutesToNextReminder},
+            {kPausedUntil, status.pausedUntil},
+            {kInterval, status.intervalMinutes},
+            {kLife, status.lifeMinutes}};
+}
+
+ControlStatus StatusFromProperties(const QVariantMap& properties)
+{
+    ControlStatus status;
+    Take(properties, kState, &status.state);
+    Take(properties, kMinutes, &status.minutesToNextReminder);
+    Take(properties, kPausedUntil, &status.pausedUntil);
+    Take(properties, kInterval, &status.intervalMinutes);
+    Take(properties, kLife, &status.lifeMinutes);
+    return status;
+}
+
+QString StatusSentence(const ControlStatus& status)
+{
+    const QString& state = status.state;
+    if (state == QLatin1String("counting"))
+        return status.minutesToNextReminder == 1
+                   ? Tr("Next reminder in 1 minute")
+                   : Tr("Next reminder in %1 minutes").arg(status.minutesToNextReminder);
+    if (state == QLatin1String("paused"))
+    {
+        if (status.pausedUntil <= 0)
+            return Tr("Paused");
+        const QDateTime until = QDateTime::fromSecsSinceEpoch(status.pausedUntil);
+        // A pause past today says its day too.
+        const bool today = until.date() == QDate::currentDate();
+        return Tr("Paused until %1")
+            .arg(until.toString(today ? QStringLiteral("HH:mm") : QStringLiteral("ddd HH:mm")));
+    }
+    if (state == QLatin1String("reminder"))
+        return Tr("Reminder showing");
+    if (state == QLatin1String("holding"))
+        return Tr("Reminder waiting for the full-screen window");
+    if (state == QLatin1String("natural-break"))
+        return Tr("On a break away from the computer");
+    // A state of a newer copy: its name says enough.
+    return state;
+}
+
+QString StatusJson(const ControlStatus& status)
+{
+    return QStringLiteral("{\"state\":%1,\"minutesToNextReminder\":%2,\"pausedUntil\":%3,"
+                          "\"intervalMinutes\":%4,\"lifeMinutes\":%5}")
+        // One pass: a state holding "%2" must not take the next value.
+        .arg(JsonString(status.state), QString::number(status.minutesToNextReminder),
+             status.pausedUntil > 0 ? QString::number(status.pausedUntil) : QStringLiteral("null"),
+             QString::number(status.intervalMinutes), QString::number(status.lifeMinutes));
+}
+
+QString NotRunningSentence()
+{
+    return Tr("Kindrest is not running in this session");
+}
+
+QString NotRunningJson()
+{
+    return QStringLiteral("{\"state\":\"not-running\"}");
+}

@@ -1,0 +1,35 @@
+#include "core/control/Duration.h"
+
+#include <QRegularExpression>
+
+namespace
+{
+// More digits than this cannot be a duration we take, and fewer never overflow.
+constexpr int kMaxDigits = 9;
+
+bool Fail(std::string* error, const QString& text, const char* why)
+{
+    if (error != nullptr)
+        *error = "bad duration '" + text.toStdString() + "': " + why;
+    return false;
+}
+} // namespace
+
+bool ParseDuration(const QString& text, int* minutes, std::string* error)
+{
+    static const QRegularExpression form(QStringLiteral("^(?:(\\d+)h)?(?:(\\d+)m)?$|^(\\d+)$"));
+    const QRegularExpressionMatch match = form.match(text);
+    if (text.isEmpty() || !match.hasMatch())
+        return Fail(error, text, "use 30m, 1h, 1h30m or 90 (minutes)");
+    const QString hours = match.captured(1);
+    const QString mins = match.hasCaptured(3) ? match.captured(3) : match.captured(2);
+    if (hours.size() > kMaxDigits || mins.size() > kMaxDigits)
+        return Fail(error, text, "longer than a year");
+    const qint64 total = 60LL * hours.toLongLong() + mins.toLongLong();
+    if (total < 1)
+        return Fail(error, text, "at least one minute");
+    if (total > kMaxDurationMinutes)
+        return Fail(error, text, "longer than a year");
+    *minutes = static_cast<int>(total);
+    return true;
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "core/control/ControlStatus.h"
+#include "platform/services/SessionBus.h"
+
+#include <QDBusConnection>
+#include <QDBusContext>
+#include <QObject>
+
+#include <functional>
+
+class ReminderCycle;
+
+// The running program on the session bus: the cycle's controls as methods,
+// its state as properties, and PropertiesChanged when they change, so that
+// panels and the command line can follow it without polling.
+class ControlService final : public QObject, protected QDBusContext
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.kindrest.Kindrest1")
+    Q_PROPERTY(QString State READ State)
+    Q_PROPERTY(int MinutesToNextReminder READ MinutesToNextReminder)
+    Q_PROPERTY(qlonglong PausedUntil READ PausedUntil)
+    Q_PROPERTY(int IntervalMinutes READ IntervalMinutes)
+    Q_PROPERTY(int LifeMinutes READ LifeMinutes)
+
+public:
+    // What the cycle cannot do itself: the main window and the end of the run.
+    struct Actions
+    {
+        std::function<void()> showMainWindow;
+        std::function<void()> quit;
+    };
+
+    ControlService(ReminderCycle& cycle, Actions actions, QObject* parent = nullptr);
+    ~ControlService() override;
+
+    // Puts the object on the bus and asks for the program's name there.
+    platform::NameOwning Export(const QDBusConnection& bus);
+
+    // Something of the cycle or its settings may have changed: the changed
+    // properties are announced once the current event is handled, so that
+    // one tick's several signals make one announcement.
+    void StatusMayHaveChanged();
+
+    QString State() const;
+    int MinutesToNextReminder() const;
+    qlonglong PausedUntil() const;
+    int IntervalMinutes() const;
+    int LifeMinutes() const;
+
+public slots:
+    void TakeBreakNow();
+    void Pause(uint minutes);
+    void Resume();
+    void Postpone(uint minutes);
+    void ShowMainWindow();
+    void Quit();
+
+private:
+    // False, with an error reply sent, when the caller is not this user.
+    bool CallerAllowed();
+    void Refuse(const QString& errorName, const QString& message);
+    void AnnounceChanges();
+
+    ReminderCycle& m_cycle;
+    Actions m_actions;
+    QDBusConnection m_bus;
+    bool m_bExported = false;
+    bool m_bAnnounceQueued = false;
+    QVariantMap m_lastProperties;
+};

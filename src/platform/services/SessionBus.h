@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QDBusConnection>
+#include <QObject>
+#include <QString>
+#include <QVariant>
+#include <QVariantMap>
+
+namespace platform
+{
+
+// How long a call to another program on the bus may take.
+constexpr int kBusCallTimeoutMs = 5000;
+
+enum class NameOwning
+{
+    Owned, // the name is ours
+    Taken, // another connection has it
+    NoBus, // no session bus to ask
+};
+// Asks for a well-known name, without queueing behind its owner and without
+// letting anyone take it over.
+NameOwning OwnBusName(const QDBusConnection& bus, const QString& name);
+bool BusNameHasOwner(const QDBusConnection& bus, const QString& name);
+// Whether the sender of a message runs as this user: a bus may let other
+// users in, and only the user drives their own program.
+bool SenderIsThisUser(const QDBusConnection& bus, const QString& sender);
+
+// A program on the bus, at a name, an object and an interface, reached with
+// bounded waits.
+class BusPeer final : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Reply
+    {
+        enum Status
+        {
+            Done,
+            NotRunning, // no owner, no bus, or no answer in time
+            Refused,    // an error reply: message says why
+        } status = NotRunning;
+        QString message;
+        QVariant value;
+    };
+
+    BusPeer(const QDBusConnection& bus, const QString& service, const QString& path,
+            const QString& interface, QObject* parent = nullptr);
+
+    Reply Call(const QString& method, const QVariantList& arguments = {});
+    // Every property of the interface; value holds a QVariantMap.
+    Reply GetAllProperties();
+
+    // From now on says propertiesChanged at every PropertiesChanged of the
+    // peer, and ownerChanged when the name gets or loses its owner.
+    void Watch();
+
+signals:
+    void propertiesChanged(const QVariantMap& changed);
+    void ownerChanged(bool hasOwner);
+    // The bus itself went away (the session ended).
+    void busLost();
+
+private slots:
+    void OnPropertiesChanged(const QString& interface, const QVariantMap& changed,
+                             const QStringList& invalidated);
+    void OnDisconnected() { emit busLost(); }
+
+private:
+    QDBusConnection m_bus;
+    QString m_strService;
+    QString m_strPath;
+    QString m_strInterface;
+};
+
+} // namespace platform

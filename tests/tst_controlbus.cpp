@@ -1,0 +1,852 @@
+// The control service against a private session bus (the test runs under
+// dbus-run-session): its methods, properties and PropertiesChanged, error
+// replies, a second copy on the same bus, and the real program's command
+// line and second start against it.
+#include "BuildSettings.h"
+#include "ControlClient.h"
+#include "core/control/ControlStatus.h"
+#include "core/control/Duration.h"
+#include "core/cycle/MinuteTimer.h"
+#include "core/cycle/ReminderCycle.h"
+#include "gui/app/ControlService.h"
+#include "platform/services/SessionBus.h"
+#include "platform/services/SingleInstance.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusServiceWatcher>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+#include <unistd.h>
+
+namespace
+{
+const QDateTime kNow(QDate(2026, 12, 15), QTime(14, 0));
+
+class FakeMinuteTimer final : public MinuteTimer
+{
+public:
+    void Restart(int) override {}
+    void Stop() override {}
+    void Fire() { emit timeout(); }
+};
+
+} // namespace
+
+class TestControlBus : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void methods_data();
+    void methods();
+    void properties();
+    void propertiesChangedOnlyWhenChanged();
+    void secondCopyOnTheSameBus();
+    void onlyThisUserControls_data();
+    void onlyThisUserControls();
+
+    void commandLine_data();
+    void commandLine();
+    void commandWithoutAnyBus();
+    void watchFollowsChanges();
+    void watchEndsWithItsReader();
+    void watchEndsWithItsBus();
+    void secondStartShowsTheRunningCopy();
+    void secondStartWithTheLockHeldElsewhere();
+    void realProgramAnswersAndQuits();
+
+private:
+    // The service's reply to a call from another connection, waited for
+    // while this thread goes on serving.
+    QDBusMessage Call(const QString& method, const QVariantList& arguments = {},
+                      const QString& interface = control::kBusInterface);
+    QVariantMap AllProperties();
+    // Runs the program with these arguments without a display; exit code,
+    // stdout and stderr.
+    struct Run
+    {
+        int exitCode = -1;
+        QString out;
+        QString err;
+    };
+    Run RunProgram(const QStringList& arguments, const QProcessEnvironment& extra = {});
+    QProcessEnvironment ProgramEnvironment() const;
+    void Steps(const QString& steps);
+
+    QDBusConnection m_client{QString()};
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_strProgram;
+    std::unique_ptr<FakeMinuteTimer> m_timer;
+    std::unique_ptr<ReminderCycle> m_cycle;
+    std::unique_ptr<ControlService> m_service;
+    int m_nShown = 0;
+    int m_nQuit = 0;
+    qint64 m_bootMs = 0;
+};
+
+void TestControlBus::initTestCase()
+{
+    QVERIFY2(QDBusConnection::sessionBus().isConnected(), "needs a session bus (dbus-run-session)");
+    m_client = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("client"));
+    QVERIFY(m_client.isConnected());
+}
+
+void TestControlBus::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    // A copy of the program in a folder of its own: its data folder.
+    m_strProgram = m_dir->filePath(QStringLiteral("kindrest"));
+    QVERIFY(QFile::copy(QStringLiteral(KINDREST_EXECUTABLE), m_strProgram));
+
+    m_timer = std::make_unique<FakeMinuteTimer>();
+    m_cycle = std::make_unique<ReminderCycle>(m_timer.get());
+    m_cycle->SetTimesSource([] { return ReminderCycle::Times{10, 3}; });
+    m_cycle->SetClock([] { return kNow; });
+    m_cycle->SetBootClock([this] { return m_bootMs; });
+    // The windows: a reminder's end starts the count over.
+    connect(m_cycle.get(), &ReminderCycle::poemWindowEnded, m_cycle.get(),
+            &ReminderCycle::PoemClosed);
+    m_nShown = 0;
+    m_nQuit = 0;
+    m_service = std::make_unique<ControlService>(
+        *m_cycle, ControlService::Actions{[this] { ++m_nShown; }, [this] { ++m_nQuit; }});
+    for (auto signal : {&ReminderCycle::remainingChanged, &ReminderCycle::stateChanged,
+                        &ReminderCycle::reminderFinished, &ReminderCycle::poemWindowEnded})
+        connect(m_cycle.get(), signal, m_service.get(), &ControlService::StatusMayHaveChanged);
+    connect(m_cycle.get(), &ReminderCycle::poemWindowWanted, m_service.get(),
+            &ControlService::StatusMayHaveChanged);
+    QCOMPARE(m_service->Export(QDBusConnection::sessionBus()), platform::NameOwning::Owned);
+}
+
+void TestControlBus::cleanup()
+{
+    m_service.reset();
+    // The name goes with the service.
+    QVERIFY(!platform::BusNameHasOwner(m_client, control::kBusService));
+    m_cycle.reset();
+    m_timer.reset();
+}
+
+QDBusMessage TestControlBus::Call(const QString& method, const QVariantList& arguments,
+                                  const QString& interface)
+{
+    return controltest::Call(m_client, method, arguments, interface);
+}
+
+QVariantMap TestControlBus::AllProperties()
+{
+    const QDBusMessage reply = Call(QStringLiteral("GetAll"), {control::kBusInterface},
+                                    QStringLiteral("org.freedesktop.DBus.Properties"));
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return {};
+    return qdbus_cast<QVariantMap>(reply.arguments().front());
+}
+
+void TestControlBus::Steps(const QString& steps)
+{
+    for (const QChar step : steps)
+    {
+        switch (step.toLatin1())
+        {
+        case 't': m_timer->Fire(); break;
+        case 'b': m_cycle->TakeBreakNow(); break;
+        case 'p': m_cycle->Pause(0); break;
+        }
+    }
+}
+
+void TestControlBus::methods_data()
+{
+    QTest::addColumn<QString>("before"); // t: tick, b: break now, p: pause
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QVariantList>("arguments");
+    QTest::addColumn<QString>("error"); // empty: a plain reply
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<qlonglong>("pausedUntil");
+
+    const QString invalid = QStringLiteral("org.freedesktop.DBus.Error.InvalidArgs");
+    const QString unknown = QStringLiteral("org.freedesktop.DBus.Error.UnknownMethod");
+    const qlonglong halfHour = kNow.addSecs(30 * 60).toSecsSinceEpoch();
+    const auto u = [](uint value) { return QVariantList{QVariant::fromValue(value)}; };
+
+    QTest::newRow("TakeBreakNow") << "t"
+                                  << "TakeBreakNow" << QVariantList() << ""
+                                  << "reminder" << -1 << 0LL;
+    QTest::newRow("Pause 30") << "t"
+                              << "Pause" << u(30) << ""
+                              << "paused" << -1 << halfHour;
+    QTest::newRow("Pause 0: until Resume") << "t"
+                                           << "Pause" << u(0) << ""
+                                           << "paused" << -1 << 0LL;
+    QTest::newRow("Pause a year") << ""
+                                  << "Pause" << u(kMaxDurationMinutes) << ""
+                                  << "paused" << -1
+                                  << kNow.addSecs(60LL * kMaxDurationMinutes).toSecsSinceEpoch();
+    QTest::newRow("Pause a minute past a year")
+        << "t"
+        << "Pause" << u(kMaxDurationMinutes + 1) << invalid << "counting" << 9 << 0LL;
+    QTest::newRow("Pause the largest u")
+        << "t"
+        << "Pause" << u(UINT_MAX) << invalid << "counting" << 9 << 0LL;
+    QTest::newRow("Pause with a text")
+        << "t"
+        << "Pause" << QVariantList{QStringLiteral("30")} << unknown << "counting" << 9 << 0LL;
+    QTest::newRow("Pause with a signed number")
+        << "t"
+        << "Pause" << QVariantList{-5} << unknown << "counting" << 9 << 0LL;
+    QTest::newRow("Pause without minutes")
+        << "t"
+        << "Pause" << QVariantList() << unknown << "counting" << 9 << 0LL;
+    QTest::newRow("Resume") << "tp"
+                            << "Resume" << QVariantList() << ""
+                            << "counting" << 9 << 0LL;
+    QTest::newRow("Resume when not paused") << "t"
+                                            << "Resume" << QVariantList() << ""
+                                            << "counting" << 9 << 0LL;
+    QTest::newRow("Postpone 5 while the reminder shows") << "b"
+                                                         << "Postpone" << u(5) << ""
+                                                         << "counting" << 5 << 0LL;
+    QTest::newRow("Postpone by the whole interval") << "b"
+                                                    << "Postpone" << u(10) << ""
+                                                    << "counting" << 10 << 0LL;
+    QTest::newRow("Postpone past the interval")
+        << "b"
+        << "Postpone" << u(11) << invalid << "reminder" << -1 << 0LL;
+    QTest::newRow("Postpone 0") << "b"
+                                << "Postpone" << u(0) << invalid << "reminder" << -1 << 0LL;
+    QTest::newRow("Postpone with no reminder")
+        << "t"
+        << "Postpone" << u(5) << control::kRefusedError << "counting" << 9 << 0LL;
+    QTest::newRow("Postpone while paused")
+        << "p"
+        << "Postpone" << u(5) << control::kRefusedError << "paused" << -1 << 0LL;
+    QTest::newRow("ShowMainWindow") << ""
+                                    << "ShowMainWindow" << QVariantList() << ""
+                                    << "counting" << 10 << 0LL;
+    QTest::newRow("Quit") << ""
+                          << "Quit" << QVariantList() << ""
+                          << "counting" << 10 << 0LL;
+    QTest::newRow("a method it does not have")
+        << ""
+        << "Snooze" << QVariantList() << unknown << "counting" << 10 << 0LL;
+}
+
+void TestControlBus::methods()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, method);
+    QFETCH(QVariantList, arguments);
+    QFETCH(QString, error);
+    QFETCH(QString, state);
+    QFETCH(int, minutes);
+    QFETCH(qlonglong, pausedUntil);
+
+    Steps(before);
+    const QDBusMessage reply = Call(method, arguments);
+    if (error.isEmpty())
+        QVERIFY2(reply.type() == QDBusMessage::ReplyMessage, qPrintable(reply.errorMessage()));
+    else
+    {
+        QCOMPARE(reply.type(), QDBusMessage::ErrorMessage);
+        QCOMPARE(reply.errorName(), error);
+        // A readable message, not a bare name.
+        QVERIFY(reply.errorMessage().size() > 10);
+    }
+    const QVariantMap properties = AllProperties();
+    QCOMPARE(properties.value("State").toString(), state);
+    QCOMPARE(properties.value("MinutesToNextReminder").toInt(), minutes);
+    QCOMPARE(properties.value("PausedUntil").toLongLong(), pausedUntil);
+    QCOMPARE(m_nShown, method == QLatin1String("ShowMainWindow") ? 1 : 0);
+    // Quit comes after its reply, once the loop turns.
+    if (method == QLatin1String("Quit"))
+        QTRY_COMPARE(m_nQuit, 1);
+    else
+        QCOMPARE(m_nQuit, 0);
+}
+
+void TestControlBus::properties()
+{
+    Steps("ttt");
+    const QVariantMap all = AllProperties();
+    QCOMPARE(all.keys(), (QStringList{"IntervalMinutes", "LifeMinutes", "MinutesToNextReminder",
+                                      "PausedUntil", "State"}));
+    // The bus types of the interface: s, i, x, i, i.
+    QCOMPARE(all.value("State").metaType(), QMetaType::fromType<QString>());
+    QCOMPARE(all.value("MinutesToNextReminder").metaType(), QMetaType::fromType<int>());
+    QCOMPARE(all.value("PausedUntil").metaType(), QMetaType::fromType<qlonglong>());
+    QCOMPARE(all.value("IntervalMinutes").toInt(), 10);
+    QCOMPARE(all.value("LifeMinutes").toInt(), 3);
+    QCOMPARE(all.value("MinutesToNextReminder").toInt(), 7);
+
+    const QString properties = QStringLiteral("org.freedesktop.DBus.Properties");
+    const QDBusMessage one =
+        Call("Get", {control::kBusInterface, QStringLiteral("State")}, properties);
+    QCOMPARE(one.type(), QDBusMessage::ReplyMessage);
+    QCOMPARE(one.arguments().front().value<QDBusVariant>().variant().toString(),
+             QStringLiteral("counting"));
+    // Read-only: a Set is refused and changes nothing.
+    const QDBusMessage set = Call("Set",
+                                  {control::kBusInterface, QStringLiteral("State"),
+                                   QVariant::fromValue(QDBusVariant(QStringLiteral("paused")))},
+                                  properties);
+    QCOMPARE(set.type(), QDBusMessage::ErrorMessage);
+    QCOMPARE(AllProperties().value("State").toString(), QStringLiteral("counting"));
+    QVERIFY(!m_cycle->IsPaused());
+
+    // The introspection data installed for others names what the service has.
+    QFile file(QStringLiteral(KINDREST_INTERFACE_XML));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString installed = QString::fromUtf8(file.readAll());
+    const QDBusMessage introspection =
+        Call("Introspect", {}, QStringLiteral("org.freedesktop.DBus.Introspectable"));
+    // The members of the interface, each element's text without its layout.
+    const auto members = [](const QString& xml)
+    {
+        const QRegularExpression block(
+            QStringLiteral("<interface name=\"org\\.kindrest\\.Kindrest1\">(.*?)</interface>"),
+            QRegularExpression::DotMatchesEverythingOption);
+        const QRegularExpression member(QStringLiteral("<(method|property|arg)[^>]*>"));
+        QStringList found;
+        for (const auto& match : member.globalMatch(block.match(xml).captured(1)))
+            found << match.captured(0).remove(QLatin1Char('/')).simplified();
+        found.sort();
+        return found;
+    };
+    const QStringList liveMembers = members(introspection.arguments().front().toString());
+    const QStringList installedMembers = members(installed);
+    QVERIFY(liveMembers.size() >= 11);
+    QCOMPARE(installedMembers, liveMembers);
+}
+
+void TestControlBus::propertiesChangedOnlyWhenChanged()
+{
+    controltest::PropertiesListener listener;
+    QVERIFY(listener.Listen(m_client));
+    // A round trip to the service: what it announced before is heard by then.
+    const auto settle = [this] { QVERIFY(!AllProperties().isEmpty()); };
+    settle();
+
+    // A tick changes the minutes only.
+    m_timer->Fire();
+    settle();
+    QCOMPARE(listener.changes.size(), 1);
+    QCOMPARE(listener.changes.at(0), (QVariantMap{{"MinutesToNextReminder", 9}}));
+
+    // Ticks between two looks at the bus make one announcement.
+    listener.changes.clear();
+    for (int i = 0; i < 8; ++i)
+        m_timer->Fire();
+    settle();
+    QCOMPARE(listener.changes.size(), 1);
+    QCOMPARE(listener.changes.at(0), (QVariantMap{{"MinutesToNextReminder", 1}}));
+
+    // The tick that opens the reminder says several things at once: one announcement.
+    listener.changes.clear();
+    m_timer->Fire();
+    settle();
+    QCOMPARE(listener.changes.size(), 1);
+    QCOMPARE(listener.changes.at(0),
+             (QVariantMap{{"State", "reminder"}, {"MinutesToNextReminder", -1}}));
+
+    // A pause over the bus: the state and its end.
+    listener.changes.clear();
+    QCOMPARE(Call("Pause", {QVariant::fromValue(30u)}).type(), QDBusMessage::ReplyMessage);
+    settle();
+    QCOMPARE(listener.changes.size(), 1);
+    QCOMPARE(
+        listener.changes.at(0),
+        (QVariantMap{{"State", "paused"}, {"PausedUntil", kNow.addSecs(1800).toSecsSinceEpoch()}}));
+
+    // Ticks during the pause change nothing, and nothing is said.
+    listener.changes.clear();
+    m_timer->Fire();
+    m_timer->Fire();
+    settle();
+    QCOMPARE(listener.changes.size(), 0);
+
+    // The pause's end on its tick.
+    m_bootMs += 30 * 60000;
+    m_timer->Fire();
+    settle();
+    QCOMPARE(listener.changes.size(), 1);
+    QCOMPARE(listener.changes.at(0).value("State").toString(), QStringLiteral("counting"));
+    QCOMPARE(listener.changes.at(0).value("PausedUntil").toLongLong(), 0LL);
+}
+
+void TestControlBus::secondCopyOnTheSameBus()
+{
+    // Another copy, its own connection: the name stays the first one's.
+    QDBusConnection other =
+        QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("second"));
+    QVERIFY(other.isConnected());
+    {
+        FakeMinuteTimer timer;
+        ReminderCycle cycle(&timer);
+        ControlService second(cycle, {});
+        QCOMPARE(second.Export(other), platform::NameOwning::Taken);
+        cycle.Pause(0);
+    }
+    QDBusConnection::disconnectFromBus(QStringLiteral("second"));
+    QCOMPARE(AllProperties().value("State").toString(), QStringLiteral("counting"));
+    QCOMPARE(Call("ShowMainWindow").type(), QDBusMessage::ReplyMessage);
+    QCOMPARE(m_nShown, 1);
+
+    // Without a bus there is nothing to own.
+    FakeMinuteTimer timer;
+    ReminderCycle cycle(&timer);
+    ControlService none(cycle, {});
+    QCOMPARE(none.Export(QDBusConnection(QStringLiteral("no-such-connection"))),
+             platform::NameOwning::NoBus);
+}
+
+void TestControlBus::onlyThisUserControls_data()
+{
+    QTest::addColumn<bool>("otherUser");
+    QTest::newRow("this user") << false;
+    QTest::newRow("another user") << true;
+}
+
+void TestControlBus::onlyThisUserControls()
+{
+    QFETCH(bool, otherUser);
+    if (::getuid() != 0)
+        QSKIP("a bus that lets another user in, and that user's call, need root");
+
+    // A bus that any user may join, as a badly set-up one might.
+    QVERIFY(QFile::setPermissions(
+        m_dir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther |
+                           QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup));
+    const QString socket = m_dir->filePath(QStringLiteral("open-bus"));
+    QFile config(m_dir->filePath(QStringLiteral("open-bus.conf")));
+    QVERIFY(config.open(QIODevice::WriteOnly));
+    config.write(
+        QStringLiteral("<busconfig><type>session</type><listen>unix:path=%1</listen>"
+                       "<auth>EXTERNAL</auth><policy context=\"default\">"
+                       "<allow user=\"*\"/><allow send_destination=\"*\" eavesdrop=\"true\"/>"
+                       "<allow eavesdrop=\"true\"/>"
+                       "<allow own=\"*\"/></policy></busconfig>")
+            .arg(socket)
+            .toUtf8());
+    config.close();
+    QProcess daemon;
+    daemon.start(QStringLiteral("dbus-daemon"),
+                 {QStringLiteral("--config-file=") + config.fileName(), QStringLiteral("--nofork"),
+                  QStringLiteral("--print-address=1")});
+    QSignalSpy addressed(&daemon, &QProcess::readyReadStandardOutput);
+    QVERIFY(daemon.waitForStarted(10000));
+    QVERIFY(daemon.canReadLine() || addressed.wait(10000));
+    const QString address = QString::fromUtf8(daemon.readLine()).trimmed();
+    QDBusConnection open = QDBusConnection::connectToBus(address, QStringLiteral("open"));
+    QVERIFY(open.isConnected());
+    {
+        ControlService service(*m_cycle, {});
+        QCOMPARE(service.Export(open), platform::NameOwning::Owned);
+
+        QProcess caller;
+        QSignalSpy finished(&caller, &QProcess::finished);
+        QStringList command{QStringLiteral("dbus-send"),
+                            QStringLiteral("--bus=") + address,
+                            QStringLiteral("--print-reply"),
+                            QStringLiteral("--dest=") + control::kBusService,
+                            control::kBusPath,
+                            control::kBusInterface + QStringLiteral(".Pause"),
+                            QStringLiteral("uint32:5")};
+        if (otherUser)
+            command =
+                QStringList{QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
+                            QStringLiteral("--clear-groups")} +
+                command;
+        caller.start(otherUser ? QStringLiteral("setpriv") : command.takeFirst(), command);
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(caller.exitCode() == 0, !otherUser);
+        if (otherUser)
+            QVERIFY2(caller.readAllStandardError().contains("AccessDenied"),
+                     "refused as no access");
+        QCOMPARE(m_cycle->IsPaused(), !otherUser);
+    }
+    QDBusConnection::disconnectFromBus(QStringLiteral("open"));
+    daemon.terminate();
+    QVERIFY(daemon.waitForFinished(10000));
+}
+
+QProcessEnvironment TestControlBus::ProgramEnvironment() const
+{
+    // Commands need no display.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QLatin1String(name));
+    return environment;
+}
+
+TestControlBus::Run TestControlBus::RunProgram(const QStringList& arguments,
+                                               const QProcessEnvironment& extra)
+{
+    QProcess process;
+    QProcessEnvironment environment = ProgramEnvironment();
+    environment.insert(extra);
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(m_dir->path());
+    QSignalSpy finished(&process, &QProcess::finished);
+    process.start(m_strProgram, arguments);
+    // This thread serves the bus meanwhile.
+    if (!finished.wait(20000))
+    {
+        process.kill();
+        process.waitForFinished();
+        return {};
+    }
+    Run run;
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+void TestControlBus::commandLine_data()
+{
+    QTest::addColumn<QString>("before"); // as in methods; n: no copy runs
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out"); // the whole of stdout
+    QTest::addColumn<QString>("err"); // a part of stderr; empty: none at all
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<int>("minutes");
+
+    const QString json = QStringLiteral(
+        R"({"state":"counting","minutesToNextReminder":7,"pausedUntil":null,"intervalMinutes":10,"lifeMinutes":3})");
+    QTest::newRow("status") << "ttt"
+                            << "status" << 0 << "Next reminder in 7 minutes\n"
+                            << ""
+                            << "counting" << 7;
+    QTest::newRow("status --json") << "ttt"
+                                   << "status --json" << 0 << json + "\n"
+                                   << ""
+                                   << "counting" << 7;
+    QTest::newRow("status while paused") << "p"
+                                         << "status" << 0 << "Paused\n"
+                                         << ""
+                                         << "paused" << -1;
+    QTest::newRow("status of a reminder")
+        << "b"
+        << "status --json" << 0
+        << R"({"state":"reminder","minutesToNextReminder":-1,"pausedUntil":null,"intervalMinutes":10,"lifeMinutes":3})"
+           "\n"
+        << ""
+        << "reminder" << -1;
+    QTest::newRow("break-now") << "t"
+                               << "break-now" << 0 << ""
+                               << ""
+                               << "reminder" << -1;
+    QTest::newRow("pause 1h30m") << "t"
+                                 << "pause 1h30m" << 0 << ""
+                                 << ""
+                                 << "paused" << -1;
+    QTest::newRow("pause") << "t"
+                           << "pause" << 0 << ""
+                           << ""
+                           << "paused" << -1;
+    QTest::newRow("resume") << "tp"
+                            << "resume" << 0 << ""
+                            << ""
+                            << "counting" << 9;
+    QTest::newRow("postpone, 5 minutes") << "b"
+                                         << "postpone" << 0 << ""
+                                         << ""
+                                         << "counting" << 5;
+    QTest::newRow("postpone 3m") << "b"
+                                 << "postpone 3m" << 0 << ""
+                                 << ""
+                                 << "counting" << 3;
+    QTest::newRow("postpone past the interval: refused") << "b"
+                                                         << "postpone 1h" << 4 << ""
+                                                         << "1 to 10 minutes"
+                                                         << "reminder" << -1;
+    QTest::newRow("postpone with no reminder: refused") << "t"
+                                                        << "postpone" << 4 << ""
+                                                        << "No reminder is showing"
+                                                        << "counting" << 9;
+    QTest::newRow("quit") << ""
+                          << "quit" << 0 << ""
+                          << ""
+                          << "counting" << 10;
+    QTest::newRow("usage: bad duration") << "t"
+                                         << "pause 1x" << 2 << ""
+                                         << "'1x'"
+                                         << "counting" << 9;
+    QTest::newRow("usage: unknown command") << ""
+                                            << "snooze" << 2 << ""
+                                            << "'snooze'"
+                                            << "counting" << 10;
+    QTest::newRow("usage: --json to pause") << ""
+                                            << "pause --json" << 2 << ""
+                                            << "json"
+                                            << "counting" << 10;
+    QTest::newRow("not running: status") << "n"
+                                         << "status" << 3 << ""
+                                         << "Kindrest is not running in this session"
+                                         << "" << 0;
+    QTest::newRow("not running: status --json")
+        << "n"
+        << "status --json" << 3 << "{\"state\":\"not-running\"}\n"
+        << "Kindrest is not running in this session"
+        << "" << 0;
+    QTest::newRow("not running: pause") << "n"
+                                        << "pause 5m" << 3 << ""
+                                        << "Kindrest is not running in this session"
+                                        << "" << 0;
+    QTest::newRow("--version") << ""
+                               << "--version" << 0 << "kindrest " KINDREST_VERSION "\n"
+                               << ""
+                               << "counting" << 10;
+}
+
+void TestControlBus::commandLine()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, line);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    QFETCH(QString, state);
+    QFETCH(int, minutes);
+
+    if (before == QLatin1String("n"))
+        m_service.reset();
+    Steps(before);
+    const Run run = RunProgram(line.split(QLatin1Char(' ')));
+    QCOMPARE(run.exitCode, exitCode);
+    QCOMPARE(run.out, out);
+    if (err.isEmpty())
+        QCOMPARE(run.err, QString());
+    else
+    {
+        QVERIFY2(run.err.contains(err), qPrintable(run.err));
+        QCOMPARE(run.err.count(QLatin1Char('\n')), exitCode == 2 ? 2 : 1);
+    }
+    if (m_service)
+    {
+        QCOMPARE(StatusFromProperties(AllProperties()).state, state);
+        QCOMPARE(StatusFromProperties(AllProperties()).minutesToNextReminder, minutes);
+        QCOMPARE(m_nQuit, line == QLatin1String("quit") ? 1 : 0);
+    }
+    if (line == QLatin1String("pause 1h30m"))
+        QCOMPARE(m_cycle->PausedUntil(), kNow.addSecs(90 * 60));
+    // A command makes no file of the program's: no log, settings or lock.
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("kindrest")});
+}
+
+void TestControlBus::commandWithoutAnyBus()
+{
+    QProcessEnvironment noBus;
+    noBus.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                 QStringLiteral("unix:path=") + m_dir->filePath(QStringLiteral("no-bus")));
+    const Run json = RunProgram({QStringLiteral("status"), QStringLiteral("--json")}, noBus);
+    QCOMPARE(json.exitCode, 3);
+    QCOMPARE(json.out, QStringLiteral("{\"state\":\"not-running\"}\n"));
+    const Run watch = RunProgram({QStringLiteral("status"), QStringLiteral("--watch")}, noBus);
+    QCOMPARE(watch.exitCode, 3);
+    QCOMPARE(watch.out, QStringLiteral("Kindrest is not running in this session\n"));
+    const Run quit = RunProgram({QStringLiteral("quit")}, noBus);
+    QCOMPARE(quit.exitCode, 3);
+    QCOMPARE(m_nQuit, 0);
+}
+
+void TestControlBus::watchFollowsChanges()
+{
+    QProcess process;
+    process.setProcessEnvironment(ProgramEnvironment());
+    process.setWorkingDirectory(m_dir->path());
+    QStringList lines;
+    connect(&process, &QProcess::readyReadStandardOutput, this,
+            [&]
+            {
+                while (process.canReadLine())
+                    lines << QString::fromUtf8(process.readLine()).trimmed();
+            });
+    const auto awaitLines = [&](int count)
+    {
+        QSignalSpy read(&process, &QProcess::readyReadStandardOutput);
+        while (lines.size() < count && read.wait(10000))
+            ;
+        return lines.size() == count;
+    };
+    process.start(m_strProgram,
+                  {QStringLiteral("status"), QStringLiteral("--watch"), QStringLiteral("--json")});
+    QVERIFY(awaitLines(1));
+    const auto stateOf = [](const QString& line)
+    { return QJsonDocument::fromJson(line.toUtf8()).object().value("state").toString(); };
+    const auto minutesOf = [](const QString& line) {
+        return QJsonDocument::fromJson(line.toUtf8())
+            .object()
+            .value("minutesToNextReminder")
+            .toInt();
+    };
+    QCOMPARE(stateOf(lines.at(0)), QStringLiteral("counting"));
+    QCOMPARE(minutesOf(lines.at(0)), 10);
+
+    m_timer->Fire();
+    QVERIFY(awaitLines(2));
+    QCOMPARE(minutesOf(lines.at(1)), 9);
+    m_cycle->Pause(30);
+    QVERIFY(awaitLines(3));
+    QCOMPARE(stateOf(lines.at(2)), QStringLiteral("paused"));
+    QCOMPARE(
+        QJsonDocument::fromJson(lines.at(2).toUtf8()).object().value("pausedUntil").toInteger(),
+        kNow.addSecs(1800).toSecsSinceEpoch());
+
+    // The program ends: the bar says so, and follows it when it comes back.
+    m_service.reset();
+    QVERIFY(awaitLines(4));
+    QCOMPARE(lines.at(3), QStringLiteral("{\"state\":\"not-running\"}"));
+    m_cycle->Resume();
+    m_service = std::make_unique<ControlService>(*m_cycle, ControlService::Actions{});
+    QCOMPARE(m_service->Export(QDBusConnection::sessionBus()), platform::NameOwning::Owned);
+    QVERIFY(awaitLines(5));
+    QCOMPARE(stateOf(lines.at(4)), QStringLiteral("counting"));
+    QCOMPARE(minutesOf(lines.at(4)), 9);
+
+    // It runs until it is stopped.
+    QCOMPARE(process.state(), QProcess::Running);
+    process.terminate();
+    QVERIFY(process.waitForFinished(10000));
+}
+
+void TestControlBus::watchEndsWithItsReader()
+{
+    // A bar that ignores SIGPIPE passes that on: the watch must still end
+    // when its reader goes, at the next line it writes.
+    QProcess pipeline;
+    pipeline.setProcessEnvironment(ProgramEnvironment());
+    QSignalSpy finished(&pipeline, &QProcess::finished);
+    pipeline.start(QStringLiteral("sh"), {QStringLiteral("-c"),
+                                          // "gone" once nothing reads the pipe any more.
+                                          QStringLiteral("trap '' PIPE; '%1' status --watch | "
+                                                         "(head -n 1; exec 0<&-; echo gone >&2)")
+                                              .arg(m_strProgram)});
+    QSignalSpy said(&pipeline, &QProcess::readyReadStandardError);
+    QByteArray err;
+    while (!err.contains("gone") && said.wait(10000))
+        err += pipeline.readAllStandardError();
+    QVERIFY(err.contains("gone"));
+    QCOMPARE(pipeline.readAllStandardOutput(), QByteArray("Next reminder in 10 minutes\n"));
+    // The next change is written into the void.
+    m_timer->Fire();
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(pipeline.exitCode(), 0);
+}
+
+void TestControlBus::watchEndsWithItsBus()
+{
+    // A bus of its own, which then goes, as at the end of a session.
+    QProcess daemon;
+    daemon.start(QStringLiteral("dbus-daemon"),
+                 {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                  QStringLiteral("--print-address=1")});
+    QVERIFY(daemon.waitForStarted(10000));
+    QSignalSpy addressed(&daemon, &QProcess::readyReadStandardOutput);
+    QVERIFY(daemon.canReadLine() || addressed.wait(10000));
+    const QString address = QString::fromUtf8(daemon.readLine()).trimmed();
+    QVERIFY(!address.isEmpty());
+
+    QProcess watch;
+    QProcessEnvironment environment = ProgramEnvironment();
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address);
+    watch.setProcessEnvironment(environment);
+    QSignalSpy finished(&watch, &QProcess::finished);
+    QSignalSpy read(&watch, &QProcess::readyReadStandardOutput);
+    watch.start(m_strProgram, {QStringLiteral("status"), QStringLiteral("--watch")});
+    QVERIFY(read.wait(10000));
+    QCOMPARE(watch.readAllStandardOutput(),
+             QByteArray("Kindrest is not running in this session\n"));
+    daemon.terminate();
+    QVERIFY(daemon.waitForFinished(10000));
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(watch.exitCode(), 3);
+}
+
+void TestControlBus::secondStartShowsTheRunningCopy()
+{
+    QProcessEnvironment offscreen;
+    offscreen.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    const Run run = RunProgram({}, offscreen);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(m_nShown, 1);
+    // It ended before taking the lock.
+    platform::SingleInstance lock(
+        platform::SingleInstance::PathsFor(m_dir->path(), QStringLiteral("kindrest")));
+    QVERIFY(lock.Claim());
+}
+
+void TestControlBus::secondStartWithTheLockHeldElsewhere()
+{
+    // A copy of another session holds the data folder; none has the name here.
+    m_service.reset();
+    platform::SingleInstance elsewhere(
+        platform::SingleInstance::PathsFor(m_dir->path(), QStringLiteral("kindrest")));
+    QVERIFY(elsewhere.Claim());
+    QProcessEnvironment offscreen;
+    offscreen.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    const Run run = RunProgram({}, offscreen);
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.err.contains(QStringLiteral("already runs on this data folder")),
+             qPrintable(run.err));
+    QCOMPARE(run.err.count(QLatin1Char('\n')), 1);
+}
+
+void TestControlBus::realProgramAnswersAndQuits()
+{
+    // The real program, on this bus: it takes the name, answers, and ends on Quit.
+    m_service.reset();
+    QProcess program;
+    QProcessEnvironment environment = ProgramEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(m_dir->path());
+    QDBusServiceWatcher watcher(control::kBusService, m_client,
+                                QDBusServiceWatcher::WatchForRegistration);
+    QSignalSpy registered(&watcher, &QDBusServiceWatcher::serviceRegistered);
+    QSignalSpy finished(&program, &QProcess::finished);
+    program.start(m_strProgram, {});
+    QVERIFY(registered.wait(30000));
+
+    const Run status = RunProgram({QStringLiteral("status"), QStringLiteral("--json")});
+    QCOMPARE(status.exitCode, 0);
+    QVERIFY2(
+        status.out.startsWith(QStringLiteral(R"({"state":"counting","minutesToNextReminder":40,)")),
+        qPrintable(status.out));
+    QCOMPARE(RunProgram({QStringLiteral("pause"), QStringLiteral("30m")}).exitCode, 0);
+    QVERIFY(RunProgram({QStringLiteral("status")}).out.startsWith(QStringLiteral("Paused until ")));
+
+    // A second start shows the first and ends; the first runs on.
+    QProcessEnvironment offscreen;
+    offscreen.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QCOMPARE(RunProgram({}, offscreen).exitCode, 0);
+    QCOMPARE(program.state(), QProcess::Running);
+
+    QCOMPARE(RunProgram({QStringLiteral("quit")}).exitCode, 0);
+    QVERIFY(finished.count() > 0 || finished.wait(20000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    QVERIFY(!platform::BusNameHasOwner(m_client, control::kBusService));
+    QCOMPARE(RunProgram({QStringLiteral("status")}).exitCode, 3);
+}
+
+QTEST_GUILESS_MAIN(TestControlBus)
+#include "tst_controlbus.moc"
