@@ -33,6 +33,9 @@ PACKAGES="
   dpkg-dev
   file
   lintian
+  libpulse-dev
+  pulseaudio
+  pulseaudio-utils
 "
 if [ "${1:-}" = fuzz ]; then
   PACKAGES="$PACKAGES clang libclang-rt-14-dev"

@@ -60,13 +60,26 @@ void AddValue(TiXmlElement* root, const char* name, int value)
 }
 } // namespace
 
-const BreakRules::Field BreakRules::kFields[3] = {
+const BreakRules::Field BreakRules::kFields[9] = {
     {"NaturalBreak", 5, [](const BreakRules& r) { return r.naturalBreakMinutes; },
      [](BreakRules& r, int v) { r.SetNaturalBreakMinutes(v); }},
     {"HoldForFullScreen", 1, [](const BreakRules& r) { return r.holdForFullScreen ? 1 : 0; },
      [](BreakRules& r, int v) { r.holdForFullScreen = v != 0; }},
     {"FollowPointer", 1, [](const BreakRules& r) { return r.followPointer ? 1 : 0; },
      [](BreakRules& r, int v) { r.followPointer = v != 0; }},
+    {"HoldForCalls", 1, [](const BreakRules& r) { return r.holdForCalls ? 1 : 0; },
+     [](BreakRules& r, int v) { r.holdForCalls = v != 0; }},
+    {"HoldForDoNotDisturb", 1, [](const BreakRules& r) { return r.holdForDoNotDisturb ? 1 : 0; },
+     [](BreakRules& r, int v) { r.holdForDoNotDisturb = v != 0; }},
+    {"WorkingHours", 0, [](const BreakRules& r) { return r.workingHours ? 1 : 0; },
+     [](BreakRules& r, int v) { r.workingHours = v != 0; }},
+    // Monday to Friday, 09:00 to 18:00.
+    {"WorkDays", 0x1f, [](const BreakRules& r) { return r.workDays; },
+     [](BreakRules& r, int v) { r.workDays = std::clamp(v, 0, kAllWorkDays); }},
+    {"WorkFrom", 9 * 60, [](const BreakRules& r) { return r.workFromMinute; },
+     [](BreakRules& r, int v) { r.workFromMinute = std::clamp(v, 0, kLastMinuteOfDay); }},
+    {"WorkTo", 18 * 60, [](const BreakRules& r) { return r.workToMinute; },
+     [](BreakRules& r, int v) { r.workToMinute = std::clamp(v, 0, kLastMinuteOfDay); }},
 };
 
 BreakRules::BreakRules()

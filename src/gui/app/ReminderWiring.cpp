@@ -75,7 +75,13 @@ std::optional<int> ReminderWiring::IdleMinutes()
 void ReminderWiring::ApplyBreakRules()
 {
     const BreakRules& rules = m_rules.Rules();
-    m_page.Cycle().SetRules({rules.naturalBreakMinutes, rules.holdForFullScreen});
+    WorkingHours hours;
+    hours.on = rules.workingHours;
+    hours.days = rules.workDays;
+    hours.fromMinute = rules.workFromMinute;
+    hours.toMinute = rules.workToMinute;
+    m_page.Cycle().SetRules({rules.naturalBreakMinutes, rules.holdForFullScreen, rules.holdForCalls,
+                             rules.holdForDoNotDisturb, hours});
     m_page.SetRemindersFollowPointer(rules.followPointer);
     DropStalePoemWindow();
 }
