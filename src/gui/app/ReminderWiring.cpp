@@ -7,8 +7,11 @@
 #include "gui/poemwindow/CPoemDisplayDlg.h"
 #include "gui/settings/BreakRulesPage.h"
 #include "gui/settings/KRMainSettingDlg.h"
+#include "platform/services/DoNotDisturb.h"
 #include "platform/services/FullScreenWatch.h"
+#include "platform/services/SoundServer.h"
 #include "platform/services/SteadyClocks.h"
+#include "platform/services/VideoDevices.h"
 
 #include <QDateTime>
 
@@ -17,6 +20,13 @@ namespace
 HealthSetting* Settings()
 {
     return ConfigManager::Instance()->GetHealthSetting();
+}
+
+void LogHold(ReminderCycle::HoldReason reason, const char* edge)
+{
+    const bool timeOff = reason == ReminderCycle::HoldReason::OutsideWorkingHours;
+    WriteLog("%s %s: %s", timeOff ? "Time off" : "Hold", edge,
+             ReminderCycle::HoldReasonText(reason));
 }
 } // namespace
 
@@ -34,7 +44,11 @@ ReminderWiring::~ReminderWiring()
 {
     // The page outlives the wiring by a moment; its cycle must not ask a
     // watch that is gone.
-    m_page.Cycle().SetIdleSource({});
+    ReminderCycle& cycle = m_page.Cycle();
+    cycle.SetIdleSource({});
+    for (auto reason :
+         {ReminderCycle::HoldReason::Microphone, ReminderCycle::HoldReason::DoNotDisturb})
+        cycle.SetHoldSource(reason, {});
 }
 
 void ReminderWiring::GiveSources()
@@ -58,6 +72,34 @@ void ReminderWiring::GiveSources()
     cycle.SetIdleSource([this] { return IdleMinutes(); });
     // A reminder that falls due during a film or a presentation waits for it.
     cycle.SetFullScreenSource([] { return platform::IsActiveWindowFullScreen().value_or(false); });
+    // Nor does it come over a call, a screen share or a switched-off desktop;
+    // each of these is asked only when a reminder is due.
+    cycle.SetHoldSource(ReminderCycle::HoldReason::Microphone,
+                        [this] { return MicrophoneInUse(); });
+    cycle.SetHoldSource(ReminderCycle::HoldReason::Camera,
+                        [] { return platform::IsVideoDeviceOpen(); });
+    cycle.SetHoldSource(ReminderCycle::HoldReason::DoNotDisturb,
+                        [this] { return DoNotDisturbOn(); });
+}
+
+bool ReminderWiring::MicrophoneInUse()
+{
+    if (!m_pSoundServer)
+        m_pSoundServer = std::make_unique<platform::SoundServer>();
+    const std::optional<bool> inUse = m_pSoundServer->IsMicrophoneInUse();
+    if (!inUse && !m_bToldNoSoundServer)
+    {
+        m_bToldNoSoundServer = true;
+        WriteLog("INFO: No sound server answers: reminders do not wait for the microphone");
+    }
+    return inUse.value_or(false);
+}
+
+bool ReminderWiring::DoNotDisturbOn()
+{
+    if (!m_pDoNotDisturb)
+        m_pDoNotDisturb = std::make_unique<platform::DoNotDisturb>();
+    return m_pDoNotDisturb->IsOn();
 }
 
 std::optional<int> ReminderWiring::IdleMinutes()
@@ -112,10 +154,14 @@ void ReminderWiring::ConnectObservers()
             [this]
             {
                 const ReminderCycle& now = m_page.GetCycle();
-                if (now.IsPaused() || now.IsInNaturalBreak())
+                if (now.IsPaused() || now.IsInNaturalBreak() || now.IsTimeOff())
                     m_page.DropPreparedPoemWindow();
             });
     connect(&cycle, &ReminderCycle::reminderFinished, this, [this] { m_sheet.HideMainWindow(); });
+    connect(&cycle, &ReminderCycle::holdStarted, this,
+            [](ReminderCycle::HoldReason reason) { LogHold(reason, "starts"); });
+    connect(&cycle, &ReminderCycle::holdEnded, this,
+            [](ReminderCycle::HoldReason reason) { LogHold(reason, "ends"); });
 
     // The tray tells the cycle's state; each of these can change it.
     TrayControl* tray = m_sheet.GetTrayControl();

@@ -5,11 +5,17 @@
 
 #include <QObject>
 
+#include <memory>
 #include <optional>
 
 class BreakRulesPage;
 class KindrestPropSheet;
 class KRMainSettingDlg;
+namespace platform
+{
+class DoNotDisturb;
+class SoundServer;
+} // namespace platform
 
 // The one place where the reminder cycle meets the rest of the program. It
 // gives the main settings page's cycle its sources (the times, the clocks,
@@ -35,10 +41,18 @@ private:
     void DropStalePoemWindow();
     // The idle minutes, or none where the desktop cannot tell (logged once).
     std::optional<int> IdleMinutes();
+    // Whether a program records from a microphone; no where no sound server
+    // answers (logged once).
+    bool MicrophoneInUse();
+    bool DoNotDisturbOn();
 
     KindrestPropSheet& m_sheet;
     KRMainSettingDlg& m_page;
     BreakRulesOwner m_rules;
     platform::IdleWatch m_idleWatch;
     bool m_bToldNoIdle = false;
+    // Made at the first question: a program that only waits asks nothing.
+    std::unique_ptr<platform::SoundServer> m_pSoundServer;
+    std::unique_ptr<platform::DoNotDisturb> m_pDoNotDisturb;
+    bool m_bToldNoSoundServer = false;
 };
