@@ -224,15 +224,7 @@ void ReminderCycle::StartMeeting(int minutes)
 {
     const bool started = !m_bInMeeting;
     m_bInMeeting = true;
-    m_meetingEndMs.reset();
-    m_meetingUntil = QDateTime();
-    if (minutes > 0 && m_bootClock)
-    {
-        m_meetingEndMs = m_bootClock() + 60000LL * minutes;
-        const QDateTime now = m_clock ? m_clock() : QDateTime();
-        if (now.isValid())
-            m_meetingUntil = now.addSecs(60LL * minutes);
-    }
+    SetTimedEnd(minutes, m_meetingEndMs, m_meetingUntil);
     if (started)
         emit holdStarted(HoldReason::Meeting);
     emit stateChanged();
@@ -297,17 +289,21 @@ void ReminderCycle::Pause(int minutes)
     if (IsReminderShowing())
         emit poemWindowEnded();
     m_bPaused = true;
-    m_pauseEndMs.reset();
-    m_pausedUntil = QDateTime();
-    if (minutes > 0 && m_bootClock)
-    {
-        m_pauseEndMs = m_bootClock() + 60000LL * minutes;
-        const QDateTime now = m_clock ? m_clock() : QDateTime();
-        if (now.isValid())
-            m_pausedUntil = now.addSecs(60LL * minutes);
-    }
+    SetTimedEnd(minutes, m_pauseEndMs, m_pausedUntil);
     SetHold(HoldReason::None);
     emit stateChanged();
+}
+
+void ReminderCycle::SetTimedEnd(int minutes, std::optional<qint64>& endMs, QDateTime& until) const
+{
+    endMs.reset();
+    until = QDateTime();
+    if (minutes <= 0 || !m_bootClock)
+        return;
+    endMs = m_bootClock() + 60000LL * minutes;
+    const QDateTime now = m_clock ? m_clock() : QDateTime();
+    if (now.isValid())
+        until = now.addSecs(60LL * minutes);
 }
 
 void ReminderCycle::Resume()

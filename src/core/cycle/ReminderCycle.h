@@ -183,6 +183,9 @@ private:
     bool RuleOn(HoldReason reason) const;
     // A timed meeting over on the boot clock ends here.
     void ExpireMeeting();
+    // The end of a pause or meeting that many minutes from now: on the boot
+    // clock, and as the wall clock reads it; none for 0 or without clocks.
+    void SetTimedEnd(int minutes, std::optional<qint64>& endMs, QDateTime& until) const;
     // Enters or leaves time off as the wall clock and the rule say.
     void UpdateTimeOff();
 

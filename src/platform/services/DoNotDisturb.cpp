@@ -1,13 +1,13 @@
 #include "platform/services/DoNotDisturb.h"
 
+#include "platform/services/LibraryFunction.h"
+
 #include <QDBusMessage>
 #include <QDBusPendingCall>
 #include <QDBusVariant>
 #include <QDeadlineTimer>
 #include <QLibrary>
 #include <QThread>
-
-#include <type_traits>
 
 namespace platform
 {
@@ -69,11 +69,7 @@ struct DoNotDisturb::Gio
             return false;
         bool all = true;
         const auto resolve = [this, &all](auto& function, const char* name)
-        {
-            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(
-                library.resolve(name));
-            all = all && function != nullptr;
-        };
+        { all = ResolveFunction(library, function, name) && all; };
         resolve(schemaSourceGetDefault, "g_settings_schema_source_get_default");
         resolve(schemaSourceLookup, "g_settings_schema_source_lookup");
         resolve(schemaHasKey, "g_settings_schema_has_key");

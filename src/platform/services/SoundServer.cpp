@@ -1,5 +1,7 @@
 #include "platform/services/SoundServer.h"
 
+#include "platform/services/LibraryFunction.h"
+
 #include <QLibrary>
 
 #include <pulse/context.h>
@@ -48,11 +50,7 @@ struct SoundServer::Library
             return false;
         bool all = true;
         const auto resolve = [this, &all](auto& function, const char* name)
-        {
-            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(
-                library.resolve(name));
-            all = all && function != nullptr;
-        };
+        { all = ResolveFunction(library, function, name) && all; };
 #define KINDREST_PA_RESOLVE(name) resolve(name, #name)
         KINDREST_PA_RESOLVE(pa_mainloop_new);
         KINDREST_PA_RESOLVE(pa_mainloop_free);
