@@ -868,6 +868,9 @@ void TestCycle::outsideWorkingHoursFromTheRules()
 {
     // A Friday evening, as the cycle reads the wall clock.
     Page()->Cycle().SetClock([] { return QDateTime(QDate(2026, 12, 18), QTime(18, 30)); });
+    // The rules file outlives the test: the next tests run on the real clock.
+    const auto restore =
+        qScopeGuard([this] { m_sheet->GetWiring()->GetBreakRules().Save(BreakRules()); });
     const qint64 from = LogSize();
     BreakRules rules;
     rules.workingHours = true; // Monday to Friday, 09:00 to 18:00
