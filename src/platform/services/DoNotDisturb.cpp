@@ -3,11 +3,8 @@
 #include "platform/services/LibraryFunction.h"
 
 #include <QDBusMessage>
-#include <QDBusPendingCall>
 #include <QDBusVariant>
-#include <QDeadlineTimer>
 #include <QLibrary>
-#include <QThread>
 
 namespace platform
 {
@@ -30,22 +27,6 @@ bool ReplyIsTrue(const QDBusMessage& reply)
     if (value.canConvert<QDBusVariant>())
         value = value.value<QDBusVariant>().variant();
     return value.metaType() == QMetaType::fromType<bool>() && value.toBool();
-}
-
-// The reply, or none once the time is up. A blocking call's own time out
-// is not kept here when the service hangs (Qt 6.4 waits on), so the answer
-// is awaited by polling, which the connection's own thread fills in.
-QDBusMessage CallWithin(const QDBusConnection& bus, const QDBusMessage& call, int timeoutMs)
-{
-    const QDBusPendingCall pending = bus.asyncCall(call, timeoutMs);
-    const QDeadlineTimer deadline(timeoutMs);
-    while (!pending.isFinished())
-    {
-        if (deadline.hasExpired())
-            return QDBusMessage();
-        QThread::msleep(5);
-    }
-    return pending.reply();
 }
 
 } // namespace
@@ -101,7 +82,7 @@ bool DoNotDisturb::NotificationsInhibited()
     // A notification server started by the question would be one more
     // program running for nothing.
     call.setAutoStartService(false);
-    return ReplyIsTrue(CallWithin(m_bus, call, kCallTimeoutMs));
+    return ReplyIsTrue(m_bus.call(call, QDBus::Block, kCallTimeoutMs));
 }
 
 bool DoNotDisturb::XfceDoNotDisturb()
@@ -113,7 +94,7 @@ bool DoNotDisturb::XfceDoNotDisturb()
                                        kXfconfService, QStringLiteral("GetProperty"));
     call << QStringLiteral("xfce4-notifyd") << QStringLiteral("/do-not-disturb");
     call.setAutoStartService(false);
-    return ReplyIsTrue(CallWithin(m_bus, call, kCallTimeoutMs));
+    return ReplyIsTrue(m_bus.call(call, QDBus::Block, kCallTimeoutMs));
 }
 
 bool DoNotDisturb::GnomeBannersOff()
