@@ -99,14 +99,7 @@ bool DoNotDisturb::XfceDoNotDisturb()
 
 bool DoNotDisturb::GnomeBannersOff()
 {
-    if (!m_bGioTried)
-    {
-        m_bGioTried = true;
-        auto gio = std::make_unique<Gio>();
-        if (gio->Load())
-            m_gio = std::move(gio);
-    }
-    if (!m_gio)
+    if (LoadOnce(m_gio, m_bGioTried) == nullptr)
         return false;
     // g_settings_new aborts the program for a schema that is not installed.
     void* source = m_gio->schemaSourceGetDefault();

@@ -2,6 +2,8 @@
 
 #include <QLibrary>
 
+#include <memory>
+
 namespace platform
 {
 
@@ -12,6 +14,21 @@ bool ResolveFunction(QLibrary& library, Function& function, const char* name)
 {
     function = reinterpret_cast<Function>(library.resolve(name));
     return function != nullptr;
+}
+
+// A library's functions (a struct with a Load() of them all), loaded at the
+// first call only; null when the library or one of them is missing.
+template <typename Functions>
+Functions* LoadOnce(std::unique_ptr<Functions>& functions, bool& tried)
+{
+    if (!tried)
+    {
+        tried = true;
+        auto loaded = std::make_unique<Functions>();
+        if (loaded->Load())
+            functions = std::move(loaded);
+    }
+    return functions.get();
 }
 
 } // namespace platform

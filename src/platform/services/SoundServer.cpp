@@ -133,16 +133,10 @@ SoundServer::~SoundServer() = default;
 
 std::optional<bool> SoundServer::IsMicrophoneInUse(int timeoutMs)
 {
-    if (!m_bLoadTried)
-    {
-        m_bLoadTried = true;
-        auto library = std::make_unique<Library>();
-        if (library->Load())
-            m_library = std::move(library);
-    }
-    if (!m_library)
+    const Library* loaded = LoadOnce(m_library, m_bLoadTried);
+    if (loaded == nullptr)
         return std::nullopt;
-    const Library& pa = *m_library;
+    const Library& pa = *loaded;
 
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
     pa_mainloop* loop = pa.pa_mainloop_new();
