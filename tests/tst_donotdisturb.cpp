@@ -80,6 +80,9 @@ private:
 // "notifications" or "xfconf", a comma and its answer.
 const char kStandInVariable[] = "KINDREST_DND_STAND_IN";
 
+// Set for the child that asks with no GNOME schema installed.
+const char kNoSchemaVariable[] = "KINDREST_DND_NO_SCHEMA";
+
 // A stand-in's own process: this executable again, with the service and
 // its answer in the environment. Says "ready" once its name is on the bus.
 int RunStandIn(int argc, char** argv)
@@ -159,6 +162,7 @@ private slots:
     void initTestCase();
     void fromTheDesktop_data();
     void fromTheDesktop();
+    void gnomeSchemaMissing();
 
 private:
     QTemporaryDir m_schemas;
@@ -235,10 +239,36 @@ void TestDoNotDisturb::fromTheDesktop()
     QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
 }
 
+void TestDoNotDisturb::gnomeSchemaMissing()
+{
+    // GIO ends a program that opens a schema it lacks: asked in a child
+    // process, where no schema is installed at all.
+    QTemporaryDir empty;
+    QVERIFY(empty.isValid());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(kNoSchemaVariable), QStringLiteral("1"));
+    environment.insert(QStringLiteral("GSETTINGS_SCHEMA_DIR"), empty.path());
+    environment.insert(QStringLiteral("XDG_DATA_DIRS"), empty.path());
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(child.waitForFinished(20000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.readAllStandardOutput(), QByteArray("off\n"));
+    QCOMPARE(child.exitCode(), 0);
+}
+
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsSet(kStandInVariable))
         return RunStandIn(argc, argv);
+    if (qEnvironmentVariableIsSet(kNoSchemaVariable))
+    {
+        QCoreApplication app(argc, argv);
+        platform::DoNotDisturb dnd;
+        std::fputs(dnd.IsOn() ? "on\n" : "off\n", stdout);
+        return 0;
+    }
     QCoreApplication app(argc, argv);
     TestDoNotDisturb test;
     QTEST_SET_MAIN_SOURCE_PATH
