@@ -46,19 +46,18 @@ struct DoNotDisturb::Gio
 
     bool Load()
     {
-        if (!library.load())
-            return false;
-        bool all = true;
-        const auto resolve = [this, &all](auto& function, const char* name)
-        { all = ResolveFunction(library, function, name) && all; };
-        resolve(schemaSourceGetDefault, "g_settings_schema_source_get_default");
-        resolve(schemaSourceLookup, "g_settings_schema_source_lookup");
-        resolve(schemaHasKey, "g_settings_schema_has_key");
-        resolve(schemaUnref, "g_settings_schema_unref");
-        resolve(settingsNew, "g_settings_new");
-        resolve(settingsGetBoolean, "g_settings_get_boolean");
-        resolve(objectUnref, "g_object_unref");
-        return all;
+        return LoadFunctions(library,
+                             [this](auto resolve)
+                             {
+                                 resolve(schemaSourceGetDefault,
+                                         "g_settings_schema_source_get_default");
+                                 resolve(schemaSourceLookup, "g_settings_schema_source_lookup");
+                                 resolve(schemaHasKey, "g_settings_schema_has_key");
+                                 resolve(schemaUnref, "g_settings_schema_unref");
+                                 resolve(settingsNew, "g_settings_new");
+                                 resolve(settingsGetBoolean, "g_settings_get_boolean");
+                                 resolve(objectUnref, "g_object_unref");
+                             });
     }
 };
 

@@ -46,31 +46,29 @@ struct SoundServer::Library
 
     bool Load()
     {
-        if (!library.load())
-            return false;
-        bool all = true;
-        const auto resolve = [this, &all](auto& function, const char* name)
-        { all = ResolveFunction(library, function, name) && all; };
+        return LoadFunctions(library,
+                             [this](auto resolve)
+                             {
 #define KINDREST_PA_RESOLVE(name) resolve(name, #name)
-        KINDREST_PA_RESOLVE(pa_mainloop_new);
-        KINDREST_PA_RESOLVE(pa_mainloop_free);
-        KINDREST_PA_RESOLVE(pa_mainloop_get_api);
-        KINDREST_PA_RESOLVE(pa_mainloop_prepare);
-        KINDREST_PA_RESOLVE(pa_mainloop_poll);
-        KINDREST_PA_RESOLVE(pa_mainloop_dispatch);
-        KINDREST_PA_RESOLVE(pa_context_new);
-        KINDREST_PA_RESOLVE(pa_context_connect);
-        KINDREST_PA_RESOLVE(pa_context_disconnect);
-        KINDREST_PA_RESOLVE(pa_context_unref);
-        KINDREST_PA_RESOLVE(pa_context_get_state);
-        KINDREST_PA_RESOLVE(pa_context_get_source_info_list);
-        KINDREST_PA_RESOLVE(pa_context_get_source_output_info_list);
-        KINDREST_PA_RESOLVE(pa_operation_get_state);
-        KINDREST_PA_RESOLVE(pa_operation_cancel);
-        KINDREST_PA_RESOLVE(pa_operation_unref);
-        KINDREST_PA_RESOLVE(pa_proplist_gets);
+                                 KINDREST_PA_RESOLVE(pa_mainloop_new);
+                                 KINDREST_PA_RESOLVE(pa_mainloop_free);
+                                 KINDREST_PA_RESOLVE(pa_mainloop_get_api);
+                                 KINDREST_PA_RESOLVE(pa_mainloop_prepare);
+                                 KINDREST_PA_RESOLVE(pa_mainloop_poll);
+                                 KINDREST_PA_RESOLVE(pa_mainloop_dispatch);
+                                 KINDREST_PA_RESOLVE(pa_context_new);
+                                 KINDREST_PA_RESOLVE(pa_context_connect);
+                                 KINDREST_PA_RESOLVE(pa_context_disconnect);
+                                 KINDREST_PA_RESOLVE(pa_context_unref);
+                                 KINDREST_PA_RESOLVE(pa_context_get_state);
+                                 KINDREST_PA_RESOLVE(pa_context_get_source_info_list);
+                                 KINDREST_PA_RESOLVE(pa_context_get_source_output_info_list);
+                                 KINDREST_PA_RESOLVE(pa_operation_get_state);
+                                 KINDREST_PA_RESOLVE(pa_operation_cancel);
+                                 KINDREST_PA_RESOLVE(pa_operation_unref);
+                                 KINDREST_PA_RESOLVE(pa_proplist_gets);
 #undef KINDREST_PA_RESOLVE
-        return all;
+                             });
     }
 };
 
