@@ -36,6 +36,10 @@ PACKAGES="
   dpkg-dev
   file
   lintian
+  libpulse-dev
+  pulseaudio
+  pulseaudio-utils
+  libglib2.0-bin
 "
 if [ "${1:-}" = fuzz ]; then
   PACKAGES="$PACKAGES clang libclang-rt-14-dev"

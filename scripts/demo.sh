@@ -1,7 +1,8 @@
 #!/bin/bash
 # Screenshots of Kindrest at work on a virtual desktop: the tray with the
-# start-up alert, each page of the main window, the about dialog, and the
-# reminder window over white and over a photo.
+# start-up alert, each page of the main window, the about dialog, the tray
+# menu with its meeting entries, and the reminder window over white and over
+# a photo.
 # Usage: demo.sh KINDREST_EXECUTABLE OUT_DIR
 set -u
 exe=$1
@@ -140,6 +141,19 @@ wait_for 10 kindrest_window about || die "no about dialog"
 sleep 0.5
 shoot_window about about-dialog.png
 xdotool key Return
+
+echo "demo: tray menu, a meeting"
+xdotool mousemove $((ix + iw / 2)) $((iy + ih / 2)) click 3
+sleep 0.8
+xdotool key m
+sleep 0.6
+import -window root -gravity SouthEast -crop 560x200+0+0 +repage "$out/tray-meeting-menu.png"
+xdotool key Up Return # "Until I End It", the last entry
+sleep 0.5
+xdotool mousemove $((ix + iw / 2)) $((iy + ih / 2)) click 3
+sleep 0.8
+import -window root -gravity SouthEast -crop 560x200+0+0 +repage "$out/tray-menu-in-meeting.png"
+xdotool key Escape
 stop_kindrest
 
 echo "demo: the Statistics page in a dark theme"

@@ -27,7 +27,12 @@ int main(int argc, char** argv)
         QCoreApplication application(argc, argv);
         QTextStream out(stdout);
         QTextStream err(stderr);
-        return RunControlCommand(arguments, QDBusConnection::sessionBus(), out, err);
+        const int code = RunControlCommand(arguments, QDBusConnection::sessionBus(), out, err);
+        // Closed while the application lives: a message still arriving would
+        // otherwise be read during the process's teardown, after the types it
+        // needs are gone, and print warnings into the command's output.
+        QDBusConnection::disconnectFromBus(QDBusConnection::sessionBus().name());
+        return code;
     }
 
     // Without a display the program can do nothing: it says so and writes no

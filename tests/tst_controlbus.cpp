@@ -637,7 +637,7 @@ void TestControlBus::commandLine()
     else
     {
         QVERIFY2(run.err.contains(err), qPrintable(run.err));
-        QCOMPARE(run.err.count(QLatin1Char('\n')), exitCode == 2 ? 2 : 1);
+        QVERIFY2(run.err.count(QLatin1Char(0x0a)) == (exitCode == 2 ? 2 : 1), qPrintable(run.err));
     }
     if (m_service)
     {

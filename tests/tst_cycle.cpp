@@ -90,6 +90,12 @@ QStringList LogMessagesSince(qint64 from)
     return messages;
 }
 
+// The lines of holds and time off among them.
+QStringList HoldLinesSince(qint64 from)
+{
+    return LogMessagesSince(from).filter(QRegularExpression(QStringLiteral("^(Hold|Time off) ")));
+}
+
 qint64 LogSize()
 {
     return testfiles::Read(QString::fromLatin1(LogFile::kFileName)).size();
@@ -157,6 +163,10 @@ private slots:
     void trayFollowsTheReminderToItsEnd_data();
     void trayFollowsTheReminderToItsEnd();
     void backFromANaturalBreak();
+    void trayMeetingHoldsTheReminder();
+    void tooltipTellsWhyTheReminderWaits_data();
+    void tooltipTellsWhyTheReminderWaits();
+    void outsideWorkingHoursFromTheRules();
     void reminderWindowIsReadyBeforeItIsDue();
     void readyWindowShowsTheFilesOfItsTick_data();
     void readyWindowShowsTheFilesOfItsTick();
@@ -765,6 +775,119 @@ void TestCycle::backFromANaturalBreak()
     QCOMPARE(Page()->GetInfo(), QStringLiteral("Remaining 40 Minutes"));
     QCOMPARE(m_sheet->GetTrayIcon()->toolTip().section('\n', 1),
              QStringLiteral("Next reminder in 40 minutes"));
+}
+
+void TestCycle::trayMeetingHoldsTheReminder()
+{
+    QMenu* menu = m_sheet->GetTrayMenu();
+    QMenu* meeting = menu->findChild<QMenu*>("meetingMenu");
+    QVERIFY(meeting != nullptr);
+    QCOMPARE(meeting->title(), QStringLiteral("In a &Meeting"));
+    const auto action = [menu, meeting](const QString& text) -> QAction*
+    {
+        for (QAction* a : menu->actions() + meeting->actions())
+            if (a->text() == text)
+                return a;
+        return nullptr;
+    };
+    const auto tip = [this] { return m_sheet->GetTrayIcon()->toolTip().section('\n', 1); };
+    QVERIFY(action("30 Minutes") && action("1 Hour") && action("Until I End It"));
+    QVERIFY(action("&End Meeting") && !action("&End Meeting")->isVisible());
+    const qint64 from = LogSize();
+
+    const QTime before = QTime::currentTime();
+    // The pause menu has its own "1 Hour": this one is the meeting's.
+    meeting->actions().at(1)->trigger();
+    const QTime after = QTime::currentTime();
+    const auto until = [](const QTime& start)
+    {
+        return QStringLiteral("In a meeting until ") +
+               start.addSecs(60 * 60).toString(QStringLiteral("HH:mm"));
+    };
+    QVERIFY2(tip() == until(before) || tip() == until(after), qPrintable(tip()));
+    QVERIFY(action("&End Meeting")->isVisible());
+
+    action("Until I End It")->trigger();
+    QCOMPARE(tip(), QStringLiteral("In a meeting"));
+    Tick(45); // the count runs on; the reminder due waits
+    QVERIFY(Page()->GetPoemWindow() == nullptr);
+    QCOMPARE(Page()->GetCount(), 39);
+    QCOMPARE(tip(), QStringLiteral("In a meeting"));
+
+    action("&End Meeting")->trigger();
+    QVERIFY(!action("&End Meeting")->isVisible());
+    QCOMPARE(tip(), QStringLiteral("Next reminder in 1 minutes"));
+    QVERIFY(Page()->GetPoemWindow() == nullptr); // not in the middle of a minute
+    Tick();
+    QVERIFY(Page()->GetPoemWindow() != nullptr);
+    QCOMPARE(HoldLinesSince(from),
+             QStringList({"Hold starts: in a meeting", "Hold ends: in a meeting"}));
+}
+
+void TestCycle::tooltipTellsWhyTheReminderWaits_data()
+{
+    QTest::addColumn<int>("reason");
+    QTest::addColumn<QString>("tip");
+    QTest::addColumn<QString>("logged");
+
+    using Hold = ReminderCycle::HoldReason;
+    QTest::newRow("microphone") << int(Hold::Microphone) << "Reminder waits: microphone in use"
+                                << "microphone in use";
+    QTest::newRow("camera") << int(Hold::Camera) << "Reminder waits: camera in use"
+                            << "camera in use";
+    QTest::newRow("do-not-disturb") << int(Hold::DoNotDisturb) << "Reminder waits: do not disturb"
+                                    << "do not disturb";
+    QTest::newRow("full screen") << int(Hold::FullScreen) << "Reminder waits: full-screen window"
+                                 << "full-screen window";
+}
+
+void TestCycle::tooltipTellsWhyTheReminderWaits()
+{
+    QFETCH(int, reason);
+    QFETCH(QString, tip);
+    QFETCH(QString, logged);
+
+    using Hold = ReminderCycle::HoldReason;
+    ReminderCycle& cycle = Page()->Cycle();
+    bool there = true;
+    for (Hold hold : {Hold::FullScreen, Hold::DoNotDisturb, Hold::Microphone, Hold::Camera})
+        cycle.SetHoldSource(hold, [&there, hold, reason] { return there && int(hold) == reason; });
+    const qint64 from = LogSize();
+    const auto shown = [this] { return m_sheet->GetTrayIcon()->toolTip().section('\n', 1); };
+    Tick(45);
+    QVERIFY(Page()->GetPoemWindow() == nullptr);
+    QCOMPARE(shown(), tip);
+    there = false;
+    Tick();
+    QVERIFY(Page()->GetPoemWindow() != nullptr);
+    QCOMPARE(shown(), QStringLiteral("Reminder showing"));
+    QCOMPARE(HoldLinesSince(from), QStringList({"Hold starts: " + logged, "Hold ends: " + logged}));
+}
+
+void TestCycle::outsideWorkingHoursFromTheRules()
+{
+    // A Friday evening, as the cycle reads the wall clock.
+    Page()->Cycle().SetClock([] { return QDateTime(QDate(2026, 12, 18), QTime(18, 30)); });
+    // The rules file outlives the test: the next tests run on the real clock.
+    const auto restore =
+        qScopeGuard([this] { m_sheet->GetWiring()->GetBreakRules().Save(BreakRules()); });
+    const qint64 from = LogSize();
+    BreakRules rules;
+    rules.workingHours = true; // Monday to Friday, 09:00 to 18:00
+    QVERIFY(m_sheet->GetWiring()->GetBreakRules().Save(rules));
+    const auto tip = [this] { return m_sheet->GetTrayIcon()->toolTip().section('\n', 1); };
+    QCOMPARE(tip(), QStringLiteral("Outside working hours until Mon 09:00"));
+    Tick(50);
+    QVERIFY(Page()->GetPoemWindow() == nullptr);
+    QCOMPARE(Page()->GetCount(), 0);
+
+    rules.workToMinute = 19 * 60; // saved: applied at once
+    QVERIFY(m_sheet->GetWiring()->GetBreakRules().Save(rules));
+    QCOMPARE(tip(), QStringLiteral("Next reminder in 40 minutes"));
+    Tick(40);
+    QVERIFY(Page()->GetPoemWindow() != nullptr);
+    QCOMPARE(HoldLinesSince(from), QStringList({"Time off starts: outside working hours",
+                                                "Time off ends: outside working hours"}));
 }
 
 void TestCycle::reminderWindowIsReadyBeforeItIsDue()

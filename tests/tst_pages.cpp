@@ -30,6 +30,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
+#include <QTimeEdit>
 #include <QtTest>
 
 #include <memory>
@@ -115,6 +116,9 @@ private slots:
     void breakRulesAreReadOnce();
     void breakRulesPage_data();
     void breakRulesPage();
+    void newRuleControlsSaveTheirOwnField_data();
+    void newRuleControlsSaveTheirOwnField();
+    void workingHoursShownFromTheFile();
     void eachRuleBoxSavesItsOwnRule_data();
     void eachRuleBoxSavesItsOwnRule();
     void pagesAreBuiltWhenFirstOpened();
@@ -842,6 +846,105 @@ void TestPages::breakRulesPage()
     }
     // The settings file keeps its own layout.
     QVERIFY(!testfiles::Read(SettingsPath()).contains("NaturalBreak"));
+}
+
+void TestPages::newRuleControlsSaveTheirOwnField_data()
+{
+    QTest::addColumn<QString>("control"); // "dayN": that day's box (1 Monday)
+    QTest::addColumn<QString>("time");    // for the time boxes
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("value");
+
+    QTest::newRow("microphone and camera off") << "calls"
+                                               << "" << int(BreakRules::kCallsRow) << 0;
+    QTest::newRow("do-not-disturb off") << "dnd"
+                                        << "" << int(BreakRules::kDoNotDisturbRow) << 0;
+    QTest::newRow("working hours on") << "working"
+                                      << "" << int(BreakRules::kWorkingHoursRow) << 1;
+    QTest::newRow("Monday off") << "day1"
+                                << "" << int(BreakRules::kWorkDaysRow) << 0x1e;
+    QTest::newRow("Friday off") << "day5"
+                                << "" << int(BreakRules::kWorkDaysRow) << 0x0f;
+    QTest::newRow("Saturday on") << "day6"
+                                 << "" << int(BreakRules::kWorkDaysRow) << 0x3f;
+    QTest::newRow("Sunday on") << "day7"
+                               << "" << int(BreakRules::kWorkDaysRow) << 0x5f;
+    QTest::newRow("from 07:30") << "from"
+                                << "07:30" << int(BreakRules::kWorkFromRow) << 450;
+    QTest::newRow("from midnight") << "from"
+                                   << "00:00" << int(BreakRules::kWorkFromRow) << 0;
+    QTest::newRow("to 23:59") << "to"
+                              << "23:59" << int(BreakRules::kWorkToRow) << 1439;
+    QTest::newRow("to 06:00, over midnight") << "to"
+                                             << "06:00" << int(BreakRules::kWorkToRow) << 360;
+}
+
+void TestPages::newRuleControlsSaveTheirOwnField()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, time);
+    QFETCH(int, row);
+    QFETCH(int, value);
+
+    MakeSheet(); // the rules at their defaults
+    QVERIFY(m_sheet->SetActivePage(2));
+    auto* page = m_sheet->findChild<BreakRulesPage*>();
+    QVERIFY(page != nullptr);
+    if (control == "calls")
+        page->GetCallsBox()->click();
+    else if (control == "dnd")
+        page->GetDoNotDisturbBox()->click();
+    else if (control == "working")
+        page->GetWorkingHoursBox()->click();
+    else if (control.startsWith("day"))
+        page->GetWorkDayBox(control.mid(3).toInt())
+            ->setChecked(!page->GetWorkDayBox(control.mid(3).toInt())->isChecked());
+    else
+        (control == "from" ? page->GetWorkFromBox() : page->GetWorkToBox())
+            ->setTime(QTime::fromString(time, QStringLiteral("HH:mm")));
+    page->GetSaveButton()->click();
+    QVERIFY(m_boxes.isEmpty());
+
+    // That field alone changed, in the file as the next start reads it...
+    BreakRules saved;
+    QVERIFY(saved.Load());
+    const BreakRules defaults;
+    for (int field = 0; field < int(std::size(BreakRules::kFields)); ++field)
+        QCOMPARE(BreakRules::kFields[field].get(saved),
+                 field == row ? value : BreakRules::kFields[field].get(defaults));
+    // ...and in the rules the cycle applies now.
+    const ReminderCycle::Rules& applied = Page()->GetCycle().GetRules();
+    QCOMPARE(applied.holdForCalls, saved.holdForCalls);
+    QCOMPARE(applied.holdForDoNotDisturb, saved.holdForDoNotDisturb);
+    QCOMPARE(applied.workingHours.on, saved.workingHours);
+    QCOMPARE(applied.workingHours.days, saved.workDays);
+    QCOMPARE(applied.workingHours.fromMinute, saved.workFromMinute);
+    QCOMPARE(applied.workingHours.toMinute, saved.workToMinute);
+    // The settings file keeps its own layout.
+    QVERIFY(!testfiles::Read(SettingsPath()).contains("WorkDays"));
+}
+
+void TestPages::workingHoursShownFromTheFile()
+{
+    QVERIFY(testfiles::Write(ProgramFile("BreakRules.xml"),
+                             "<BreakRules><HoldForCalls value=\"0\" /><HoldForDoNotDisturb "
+                             "value=\"0\" /><WorkingHours value=\"1\" /><WorkDays value=\"65\" "
+                             "/><WorkFrom value=\"1320\" /><WorkTo value=\"360\" /></BreakRules>"));
+    MakeSheet();
+    QVERIFY(m_sheet->SetActivePage(2));
+    auto* page = m_sheet->findChild<BreakRulesPage*>();
+    QVERIFY(page != nullptr);
+    QVERIFY(!page->GetCallsBox()->isChecked());
+    QVERIFY(!page->GetDoNotDisturbBox()->isChecked());
+    QVERIFY(page->GetWorkingHoursBox()->isChecked());
+    for (int day = 1; day <= 7; ++day) // Monday and Sunday
+        QCOMPARE(page->GetWorkDayBox(day)->isChecked(), day == 1 || day == 7);
+    QCOMPARE(page->GetWorkFromBox()->time(), QTime(22, 0));
+    QCOMPARE(page->GetWorkToBox()->time(), QTime(6, 0));
+    QVERIFY(page->GetWorkFromBox()->isEnabled());
+    // The days and times rest while the rule is off.
+    page->GetWorkingHoursBox()->click();
+    QVERIFY(!page->GetWorkFromBox()->isEnabled());
 }
 
 void TestPages::eachRuleBoxSavesItsOwnRule_data()

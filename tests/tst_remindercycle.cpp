@@ -1,6 +1,7 @@
 // The reminder cycle on its own: no display, no widget, a fake minute timer.
 #include "core/cycle/MinuteTimer.h"
 #include "core/cycle/ReminderCycle.h"
+#include "core/cycle/WorkingHours.h"
 
 #include <QtTest>
 
@@ -104,6 +105,11 @@ private slots:
     void pauseShowsItsEndByTheWallClock();
     void whatItTellsTheHistory_data();
     void whatItTellsTheHistory();
+    void holdsAndTimeOff_data();
+    void holdsAndTimeOff();
+    void meetingAndTimeOffTellTheirEnd();
+    void workingHours_data();
+    void workingHours();
 };
 
 void TestReminderCycle::defaultCycle_data()
@@ -455,6 +461,335 @@ void TestReminderCycle::whatItTellsTheHistory()
     }
     flushMinutes();
     QCOMPARE(heard.join(QLatin1Char(' ')), told);
+}
+
+namespace
+{
+QString ReasonName(ReminderCycle::HoldReason reason)
+{
+    return QString::fromLatin1(
+        QMetaEnum::fromType<ReminderCycle::HoldReason>().valueToKey(static_cast<int>(reason)));
+}
+} // namespace
+
+void TestReminderCycle::holdsAndTimeOff_data()
+{
+    // Steps, run in order: "tN" N ticks (a minute on every clock), "mic=1",
+    // "cam=1", "dnd=1", "f=1" (and "=0") a source that holds or not,
+    // "calls=0"/"dndrule=0" a rule off, "meet=M" a meeting of M minutes
+    // ("meet=0" until ended), "endmeet", "pause=M", "resume",
+    // "wh=DAYS,FROM,TO" working hours on (days as bits from Monday, minutes
+    // after midnight), "at=ISO" the wall clock set to that time.
+    // Interval 10, life 3; the wall clock starts on Tuesday 2026-12-15 09:00.
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("open");
+    QTest::addColumn<int>("reminders"); // windows opened in all
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("log");  // holds started (+) and ended (-)
+    QTest::addColumn<int>("micAsked"); // times the microphone source was asked
+
+    QTest::newRow("the microphone holds a due reminder")
+        << "mic=1 t15" << 9 << false << 0 << "Microphone"
+        << "+Microphone" << 6;
+    QTest::newRow("which comes at the first tick after it")
+        << "mic=1 t15 mic=0 t1" << 10 << true << 1 << "None"
+        << "+Microphone -Microphone" << 7;
+    QTest::newRow("in use before the reminder is due: not asked, the count goes on")
+        << "mic=1 t8" << 8 << false << 0 << "None"
+        << "" << 0;
+    QTest::newRow("a camera likewise") << "cam=1 t12 cam=0 t1" << 10 << true << 1 << "None"
+                                       << "+Camera -Camera" << 4;
+    QTest::newRow("do-not-disturb holds") << "dnd=1 t12" << 9 << false << 0 << "DoNotDisturb"
+                                          << "+DoNotDisturb" << 0;
+    QTest::newRow("calls rule off: microphone and camera do not hold")
+        << "calls=0 mic=1 cam=1 t10" << 10 << true << 1 << "None"
+        << "" << 0;
+    QTest::newRow("do-not-disturb rule off") << "dndrule=0 dnd=1 t10" << 10 << true << 1 << "None"
+                                             << "" << 1;
+    QTest::newRow("overlapping: the first reason tells, the next takes over")
+        << "mic=1 dnd=1 t12 dnd=0 t1" << 9 << false << 0 << "Microphone"
+        << "+DoNotDisturb -DoNotDisturb +Microphone" << 1;
+    QTest::newRow("overlapping: the reminder comes when the last ends")
+        << "mic=1 dnd=1 f=1 t12 f=0 dnd=0 t1 mic=0 t1" << 10 << true << 1 << "None"
+        << "+FullScreen -FullScreen +Microphone -Microphone" << 2;
+    QTest::newRow("a hold ending while paused: the reminder comes after resume")
+        << "mic=1 t12 pause=0 mic=0 t5 resume t1" << 10 << true << 1 << "None"
+        << "+Microphone -Microphone" << 4;
+    QTest::newRow("a hold still there when a pause ends holds again")
+        << "mic=1 t12 pause=10 t10" << 9 << false << 0 << "Microphone"
+        << "+Microphone -Microphone +Microphone" << 4;
+    QTest::newRow("a meeting lets the count go on") << "meet=0 t5" << 5 << false << 0 << "Meeting"
+                                                    << "+Meeting" << 0;
+    QTest::newRow("a meeting holds a due reminder") << "meet=0 t15" << 9 << false << 0 << "Meeting"
+                                                    << "+Meeting" << 0;
+    QTest::newRow("ended by hand: no reminder in that minute")
+        << "meet=0 t15 endmeet" << 9 << false << 0 << "None"
+        << "+Meeting -Meeting" << 0;
+    QTest::newRow("the reminder at the next tick")
+        << "meet=0 t15 endmeet t1" << 10 << true << 1 << "None"
+        << "+Meeting -Meeting" << 1;
+    QTest::newRow("a timed meeting holds to its last minute")
+        << "meet=30 t29" << 9 << false << 0 << "Meeting"
+        << "+Meeting" << 0;
+    QTest::newRow("and the reminder comes at the tick it ends")
+        << "meet=30 t30" << 10 << true << 1 << "None"
+        << "+Meeting -Meeting" << 1;
+    QTest::newRow("a second meeting while in one is the same hold")
+        << "meet=5 meet=30 t29" << 9 << false << 0 << "Meeting"
+        << "+Meeting" << 0;
+    QTest::newRow("the microphone after the meeting")
+        << "meet=0 mic=1 t12 endmeet t1" << 9 << false << 0 << "Microphone"
+        << "+Meeting -Meeting +Microphone" << 1;
+    // Working hours 09:00 to 18:00, Monday to Friday, unless the row says.
+    QTest::newRow("the count stands still after working time")
+        << "wh=31,540,1080 at=2026-12-15T17:50 t20" << 9 << false << 0 << "OutsideWorkingHours"
+        << "+OutsideWorkingHours" << 0;
+    QTest::newRow("and starts from 0 the next morning")
+        << "wh=31,540,1080 at=2026-12-15T17:50 t20 at=2026-12-16T08:58 t1 t1 t1" << 2 << false << 0
+        << "None"
+        << "+OutsideWorkingHours -OutsideWorkingHours" << 0;
+    QTest::newRow("a hold ends when time off starts")
+        << "wh=31,540,1080 mic=1 at=2026-12-15T17:40 t20" << 9 << false << 0
+        << "OutsideWorkingHours"
+        << "+Microphone -Microphone +OutsideWorkingHours" << 10;
+    QTest::newRow("a reminder on screen runs its life into time off")
+        << "wh=31,540,1080 at=2026-12-15T17:49 t12" << 12 << true << 1 << "OutsideWorkingHours"
+        << "+OutsideWorkingHours" << 1;
+    QTest::newRow("and then the count stands at 0")
+        << "wh=31,540,1080 at=2026-12-15T17:49 t20" << 0 << false << 1 << "OutsideWorkingHours"
+        << "+OutsideWorkingHours" << 1;
+    QTest::newRow("Friday evening to Monday morning")
+        << "wh=31,540,1080 at=2026-12-18T17:58 t2 at=2026-12-19T10:00 t5 at=2026-12-21T08:59 t1"
+        << 1 << false << 0 << "None"
+        << "+OutsideWorkingHours -OutsideWorkingHours" << 0;
+    QTest::newRow("Saturday is off")
+        << "wh=31,540,1080 at=2026-12-18T17:58 t2 at=2026-12-19T10:00 t5" << 1 << false << 0
+        << "OutsideWorkingHours"
+        << "+OutsideWorkingHours" << 0;
+    QTest::newRow("a night shift counts across midnight")
+        << "wh=31,1320,360 at=2026-12-15T23:57 t6" << 6 << false << 0 << "None"
+        << "" << 0;
+    QTest::newRow("and ends in the morning")
+        << "wh=31,1320,360 at=2026-12-16T05:57 t6" << 2 << false << 0 << "OutsideWorkingHours"
+        << "+OutsideWorkingHours" << 0;
+    QTest::newRow("Friday's night shift runs into Saturday")
+        << "wh=16,1320,360 at=2026-12-19T01:00 t3" << 3 << false << 0 << "None"
+        << "" << 0;
+    QTest::newRow("paused over the night: from 0 in the morning")
+        << "wh=31,540,1080 at=2026-12-15T17:50 t5 pause=0 at=2026-12-16T08:00 t1 "
+           "at=2026-12-16T10:00 resume t1"
+        << 1 << false << 0 << "None"
+        << "+OutsideWorkingHours -OutsideWorkingHours" << 0;
+}
+
+void TestReminderCycle::holdsAndTimeOff()
+{
+    QFETCH(QString, steps);
+    QFETCH(int, count);
+    QFETCH(bool, open);
+    QFETCH(int, reminders);
+    QFETCH(QString, reason);
+    QFETCH(QString, log);
+    QFETCH(int, micAsked);
+
+    using Hold = ReminderCycle::HoldReason;
+    FakeMinuteTimer timer;
+    ReminderCycle cycle(&timer);
+    cycle.SetTimesSource([] { return ReminderCycle::Times{10, 3}; });
+    ReminderCycle::Rules rules;
+    rules.holdForFullScreen = rules.holdForCalls = rules.holdForDoNotDisturb = true;
+    std::map<Hold, bool> there;
+    int asked = 0;
+    for (Hold hold : {Hold::FullScreen, Hold::DoNotDisturb, Hold::Microphone, Hold::Camera})
+        cycle.SetHoldSource(hold,
+                            [&there, &asked, hold]
+                            {
+                                asked += hold == Hold::Microphone;
+                                return there[hold];
+                            });
+    Clocks clocks;
+    clocks.Attach(cycle);
+    Windows windows(cycle);
+    int opened = 0;
+    connect(&cycle, &ReminderCycle::poemWindowWanted, this, [&](bool) { ++opened; });
+    QStringList holds;
+    connect(&cycle, &ReminderCycle::holdStarted, this,
+            [&](Hold started) { holds << QLatin1Char('+') + ReasonName(started); });
+    connect(&cycle, &ReminderCycle::holdEnded, this,
+            [&](Hold ended) { holds << QLatin1Char('-') + ReasonName(ended); });
+    const std::map<QString, Hold> sources = {{"mic", Hold::Microphone},
+                                             {"cam", Hold::Camera},
+                                             {"dnd", Hold::DoNotDisturb},
+                                             {"f", Hold::FullScreen}};
+
+    for (const QString& step : steps.split(QLatin1Char(' ')))
+    {
+        const QString name = step.section(QLatin1Char('='), 0, 0);
+        const QString value = step.section(QLatin1Char('='), 1);
+        if (step.startsWith(QLatin1Char('t')))
+        {
+            for (int i = 0; i < step.mid(1).toInt(); ++i)
+            {
+                clocks.Run(1);
+                cycle.SetRules(rules);
+                timer.Fire();
+            }
+        }
+        else if (sources.count(name) != 0)
+            there[sources.at(name)] = value == QLatin1String("1");
+        else if (name == QLatin1String("calls"))
+            rules.holdForCalls = value == QLatin1String("1");
+        else if (name == QLatin1String("dndrule"))
+            rules.holdForDoNotDisturb = value == QLatin1String("1");
+        else if (name == QLatin1String("meet"))
+            cycle.StartMeeting(value.toInt());
+        else if (step == QLatin1String("endmeet"))
+            cycle.EndMeeting();
+        else if (name == QLatin1String("pause"))
+            cycle.Pause(value.toInt());
+        else if (step == QLatin1String("resume"))
+            cycle.Resume();
+        else if (name == QLatin1String("wh"))
+        {
+            const QStringList parts = value.split(QLatin1Char(','));
+            QCOMPARE(parts.size(), 3);
+            rules.workingHours = {true, parts[0].toInt(), parts[1].toInt(), parts[2].toInt()};
+        }
+        else if (name == QLatin1String("at"))
+        {
+            clocks.wall = QDateTime::fromString(value, Qt::ISODate);
+            QVERIFY(clocks.wall.isValid());
+        }
+        else
+            QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
+    }
+
+    QCOMPARE(cycle.Count(), count);
+    QCOMPARE(windows.open, open);
+    QCOMPARE(opened, reminders);
+    QCOMPARE(ReasonName(cycle.GetHoldReason()), reason);
+    QCOMPARE(holds.join(QLatin1Char(' ')), log);
+    QCOMPARE(asked, micAsked);
+    QCOMPARE(windows.remaining, cycle.RemainingMinutes()); // the text kept up
+}
+
+void TestReminderCycle::meetingAndTimeOffTellTheirEnd()
+{
+    FakeMinuteTimer timer;
+    ReminderCycle cycle(&timer);
+    Clocks clocks; // Tuesday 09:00
+    clocks.Attach(cycle);
+    cycle.StartMeeting(60);
+    QCOMPARE(cycle.MeetingUntil(), QDateTime(QDate(2026, 12, 15), QTime(10, 0)));
+    cycle.StartMeeting(0);
+    QVERIFY(cycle.IsInMeeting());
+    QVERIFY(!cycle.MeetingUntil().isValid());
+    cycle.EndMeeting();
+    QVERIFY(!cycle.IsInMeeting());
+
+    ReminderCycle::Rules rules;
+    rules.workingHours.on = true;
+    clocks.wall = QDateTime(QDate(2026, 12, 18), QTime(18, 30)); // a Friday evening
+    cycle.SetRules(rules);                                       // applies at once, without a tick
+    QVERIFY(cycle.IsTimeOff());
+    QCOMPARE(cycle.TimeOffUntil(), QDateTime(QDate(2026, 12, 21), QTime(9, 0)));
+    rules.workingHours.on = false;
+    cycle.SetRules(rules);
+    QVERIFY(!cycle.IsTimeOff());
+    QVERIFY(!cycle.TimeOffUntil().isValid());
+}
+
+void TestReminderCycle::workingHours_data()
+{
+    QTest::addColumn<int>("days"); // bits from Monday
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("at"); // 2026-12-14 is a Monday
+    QTest::addColumn<bool>("inside");
+    QTest::addColumn<QString>("nextStart"); // empty: none
+
+    const int weekdays = WorkingHours::kWeekdays;
+    QTest::newRow("at the start") << weekdays << "09:00"
+                                  << "18:00"
+                                  << "2026-12-15T09:00" << true << "";
+    QTest::newRow("a minute before it") << weekdays << "09:00"
+                                        << "18:00"
+                                        << "2026-12-15T08:59" << false << "2026-12-15T09:00";
+    QTest::newRow("the last minute") << weekdays << "09:00"
+                                     << "18:00"
+                                     << "2026-12-15T17:59:59" << true << "";
+    QTest::newRow("at the end") << weekdays << "09:00"
+                                << "18:00"
+                                << "2026-12-15T18:00" << false << "2026-12-16T09:00";
+    QTest::newRow("Friday at the end") << weekdays << "09:00"
+                                       << "18:00"
+                                       << "2026-12-18T18:00" << false << "2026-12-21T09:00";
+    QTest::newRow("Saturday noon") << weekdays << "09:00"
+                                   << "18:00"
+                                   << "2026-12-19T12:00" << false << "2026-12-21T09:00";
+    QTest::newRow("Sunday's last minute") << weekdays << "09:00"
+                                          << "18:00"
+                                          << "2026-12-20T23:59" << false << "2026-12-21T09:00";
+    QTest::newRow("a new year between") << weekdays << "09:00"
+                                        << "18:00"
+                                        << "2026-12-31T19:00" << false << "2027-01-01T09:00";
+    QTest::newRow("over midnight: the evening") << weekdays << "22:00"
+                                                << "06:00"
+                                                << "2026-12-18T23:00" << true << "";
+    QTest::newRow("over midnight: the morning after a work day")
+        << weekdays << "22:00"
+        << "06:00"
+        << "2026-12-19T05:59" << true << "";
+    QTest::newRow("over midnight: its end") << weekdays << "22:00"
+                                            << "06:00"
+                                            << "2026-12-19T06:00" << false << "2026-12-21T22:00";
+    QTest::newRow("over midnight: the morning after a day off")
+        << weekdays << "22:00"
+        << "06:00"
+        << "2026-12-21T05:00" << false << "2026-12-21T22:00";
+    QTest::newRow("over midnight: midnight itself") << weekdays << "22:00"
+                                                    << "06:00"
+                                                    << "2026-12-16T00:00" << true << "";
+    QTest::newRow("the whole day") << weekdays << "00:00"
+                                   << "00:00"
+                                   << "2026-12-15T03:00" << true << "";
+    QTest::newRow("the whole day, a day off") << weekdays << "00:00"
+                                              << "00:00"
+                                              << "2026-12-19T03:00" << false << "2026-12-21T00:00";
+    QTest::newRow("Sunday only, from a Monday")
+        << 0x40 << "09:00"
+        << "18:00"
+        << "2026-12-14T10:00" << false << "2026-12-20T09:00";
+    QTest::newRow("Monday only, a week on") << 0x01 << "09:00"
+                                            << "18:00"
+                                            << "2026-12-14T18:00" << false << "2026-12-21T09:00";
+    QTest::newRow("no day at all") << 0 << "09:00"
+                                   << "18:00"
+                                   << "2026-12-15T10:00" << false << "";
+}
+
+void TestReminderCycle::workingHours()
+{
+    QFETCH(int, days);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, at);
+    QFETCH(bool, inside);
+    QFETCH(QString, nextStart);
+
+    const QTime fromTime = QTime::fromString(from, QStringLiteral("HH:mm"));
+    const QTime toTime = QTime::fromString(to, QStringLiteral("HH:mm"));
+    WorkingHours hours{true, days, fromTime.hour() * 60 + fromTime.minute(),
+                       toTime.hour() * 60 + toTime.minute()};
+    const QDateTime time = QDateTime::fromString(at, Qt::ISODate);
+    QVERIFY(time.isValid());
+    QCOMPARE(hours.Contains(time), inside);
+    QCOMPARE(hours.NextStart(time),
+             nextStart.isEmpty() ? QDateTime() : QDateTime::fromString(nextStart, Qt::ISODate));
+    hours.on = false; // the rule off: always working time
+    QVERIFY(hours.Contains(time));
+    QVERIFY(!hours.NextStart(time).isValid());
 }
 
 QTEST_GUILESS_MAIN(TestReminderCycle)

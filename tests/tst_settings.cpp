@@ -98,6 +98,8 @@ private slots:
     void breakRulesFile();
     void breakRulesValueNotANumber_data();
     void breakRulesValueNotANumber();
+    void newRulesHeldInRange_data();
+    void newRulesHeldInRange();
 
 private:
     std::string m_path;
@@ -774,6 +776,48 @@ void TestSettings::breakRulesValueNotANumber()
                             "\n";
     QCOMPARE(LogText().contains(line), logged);
     QVERIFY(logged || !LogText().contains("is not a number"));
+}
+
+void TestSettings::newRulesHeldInRange_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("days: all seven") << int(BreakRules::kWorkDaysRow) << QByteArray("127") << 127;
+    QTest::newRow("days: one past all")
+        << int(BreakRules::kWorkDaysRow) << QByteArray("128") << 127;
+    QTest::newRow("days: below none") << int(BreakRules::kWorkDaysRow) << QByteArray("-1") << 0;
+    QTest::newRow("days: beyond int")
+        << int(BreakRules::kWorkDaysRow) << QByteArray("4294967297") << 127;
+    QTest::newRow("from: the last minute")
+        << int(BreakRules::kWorkFromRow) << QByteArray("1439") << 1439;
+    QTest::newRow("from: one past the day")
+        << int(BreakRules::kWorkFromRow) << QByteArray("1440") << 1439;
+    QTest::newRow("to: below midnight") << int(BreakRules::kWorkToRow) << QByteArray("-30") << 0;
+    QTest::newRow("to: a word keeps 18:00")
+        << int(BreakRules::kWorkToRow) << QByteArray("6pm") << 1080;
+    QTest::newRow("calls: any number is on") << int(BreakRules::kCallsRow) << QByteArray("7") << 1;
+    QTest::newRow("do-not-disturb: 0 is off")
+        << int(BreakRules::kDoNotDisturbRow) << QByteArray("0") << 0;
+    QTest::newRow("working hours: on") << int(BreakRules::kWorkingHoursRow) << QByteArray("1") << 1;
+}
+
+void TestSettings::newRulesHeldInRange()
+{
+    QFETCH(int, row);
+    QFETCH(QByteArray, value);
+    QFETCH(int, expected);
+
+    const BreakRules::Field& field = BreakRules::kFields[row];
+    const QByteArray file =
+        QByteArray("<BreakRules><") + field.name + " value=\"" + value + "\" /></BreakRules>";
+    QVERIFY(testfiles::Write(BreakRules::FilePath(), file));
+    BreakRules rules;
+    QVERIFY(rules.Load());
+    const BreakRules defaults;
+    for (const BreakRules::Field& other : BreakRules::kFields)
+        QCOMPARE(other.get(rules), &other == &field ? expected : other.get(defaults));
 }
 
 QTEST_GUILESS_MAIN(TestSettings)

@@ -298,5 +298,41 @@ wait "$watcher" 2>/dev/null
 check "status after quit: not running, 3" sh -c "'$prog/kindrest' status --json >'$work/nr.json'; test \$? -eq 3"
 check "status --json after quit says not-running" grep -qx '{"state":"not-running"}' "$work/nr.json"
 
+echo "== interval 5: a program recording the microphone holds the reminder"
+# A sound server of the test's own, in the runtime folder the program reads.
+(XDG_RUNTIME_DIR="$work/runtime" HOME="$work/home" exec pulseaudio -n --daemonize=no \
+  --exit-idle-time=-1 --disallow-exit --log-level=error -L module-null-sink \
+  -L "module-null-source source_name=mic" -L module-native-protocol-unix) >"$work/pulse.log" 2>&1 &
+pulse=$!
+pa() { XDG_RUNTIME_DIR="$work/runtime" HOME="$work/home" "$@"; }
+check "the sound server answers" wait_for 20 pa pactl info
+(XDG_RUNTIME_DIR="$work/runtime" HOME="$work/home" exec parecord --device=mic --raw /dev/null) &
+recorder=$!
+check "a program records the microphone" wait_for 10 sh -c \
+  "test -n \"\$(XDG_RUNTIME_DIR='$work/runtime' HOME='$work/home' pactl list short source-outputs)\""
+start_kindrest microphone 5 2
+sleep 9
+check "no reminder while it records" sh -c "! grep -q CreatePoem '$prog/Restwatch.log'"
+check "the log tells the hold" grep -q "Hold starts: microphone in use" "$prog/Restwatch.log"
+kill "$recorder"
+wait "$recorder" 2>/dev/null
+check "the reminder comes once it stops" wait_for 20 kindrest_window poem
+check "the log tells its end" grep -q "Hold ends: microphone in use" "$prog/Restwatch.log"
+stop_kindrest TERM
+kill "$pulse"
+wait "$pulse" 2>/dev/null
+
+echo "== interval 5: a meeting from the tray holds the reminder"
+start_kindrest meeting 5 20
+check "tray icon in the tray" wait_for 20 bash -c '. "$0"; test -n "$(tray_icon_window)"' "$here/xsession.sh"
+tray_menu m Up Return # In a Meeting, Until I End It
+check "the meeting begins" wait_for 5 grep -q "Hold starts: in a meeting" "$prog/Restwatch.log"
+sleep 9
+check "no reminder in the meeting" sh -c "! grep -q CreatePoem '$prog/Restwatch.log'"
+tray_menu e # End Meeting
+check "the meeting ends" wait_for 5 grep -q "Hold ends: in a meeting" "$prog/Restwatch.log"
+check "the reminder comes after it" wait_for 10 kindrest_window poem
+stop_kindrest TERM
+
 rm -rf "$work"
 echo "end-to-end: all checks passed"

@@ -10,6 +10,21 @@ ReminderCycle::ReminderCycle(MinuteTimer* timer, QObject* parent) : QObject(pare
     connect(m_pTimer, &MinuteTimer::timeout, this, &ReminderCycle::Tick);
 }
 
+const char* ReminderCycle::HoldReasonText(HoldReason reason)
+{
+    switch (reason)
+    {
+    case HoldReason::None: break;
+    case HoldReason::Meeting: return "in a meeting";
+    case HoldReason::FullScreen: return "full-screen window";
+    case HoldReason::DoNotDisturb: return "do not disturb";
+    case HoldReason::Microphone: return "microphone in use";
+    case HoldReason::Camera: return "camera in use";
+    case HoldReason::OutsideWorkingHours: return "outside working hours";
+    }
+    return "none";
+}
+
 ReminderCycle::Times ReminderCycle::CurrentTimes() const
 {
     return m_timesSource ? m_timesSource() : Times{};
@@ -102,9 +117,22 @@ int ReminderCycle::MinutesSuspended()
     return static_cast<int>(std::clamp<qint64>(grown / 60000, 0, INT_MAX));
 }
 
+void ReminderCycle::SetRules(const Rules& rules)
+{
+    m_rules = rules;
+    UpdateTimeOff();
+}
+
+void ReminderCycle::SetHoldSource(HoldReason reason, HoldSource source)
+{
+    m_holdSources.at(static_cast<std::size_t>(reason)) = std::move(source);
+}
+
 bool ReminderCycle::RulesStopTick(const Times& times)
 {
     const int slept = MinutesSuspended();
+    ExpireMeeting();
+    UpdateTimeOff();
 
     if (m_bPaused)
     {
@@ -116,6 +144,9 @@ bool ReminderCycle::RulesStopTick(const Times& times)
     // A reminder on screen runs its life time whatever the user does.
     if (m_nCount >= times.interval)
         return false;
+
+    if (m_bTimeOff)
+        return true;
 
     if (m_rules.naturalBreakMinutes > 0)
     {
@@ -147,17 +178,123 @@ bool ReminderCycle::RulesStopTick(const Times& times)
         }
     }
 
+    // The sources are asked only when the reminder would come at this tick.
     const bool due = m_nCount + 1 == times.interval;
-    SetHolding(due && m_rules.holdForFullScreen && m_fullScreenSource && m_fullScreenSource());
-    return m_bHolding;
+    SetHold(due ? AskHolds() : HoldReason::None);
+    return IsHolding();
 }
 
-void ReminderCycle::SetHolding(bool holding)
+ReminderCycle::HoldReason ReminderCycle::AskHolds()
 {
-    if (holding == m_bHolding)
+    if (m_bInMeeting)
+        return HoldReason::Meeting;
+    for (HoldReason reason : {HoldReason::FullScreen, HoldReason::DoNotDisturb,
+                              HoldReason::Microphone, HoldReason::Camera})
+    {
+        const HoldSource& source = m_holdSources.at(static_cast<std::size_t>(reason));
+        if (RuleOn(reason) && source && source())
+            return reason;
+    }
+    return HoldReason::None;
+}
+
+bool ReminderCycle::RuleOn(HoldReason reason) const
+{
+    switch (reason)
+    {
+    case HoldReason::FullScreen: return m_rules.holdForFullScreen;
+    case HoldReason::DoNotDisturb: return m_rules.holdForDoNotDisturb;
+    case HoldReason::Microphone:
+    case HoldReason::Camera: return m_rules.holdForCalls;
+    default: return true;
+    }
+}
+
+void ReminderCycle::SetHold(HoldReason reason)
+{
+    if (reason == m_hold)
         return;
-    m_bHolding = holding;
+    const HoldReason before = m_hold;
+    m_hold = reason;
+    // The meeting tells its own start and end, whether a reminder waits or not.
+    if (before != HoldReason::None && before != HoldReason::Meeting)
+        emit holdEnded(before);
+    if (reason != HoldReason::None && reason != HoldReason::Meeting)
+        emit holdStarted(reason);
     emit stateChanged();
+}
+
+ReminderCycle::HoldReason ReminderCycle::GetHoldReason() const
+{
+    if (m_bInMeeting)
+        return HoldReason::Meeting;
+    if (m_bTimeOff)
+        return HoldReason::OutsideWorkingHours;
+    return m_hold;
+}
+
+void ReminderCycle::StartMeeting(int minutes)
+{
+    const bool started = !m_bInMeeting;
+    m_bInMeeting = true;
+    SetTimedEnd(minutes, m_meetingEndMs, m_meetingUntil);
+    if (started)
+        emit holdStarted(HoldReason::Meeting);
+    emit stateChanged();
+}
+
+void ReminderCycle::EndMeeting()
+{
+    if (!m_bInMeeting)
+        return;
+    m_bInMeeting = false;
+    m_meetingEndMs.reset();
+    m_meetingUntil = QDateTime();
+    // A reminder held by it comes at the next tick, unless another hold is
+    // there then.
+    if (m_hold == HoldReason::Meeting)
+        m_hold = HoldReason::None;
+    emit holdEnded(HoldReason::Meeting);
+    emit stateChanged();
+}
+
+void ReminderCycle::ExpireMeeting()
+{
+    if (m_bInMeeting && m_meetingEndMs && m_bootClock && m_bootClock() >= *m_meetingEndMs)
+        EndMeeting();
+}
+
+void ReminderCycle::UpdateTimeOff()
+{
+    const bool off =
+        m_rules.workingHours.on && m_clock && !m_rules.workingHours.Contains(m_clock());
+    if (off == m_bTimeOff)
+        return;
+    m_bTimeOff = off;
+    if (off)
+    {
+        SetHold(HoldReason::None);
+        emit holdStarted(HoldReason::OutsideWorkingHours);
+    }
+    else
+    {
+        emit holdEnded(HoldReason::OutsideWorkingHours);
+        // Working time starts from 0; a reminder taken during time off
+        // runs its life first.
+        if (!IsReminderShowing())
+        {
+            m_nCount = 0;
+            emit remainingChanged();
+        }
+    }
+    emit stateChanged();
+}
+
+QDateTime ReminderCycle::TimeOffUntil() const
+{
+    if (!m_bTimeOff || !m_clock)
+        return QDateTime();
+    return m_rules.workingHours.NextStart(m_clock());
 }
 
 void ReminderCycle::Pause(int minutes)
@@ -165,17 +302,21 @@ void ReminderCycle::Pause(int minutes)
     if (IsReminderShowing())
         emit poemWindowEnded();
     m_bPaused = true;
-    m_pauseEndMs.reset();
-    m_pausedUntil = QDateTime();
-    if (minutes > 0 && m_bootClock)
-    {
-        m_pauseEndMs = m_bootClock() + 60000LL * minutes;
-        const QDateTime now = m_clock ? m_clock() : QDateTime();
-        if (now.isValid())
-            m_pausedUntil = now.addSecs(60LL * minutes);
-    }
-    SetHolding(false);
+    SetTimedEnd(minutes, m_pauseEndMs, m_pausedUntil);
+    SetHold(HoldReason::None);
     emit stateChanged();
+}
+
+void ReminderCycle::SetTimedEnd(int minutes, std::optional<qint64>& endMs, QDateTime& until) const
+{
+    endMs.reset();
+    until = QDateTime();
+    if (minutes <= 0 || !m_bootClock)
+        return;
+    endMs = m_bootClock() + 60000LL * minutes;
+    const QDateTime now = m_clock ? m_clock() : QDateTime();
+    if (now.isValid())
+        until = now.addSecs(60LL * minutes);
 }
 
 void ReminderCycle::Resume()
@@ -193,7 +334,7 @@ void ReminderCycle::TakeBreakNow()
     if (IsReminderShowing())
         return;
     Resume();
-    SetHolding(false);
+    SetHold(HoldReason::None);
     if (m_bInNaturalBreak)
     {
         m_bInNaturalBreak = false;

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "core/cycle/WorkingHours.h"
+
 #include <QDateTime>
 #include <QObject>
 
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -35,6 +38,22 @@ public:
         Preview, // a preview, not a reminder
     };
     Q_ENUM(ReminderEnd)
+    // Why a due reminder waits, in the order the reasons are asked: the
+    // cheap ones first, since each source answers within a bounded wait.
+    // Time off is no hold (nothing counts), but is told the same way.
+    enum class HoldReason
+    {
+        None,
+        Meeting,
+        FullScreen,
+        DoNotDisturb,
+        Microphone,
+        Camera,
+        OutsideWorkingHours,
+    };
+    Q_ENUM(HoldReason)
+    // The reason in English, for the log.
+    static const char* HoldReasonText(HoldReason reason);
 
     struct Times
     {
@@ -54,18 +73,30 @@ public:
     {
         int naturalBreakMinutes = 0; // idle this long is a break; 0: off
         bool holdForFullScreen = false;
+        bool holdForCalls = false; // microphone or camera in use
+        bool holdForDoNotDisturb = false;
+        WorkingHours workingHours{};
     };
     // Minutes the user has been idle; none where no source can tell.
     using IdleSource = std::function<std::optional<int>()>;
     // Whether the active window is full screen.
     using FullScreenSource = std::function<bool()>;
+    // Whether one reason to hold a due reminder is there now; asked only
+    // when a reminder falls due and the reason's rule is on.
+    using HoldSource = std::function<bool()>;
     using Clock = std::function<QDateTime()>;
     // Milliseconds on a clock that never goes back.
     using SteadyClock = std::function<qint64()>;
-    void SetRules(const Rules& rules) { m_rules = rules; }
+    // Working hours apply at once: the tray tells time off from the start.
+    void SetRules(const Rules& rules);
     const Rules& GetRules() const { return m_rules; }
     void SetIdleSource(IdleSource source) { m_idleSource = std::move(source); }
-    void SetFullScreenSource(FullScreenSource source) { m_fullScreenSource = std::move(source); }
+    void SetFullScreenSource(FullScreenSource source)
+    {
+        SetHoldSource(HoldReason::FullScreen, std::move(source));
+    }
+    // The meeting and time off are the cycle's own; the others come from here.
+    void SetHoldSource(HoldReason reason, HoldSource source);
     // The wall clock, only for the time a pause ends as the user reads it:
     // the date setting moves it, so nothing is measured on it.
     void SetClock(Clock clock) { m_clock = std::move(clock); }
@@ -100,13 +131,28 @@ public:
     void TakeBreakNow();
     // The reminder on screen goes, and comes back in that many minutes.
     void Postpone(int minutes);
+    // A reminder due from now on waits for the meeting to end, after that
+    // many minutes (0: until EndMeeting); the count goes on meanwhile.
+    void StartMeeting(int minutes);
+    void EndMeeting();
 
     bool IsPaused() const { return m_bPaused; }
     // When a timed pause ends, as the wall clock read when it began; not valid
     // for a pause until Resume or without the clocks.
     QDateTime PausedUntil() const { return m_pausedUntil; }
-    // A reminder is due but waits for the full-screen window to go.
-    bool IsHolding() const { return m_bHolding; }
+    // A reminder is due but waits for a hold to end.
+    bool IsHolding() const { return m_hold != HoldReason::None; }
+    // What the tray and the status tell: the meeting while there is one,
+    // else time off, else why a due reminder waits (None when it does not).
+    HoldReason GetHoldReason() const;
+    bool IsInMeeting() const { return m_bInMeeting; }
+    // When a timed meeting ends, by the wall clock when it began; not valid
+    // for one until EndMeeting.
+    QDateTime MeetingUntil() const { return m_meetingUntil; }
+    // Outside working hours: nothing counts and no reminder comes.
+    bool IsTimeOff() const { return m_bTimeOff; }
+    // When working time starts again; not valid when it never does.
+    QDateTime TimeOffUntil() const;
     bool IsInNaturalBreak() const { return m_bInNaturalBreak; }
     bool IsReminderShowing() const;
 
@@ -140,6 +186,9 @@ signals:
     void naturalBreakStarted(int minutesAgo);
     // Back from it, since that many minutes.
     void naturalBreakEnded(int minutesAgo);
+    // A hold (or time off) began or ended; one signal each, for the log.
+    void holdStarted(ReminderCycle::HoldReason reason);
+    void holdEnded(ReminderCycle::HoldReason reason);
 
 private:
     Times CurrentTimes() const;
@@ -147,7 +196,17 @@ private:
     bool RulesStopTick(const Times& times);
     // Whole minutes spent suspended since the last tick.
     int MinutesSuspended();
-    void SetHolding(bool holding);
+    void SetHold(HoldReason reason);
+    // The first reason there is to hold a due reminder now.
+    HoldReason AskHolds();
+    bool RuleOn(HoldReason reason) const;
+    // A timed meeting over on the boot clock ends here.
+    void ExpireMeeting();
+    // The end of a pause or meeting that many minutes from now: on the boot
+    // clock, and as the wall clock reads it; none for 0 or without clocks.
+    void SetTimedEnd(int minutes, std::optional<qint64>& endMs, QDateTime& until) const;
+    // Enters or leaves time off as the wall clock and the rule say.
+    void UpdateTimeOff();
 
     MinuteTimer* m_pTimer;
     TimesSource m_timesSource;
@@ -157,7 +216,8 @@ private:
 
     Rules m_rules;
     IdleSource m_idleSource;
-    FullScreenSource m_fullScreenSource;
+    static constexpr std::size_t kHoldReasons = 7;
+    std::array<HoldSource, kHoldReasons> m_holdSources;
     Clock m_clock;
     SteadyClock m_bootClock;
     SteadyClock m_awakeClock;
@@ -166,7 +226,11 @@ private:
     bool m_bPaused = false;
     std::optional<qint64> m_pauseEndMs; // on the boot clock
     QDateTime m_pausedUntil;
-    bool m_bHolding = false;
+    HoldReason m_hold = HoldReason::None;
+    bool m_bInMeeting = false;
+    std::optional<qint64> m_meetingEndMs; // on the boot clock
+    QDateTime m_meetingUntil;
+    bool m_bTimeOff = false;
     bool m_bInNaturalBreak = false;
     // How the reminder on screen ends unless its time or a postponement says otherwise.
     ReminderEnd m_nextEnd = ReminderEnd::ClosedEarly;

@@ -6,6 +6,27 @@
 
 #include <algorithm>
 
+namespace
+{
+using HoldReason = ReminderCycle::HoldReason;
+
+// The reason as the history file keeps it.
+const char* HoldReasonKey(HoldReason reason)
+{
+    switch (reason)
+    {
+    case HoldReason::None: break;
+    case HoldReason::Meeting: return "meeting";
+    case HoldReason::FullScreen: return "full_screen";
+    case HoldReason::DoNotDisturb: return "do_not_disturb";
+    case HoldReason::Microphone: return "microphone";
+    case HoldReason::Camera: return "camera";
+    case HoldReason::OutsideWorkingHours: return "outside_working_hours";
+    }
+    return "";
+}
+} // namespace
+
 HistoryRecorder::HistoryRecorder(ReminderCycle& cycle, Clock clock, std::string path,
                                  QObject* parent)
     : QObject(parent), m_cycle(cycle), m_clock(std::move(clock)), m_strPath(std::move(path))
@@ -17,6 +38,8 @@ HistoryRecorder::HistoryRecorder(ReminderCycle& cycle, Clock clock, std::string 
             &HistoryRecorder::OnNaturalBreakStarted);
     connect(&cycle, &ReminderCycle::naturalBreakEnded, this, &HistoryRecorder::OnNaturalBreakEnded);
     connect(&cycle, &ReminderCycle::stateChanged, this, &HistoryRecorder::OnStateChanged);
+    connect(&cycle, &ReminderCycle::holdStarted, this, &HistoryRecorder::OnHoldStarted);
+    connect(&cycle, &ReminderCycle::holdEnded, this, &HistoryRecorder::OnHoldEnded);
 }
 
 HistoryRecorder::~HistoryRecorder()
@@ -30,7 +53,8 @@ void HistoryRecorder::SetEnabled(bool enabled)
         return;
     m_bEnabled = enabled;
     // Spans open when it was turned on or off are half known: none is kept.
-    m_windowStart = m_activeStart = m_breakStart = m_pauseStart = m_holdStart = QDateTime();
+    m_windowStart = m_activeStart = m_breakStart = m_pauseStart = QDateTime();
+    m_holdStarts.fill(QDateTime());
     m_nActiveMinutes = 0;
     if (!enabled)
         m_pStore.reset();
@@ -107,7 +131,9 @@ void HistoryRecorder::FinishOpenSpans()
     FlushActive();
     WriteSpan(HistoryKind::NaturalBreak, m_breakStart, now);
     WriteSpan(HistoryKind::Pause, m_pauseStart, now);
-    WriteSpan(HistoryKind::Hold, m_holdStart, now, "full_screen");
+    for (std::size_t i = 0; i < m_holdStarts.size(); ++i)
+        WriteSpan(HistoryKind::Hold, m_holdStarts[i], now,
+                  HoldReasonKey(static_cast<HoldReason>(i)));
 }
 
 void HistoryRecorder::OnPoemWindowWanted(bool preview)
@@ -177,11 +203,20 @@ void HistoryRecorder::OnStateChanged()
     }
     else if (!m_cycle.IsPaused())
         WriteSpan(HistoryKind::Pause, m_pauseStart, now);
+}
 
-    if (m_cycle.IsHolding() && !m_holdStart.isValid())
-        m_holdStart = now;
-    else if (!m_cycle.IsHolding())
-        WriteSpan(HistoryKind::Hold, m_holdStart, now, "full_screen");
+void HistoryRecorder::OnHoldStarted(ReminderCycle::HoldReason reason)
+{
+    QDateTime& start = m_holdStarts.at(static_cast<std::size_t>(reason));
+    if (m_bEnabled && !start.isValid())
+        start = m_clock();
+}
+
+void HistoryRecorder::OnHoldEnded(ReminderCycle::HoldReason reason)
+{
+    if (m_bEnabled)
+        WriteSpan(HistoryKind::Hold, m_holdStarts.at(static_cast<std::size_t>(reason)), m_clock(),
+                  HoldReasonKey(reason));
 }
 
 bool HistoryRecorder::HasNoFile() const

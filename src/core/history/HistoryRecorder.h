@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QObject>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -49,6 +50,8 @@ public:
     void OnNaturalBreakStarted(int minutesAgo);
     void OnNaturalBreakEnded(int minutesAgo);
     void OnStateChanged();
+    void OnHoldStarted(ReminderCycle::HoldReason reason);
+    void OnHoldEnded(ReminderCycle::HoldReason reason);
 
 signals:
     // One English line for the log.
@@ -77,5 +80,7 @@ private:
     qint64 m_nActiveMinutes = 0;
     QDateTime m_breakStart;
     QDateTime m_pauseStart;
-    QDateTime m_holdStart;
+    // One span a reason: a meeting and time off may overlap.
+    std::array<QDateTime, static_cast<std::size_t>(ReminderCycle::HoldReason::OutsideWorkingHours) + 1>
+        m_holdStarts;
 };

@@ -60,7 +60,7 @@ void AddValue(TiXmlElement* root, const char* name, int value)
 }
 } // namespace
 
-const BreakRules::Field BreakRules::kFields[4] = {
+const BreakRules::Field BreakRules::kFields[10] = {
     {"NaturalBreak", 5, [](const BreakRules& r) { return r.naturalBreakMinutes; },
      [](BreakRules& r, int v) { r.SetNaturalBreakMinutes(v); }},
     {"HoldForFullScreen", 1, [](const BreakRules& r) { return r.holdForFullScreen ? 1 : 0; },
@@ -69,6 +69,19 @@ const BreakRules::Field BreakRules::kFields[4] = {
      [](BreakRules& r, int v) { r.followPointer = v != 0; }},
     {"KeepHistory", 1, [](const BreakRules& r) { return r.keepHistory ? 1 : 0; },
      [](BreakRules& r, int v) { r.keepHistory = v != 0; }},
+    {"HoldForCalls", 1, [](const BreakRules& r) { return r.holdForCalls ? 1 : 0; },
+     [](BreakRules& r, int v) { r.holdForCalls = v != 0; }},
+    {"HoldForDoNotDisturb", 1, [](const BreakRules& r) { return r.holdForDoNotDisturb ? 1 : 0; },
+     [](BreakRules& r, int v) { r.holdForDoNotDisturb = v != 0; }},
+    {"WorkingHours", 0, [](const BreakRules& r) { return r.workingHours ? 1 : 0; },
+     [](BreakRules& r, int v) { r.workingHours = v != 0; }},
+    // Monday to Friday, 09:00 to 18:00.
+    {"WorkDays", 0x1f, [](const BreakRules& r) { return r.workDays; },
+     [](BreakRules& r, int v) { r.workDays = std::clamp(v, 0, kAllWorkDays); }},
+    {"WorkFrom", 9 * 60, [](const BreakRules& r) { return r.workFromMinute; },
+     [](BreakRules& r, int v) { r.workFromMinute = std::clamp(v, 0, kLastMinuteOfDay); }},
+    {"WorkTo", 18 * 60, [](const BreakRules& r) { return r.workToMinute; },
+     [](BreakRules& r, int v) { r.workToMinute = std::clamp(v, 0, kLastMinuteOfDay); }},
 };
 
 BreakRules::BreakRules()

@@ -8,6 +8,8 @@ struct BreakRules
 {
     static constexpr const char* kFileName = "BreakRules.xml";
     static constexpr int kMaxNaturalBreak = 60;
+    static constexpr int kAllWorkDays = 0x7f; // one bit a day, Monday the lowest
+    static constexpr int kLastMinuteOfDay = 24 * 60 - 1;
 
     // One field as the file holds it: a whole number in the value attribute
     // of its element. set applies the field's range.
@@ -19,7 +21,7 @@ struct BreakRules
         void (*set)(BreakRules&, int);
     };
     // Every field, in the file's order.
-    static const Field kFields[4];
+    static const Field kFields[10];
     // The rows of kFields, for whoever shows one field in a control of its own.
     enum Row
     {
@@ -27,6 +29,12 @@ struct BreakRules
         kHoldRow = 1,
         kFollowRow = 2,
         kKeepHistoryRow = 3,
+        kCallsRow = 4,
+        kDoNotDisturbRow = 5,
+        kWorkingHoursRow = 6,
+        kWorkDaysRow = 7,
+        kWorkFromRow = 8,
+        kWorkToRow = 9,
     };
 
     // Each field at its default.
@@ -36,6 +44,12 @@ struct BreakRules
     bool holdForFullScreen;
     bool followPointer; // reminders on the monitor with the pointer
     bool keepHistory;   // breaks recorded in History.sqlite
+    bool holdForCalls;  // while the microphone or a camera is in use
+    bool holdForDoNotDisturb;
+    bool workingHours;  // outside them nothing counts
+    int workDays;       // bits as kAllWorkDays
+    int workFromMinute; // minutes after midnight
+    int workToMinute;   // before the start: the range ends the next day
 
     // Out-of-range minutes are held at the nearest end, as the page does.
     void SetNaturalBreakMinutes(int minutes);

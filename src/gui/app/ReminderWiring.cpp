@@ -9,8 +9,11 @@
 #include "gui/settings/BreakRulesPage.h"
 #include "gui/settings/KRMainSettingDlg.h"
 #include "gui/statistics/StatisticsPage.h"
+#include "platform/services/DoNotDisturb.h"
 #include "platform/services/FullScreenWatch.h"
+#include "platform/services/SoundServer.h"
 #include "platform/services/SteadyClocks.h"
+#include "platform/services/VideoDevices.h"
 
 #include <QDateTime>
 
@@ -29,6 +32,13 @@ void ConnectEveryChange(ReminderCycle& cycle, Receiver* receiver, void (Receiver
                         &ReminderCycle::reminderFinished, &ReminderCycle::poemWindowEnded})
         QObject::connect(&cycle, signal, receiver, slot);
     QObject::connect(&cycle, &ReminderCycle::poemWindowWanted, receiver, slot);
+}
+
+void LogHold(ReminderCycle::HoldReason reason, const char* edge)
+{
+    const bool timeOff = reason == ReminderCycle::HoldReason::OutsideWorkingHours;
+    WriteLog("%s %s: %s", timeOff ? "Time off" : "Hold", edge,
+             ReminderCycle::HoldReasonText(reason));
 }
 } // namespace
 
@@ -51,7 +61,11 @@ ReminderWiring::~ReminderWiring()
     m_pControl.reset();
     // The page outlives the wiring by a moment; its cycle must not ask a
     // watch that is gone.
-    m_page.Cycle().SetIdleSource({});
+    ReminderCycle& cycle = m_page.Cycle();
+    cycle.SetIdleSource({});
+    for (auto reason :
+         {ReminderCycle::HoldReason::Microphone, ReminderCycle::HoldReason::DoNotDisturb})
+        cycle.SetHoldSource(reason, {});
 }
 
 void ReminderWiring::GiveSources()
@@ -75,6 +89,34 @@ void ReminderWiring::GiveSources()
     cycle.SetIdleSource([this] { return IdleMinutes(); });
     // A reminder that falls due during a film or a presentation waits for it.
     cycle.SetFullScreenSource([] { return platform::IsActiveWindowFullScreen().value_or(false); });
+    // Nor does it come over a call, a screen share or a switched-off desktop;
+    // each of these is asked only when a reminder is due.
+    cycle.SetHoldSource(ReminderCycle::HoldReason::Microphone,
+                        [this] { return MicrophoneInUse(); });
+    cycle.SetHoldSource(ReminderCycle::HoldReason::Camera,
+                        [] { return platform::IsVideoDeviceOpen(); });
+    cycle.SetHoldSource(ReminderCycle::HoldReason::DoNotDisturb,
+                        [this] { return DoNotDisturbOn(); });
+}
+
+bool ReminderWiring::MicrophoneInUse()
+{
+    if (!m_pSoundServer)
+        m_pSoundServer = std::make_unique<platform::SoundServer>();
+    const std::optional<bool> inUse = m_pSoundServer->IsMicrophoneInUse();
+    if (!inUse && !m_bToldNoSoundServer)
+    {
+        m_bToldNoSoundServer = true;
+        WriteLog("INFO: No sound server answers: reminders do not wait for the microphone");
+    }
+    return inUse.value_or(false);
+}
+
+bool ReminderWiring::DoNotDisturbOn()
+{
+    if (!m_pDoNotDisturb)
+        m_pDoNotDisturb = std::make_unique<platform::DoNotDisturb>();
+    return m_pDoNotDisturb->IsOn();
 }
 
 std::optional<int> ReminderWiring::IdleMinutes()
@@ -92,7 +134,13 @@ std::optional<int> ReminderWiring::IdleMinutes()
 void ReminderWiring::ApplyBreakRules()
 {
     const BreakRules& rules = m_rules.Rules();
-    m_page.Cycle().SetRules({rules.naturalBreakMinutes, rules.holdForFullScreen});
+    WorkingHours hours;
+    hours.on = rules.workingHours;
+    hours.days = rules.workDays;
+    hours.fromMinute = rules.workFromMinute;
+    hours.toMinute = rules.workToMinute;
+    m_page.Cycle().SetRules({rules.naturalBreakMinutes, rules.holdForFullScreen, rules.holdForCalls,
+                             rules.holdForDoNotDisturb, hours});
     m_page.SetRemindersFollowPointer(rules.followPointer);
     m_history.SetEnabled(rules.keepHistory);
     DropStalePoemWindow();
@@ -124,7 +172,7 @@ void ReminderWiring::ConnectObservers()
             [this]
             {
                 const ReminderCycle& now = m_page.GetCycle();
-                if (now.IsPaused() || now.IsInNaturalBreak())
+                if (now.IsPaused() || now.IsInNaturalBreak() || now.IsTimeOff())
                     m_page.DropPreparedPoemWindow();
             });
     connect(&cycle, &ReminderCycle::reminderFinished, this, [this] { m_sheet.HideMainWindow(); });
@@ -132,6 +180,10 @@ void ReminderWiring::ConnectObservers()
     // and its troubles go to the log.
     connect(&m_history, &HistoryRecorder::problem, this,
             [](const QString& line) { WriteLog("%s", line.toUtf8().constData()); });
+    connect(&cycle, &ReminderCycle::holdStarted, this,
+            [](ReminderCycle::HoldReason reason) { LogHold(reason, "starts"); });
+    connect(&cycle, &ReminderCycle::holdEnded, this,
+            [](ReminderCycle::HoldReason reason) { LogHold(reason, "ends"); });
 
     // The tray tells the cycle's state; each of these can change it.
     ConnectEveryChange(cycle, m_sheet.GetTrayControl(), &TrayControl::UpdateState);

@@ -16,6 +16,11 @@ class BreakRulesPage;
 class KindrestPropSheet;
 class KRMainSettingDlg;
 class StatisticsPage;
+namespace platform
+{
+class DoNotDisturb;
+class SoundServer;
+} // namespace platform
 
 // The one place where the reminder cycle meets the rest of the program. It
 // gives the main settings page's cycle its sources (the times, the clocks,
@@ -47,6 +52,10 @@ private:
     void DropStalePoemWindow();
     // The idle minutes, or none where the desktop cannot tell (logged once).
     std::optional<int> IdleMinutes();
+    // Whether a program records from a microphone; no where no sound server
+    // answers (logged once).
+    bool MicrophoneInUse();
+    bool DoNotDisturbOn();
 
     KindrestPropSheet& m_sheet;
     KRMainSettingDlg& m_page;
@@ -56,4 +65,8 @@ private:
     // Made after the page's cycle, gone before it: its end writes what is open.
     HistoryRecorder m_history;
     std::unique_ptr<ControlService> m_pControl;
+    // Made at the first question: a program that only waits asks nothing.
+    std::unique_ptr<platform::SoundServer> m_pSoundServer;
+    std::unique_ptr<platform::DoNotDisturb> m_pDoNotDisturb;
+    bool m_bToldNoSoundServer = false;
 };

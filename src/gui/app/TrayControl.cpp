@@ -3,6 +3,7 @@
 #include "core/cycle/ReminderCycle.h"
 #include "gui/app/KindrestPropSheet.h"
 
+#include <QLocale>
 #include <QMenu>
 #include <QSystemTrayIcon>
 
@@ -25,6 +26,17 @@ TrayControl::TrayControl(ReminderCycle& cycle, const QIcon& icon, QWidget* windo
         m_pMenu->addAction(tr("&Resume Reminders"), this, [&cycle] { cycle.Resume(); });
     m_pPostponeAction =
         m_pMenu->addAction(tr("Remind Me in &5 Minutes"), this, [&cycle] { cycle.Postpone(5); });
+    // A reminder due in a meeting waits for its end; the count goes on.
+    QMenu* meeting = m_pMenu->addMenu(tr("In a &Meeting"));
+    meeting->setObjectName(QStringLiteral("meetingMenu"));
+    const std::pair<const char*, int> meetings[] = {{QT_TR_NOOP("30 Minutes"), 30},
+                                                    {QT_TR_NOOP("1 Hour"), 60},
+                                                    {QT_TR_NOOP("Until I End It"), 0}};
+    for (const auto& [label, minutes] : meetings)
+        meeting->addAction(tr(label), this,
+                           [&cycle, minutes = minutes] { cycle.StartMeeting(minutes); });
+    m_pEndMeetingAction =
+        m_pMenu->addAction(tr("&End Meeting"), this, [&cycle] { cycle.EndMeeting(); });
     m_pMenu->addSeparator();
     m_pMenu->addAction(QIcon(QStringLiteral(":/icons/menu-open.svg")), tr("&Open...."), this,
                        &TrayControl::openWanted);
@@ -46,16 +58,7 @@ void TrayControl::UpdateState()
 {
     if (m_pTrayIcon == nullptr)
         return;
-    QString state;
-    if (m_cycle.IsPaused())
-        state = m_cycle.PausedUntil().isValid()
-                    ? tr("Reminders paused until %1")
-                          .arg(m_cycle.PausedUntil().toString(QStringLiteral("HH:mm")))
-                    : tr("Reminders paused");
-    else if (m_cycle.IsReminderShowing())
-        state = tr("Reminder showing");
-    else
-        state = tr("Next reminder in %1 minutes").arg(m_cycle.RemainingMinutes());
+    const QString state = StateText();
     // Only what changed goes to the tray: each change is traffic with the
     // tray host, and this runs every minute.
     const QString tip = KindrestPropSheet::TrayTooltip() + QLatin1Char('\n') + state;
@@ -68,4 +71,36 @@ void TrayControl::UpdateState()
     }
     m_pResumeAction->setVisible(m_cycle.IsPaused());
     m_pPostponeAction->setVisible(m_cycle.IsReminderShowing());
+    m_pEndMeetingAction->setVisible(m_cycle.IsInMeeting());
+}
+
+QString TrayControl::StateText() const
+{
+    using Hold = ReminderCycle::HoldReason;
+    const QString hhmm = QStringLiteral("HH:mm");
+    if (m_cycle.IsPaused())
+        return m_cycle.PausedUntil().isValid()
+                   ? tr("Reminders paused until %1").arg(m_cycle.PausedUntil().toString(hhmm))
+                   : tr("Reminders paused");
+    if (m_cycle.IsReminderShowing())
+        return tr("Reminder showing");
+    switch (m_cycle.GetHoldReason())
+    {
+    case Hold::Meeting:
+        return m_cycle.MeetingUntil().isValid()
+                   ? tr("In a meeting until %1").arg(m_cycle.MeetingUntil().toString(hhmm))
+                   : tr("In a meeting");
+    case Hold::OutsideWorkingHours:
+        return m_cycle.TimeOffUntil().isValid()
+                   ? tr("Outside working hours until %1")
+                         .arg(QLocale().toString(m_cycle.TimeOffUntil(),
+                                                 QStringLiteral("ddd HH:mm")))
+                   : tr("Outside working hours");
+    case Hold::FullScreen: return tr("Reminder waits: full-screen window");
+    case Hold::DoNotDisturb: return tr("Reminder waits: do not disturb");
+    case Hold::Microphone: return tr("Reminder waits: microphone in use");
+    case Hold::Camera: return tr("Reminder waits: camera in use");
+    case Hold::None: break;
+    }
+    return tr("Next reminder in %1 minutes").arg(m_cycle.RemainingMinutes());
 }

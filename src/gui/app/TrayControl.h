@@ -25,6 +25,8 @@ public:
     void Attach(QSystemTrayIcon* trayIcon);
     // The icon's look, tooltip and menu for the state of the cycle.
     void UpdateState();
+    // The tooltip's second line: what the cycle does now, and why it waits.
+    QString StateText() const;
 
 signals:
     void openWanted();
@@ -39,5 +41,6 @@ private:
     QSystemTrayIcon* m_pTrayIcon = nullptr;
     QAction* m_pResumeAction = nullptr;
     QAction* m_pPostponeAction = nullptr;
+    QAction* m_pEndMeetingAction = nullptr;
     bool m_bPausedIconShown = false;
 };

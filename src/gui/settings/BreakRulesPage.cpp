@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QTimeEdit>
 
 #include <algorithm>
 
@@ -28,6 +29,45 @@ void BreakRulesPage::CreateControls()
     m_pArrows = new platform::SpinArrows(this);
     m_pHold = new QCheckBox(tr("Hold reminders while a full-screen window is active"), this);
     m_pFollow = new QCheckBox(tr("Show reminders on the screen with the mouse pointer"), this);
+    m_pCalls = new QCheckBox(tr("Hold reminders while the microphone or a camera is in use"), this);
+    m_pDoNotDisturb =
+        new QCheckBox(tr("Hold reminders while the desktop's do-not-disturb is on"), this);
+    m_pWorkingHours = new QCheckBox(tr("Remind only within working hours:"), this);
+    m_pCalls->setObjectName(QStringLiteral("checkHoldCalls"));
+    m_pDoNotDisturb->setObjectName(QStringLiteral("checkHoldDoNotDisturb"));
+    m_pWorkingHours->setObjectName(QStringLiteral("checkWorkingHours"));
+    m_pWorkTimes = new QWidget(this);
+    auto* workTimes = new QGridLayout(m_pWorkTimes);
+    workTimes->setContentsMargins(20, 0, 0, 0);
+    const char* const days[] = {QT_TR_NOOP("Mon"), QT_TR_NOOP("Tue"), QT_TR_NOOP("Wed"),
+                                QT_TR_NOOP("Thu"), QT_TR_NOOP("Fri"), QT_TR_NOOP("Sat"),
+                                QT_TR_NOOP("Sun")};
+    auto* dayRow = new QHBoxLayout;
+    for (std::size_t day = 0; day < m_pWorkDays.size(); ++day)
+    {
+        m_pWorkDays[day] = new QCheckBox(tr(days[day]), m_pWorkTimes);
+        m_pWorkDays[day]->setObjectName(QStringLiteral("checkWorkDay%1").arg(day + 1));
+        dayRow->addWidget(m_pWorkDays[day]);
+    }
+    dayRow->addStretch(1);
+    m_pWorkFrom = new QTimeEdit(m_pWorkTimes);
+    m_pWorkTo = new QTimeEdit(m_pWorkTimes);
+    m_pWorkFrom->setObjectName(QStringLiteral("timeWorkFrom"));
+    m_pWorkTo->setObjectName(QStringLiteral("timeWorkTo"));
+    auto* timeRow = new QHBoxLayout;
+    timeRow->addWidget(new QLabel(tr("from"), m_pWorkTimes));
+    for (QTimeEdit* edit : {m_pWorkFrom, m_pWorkTo})
+    {
+        edit->setDisplayFormat(QStringLiteral("HH:mm"));
+        if (edit == m_pWorkTo)
+            timeRow->addWidget(new QLabel(tr("to"), m_pWorkTimes));
+        timeRow->addWidget(edit);
+    }
+    timeRow->addWidget(new QLabel(tr("(an end before the start is on the next day)"), m_pWorkTimes),
+                       1);
+    workTimes->addLayout(dayRow, 0, 0);
+    workTimes->addLayout(timeRow, 1, 0);
+    connect(m_pWorkingHours, &QCheckBox::toggled, m_pWorkTimes, &QWidget::setEnabled);
     m_pSave = new QPushButton(tr("Save"), this);
     m_pMinutes->setObjectName(QStringLiteral("editNaturalBreak"));
     m_pMinutes->setValidator(
@@ -61,9 +101,13 @@ void BreakRulesPage::CreateControls()
     layout->setVerticalSpacing(14);
     layout->addLayout(minutes, 0, 0);
     layout->addWidget(m_pHold, 1, 0);
-    layout->addWidget(m_pFollow, 2, 0);
-    layout->addWidget(m_pSave, 3, 0, Qt::AlignLeft);
-    layout->setRowStretch(4, 1);
+    layout->addWidget(m_pCalls, 2, 0);
+    layout->addWidget(m_pDoNotDisturb, 3, 0);
+    layout->addWidget(m_pWorkingHours, 4, 0);
+    layout->addWidget(m_pWorkTimes, 5, 0);
+    layout->addWidget(m_pFollow, 6, 0);
+    layout->addWidget(m_pSave, 7, 0, Qt::AlignLeft);
+    layout->setRowStretch(8, 1);
 }
 
 bool BreakRulesPage::OnInitDialog()
@@ -83,6 +127,29 @@ void BreakRulesPage::DoDataExchange(platform::DataExchange& dx)
         m_pArrows->SetPos(minutes);
     dx.Check(m_pHold, m_values[BreakRules::kHoldRow]);
     dx.Check(m_pFollow, m_values[BreakRules::kFollowRow]);
+    dx.Check(m_pCalls, m_values[BreakRules::kCallsRow]);
+    dx.Check(m_pDoNotDisturb, m_values[BreakRules::kDoNotDisturbRow]);
+    dx.Check(m_pWorkingHours, m_values[BreakRules::kWorkingHoursRow]);
+    if (dx.HasFailed())
+        return;
+    int& days = m_values[BreakRules::kWorkDaysRow];
+    for (std::size_t day = 0; day < m_pWorkDays.size(); ++day)
+    {
+        int on = (days >> day) & 1;
+        dx.Check(m_pWorkDays[day], on);
+        days = on != 0 ? days | (1 << day) : days & ~(1 << day);
+    }
+    const std::pair<QTimeEdit*, int*> times[] = {{m_pWorkFrom, &m_values[BreakRules::kWorkFromRow]},
+                                                 {m_pWorkTo, &m_values[BreakRules::kWorkToRow]}};
+    for (const auto& [edit, minutes] : times)
+    {
+        if (dx.IsSaving())
+            *minutes = edit->time().hour() * 60 + edit->time().minute();
+        else
+            edit->setTime(QTime(*minutes / 60, *minutes % 60));
+    }
+    if (!dx.IsSaving())
+        m_pWorkTimes->setEnabled(m_pWorkingHours->isChecked());
 }
 
 void BreakRulesPage::OnSave()

@@ -10,13 +10,16 @@ class BreakRulesOwner;
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
+class QTimeEdit;
+class QWidget;
 namespace platform
 {
 class SpinArrows;
 }
 
-// The "Break Rules" page: the natural-break minutes, the full-screen hold and
-// the pointer's monitor. It shows and saves the rules of their owner, which
+// The "Break Rules" page: the natural-break minutes, the holds (full screen,
+// microphone or camera, do-not-disturb), the working hours and the pointer's
+// monitor. It shows and saves the rules of their owner, which
 // tells the program to apply them.
 class BreakRulesPage final : public platform::PropertyPage
 {
@@ -34,6 +37,13 @@ public:
     platform::SpinArrows* GetMinutesArrows() const { return m_pArrows; }
     QCheckBox* GetHoldBox() const { return m_pHold; }
     QCheckBox* GetFollowBox() const { return m_pFollow; }
+    QCheckBox* GetCallsBox() const { return m_pCalls; }
+    QCheckBox* GetDoNotDisturbBox() const { return m_pDoNotDisturb; }
+    QCheckBox* GetWorkingHoursBox() const { return m_pWorkingHours; }
+    // dayOfWeek 1 (Monday) to 7.
+    QCheckBox* GetWorkDayBox(int dayOfWeek) const { return m_pWorkDays.at(dayOfWeek - 1); }
+    QTimeEdit* GetWorkFromBox() const { return m_pWorkFrom; }
+    QTimeEdit* GetWorkToBox() const { return m_pWorkTo; }
     QPushButton* GetSaveButton() const { return m_pSave; }
 
 protected:
@@ -47,6 +57,13 @@ private:
     platform::SpinArrows* m_pArrows = nullptr;
     QCheckBox* m_pHold = nullptr;
     QCheckBox* m_pFollow = nullptr;
+    QCheckBox* m_pCalls = nullptr;
+    QCheckBox* m_pDoNotDisturb = nullptr;
+    QCheckBox* m_pWorkingHours = nullptr;
+    std::array<QCheckBox*, 7> m_pWorkDays{};
+    QTimeEdit* m_pWorkFrom = nullptr;
+    QTimeEdit* m_pWorkTo = nullptr;
+    QWidget* m_pWorkTimes = nullptr; // the days and times, usable while the rule is on
     QPushButton* m_pSave = nullptr;
 
     BreakRulesOwner* m_pRules = nullptr;

@@ -1,0 +1,264 @@
+// The microphone and camera holds' sources against the real thing: a sound
+// server of the test's own (PulseAudio with a null source "mic" and a null
+// sink, in a runtime folder of its own) with parecord as the program in a
+// call, and a child process holding a stand-in video device open.
+#include "platform/services/SoundServer.h"
+#include "platform/services/VideoDevices.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cstring>
+#include <memory>
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace
+{
+// A socket that takes connections into its backlog and never answers.
+class SilentListener
+{
+public:
+    ~SilentListener()
+    {
+        if (m_fd >= 0)
+            close(m_fd);
+    }
+    bool Listen(const QString& path)
+    {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray name = QFile::encodeName(path);
+        if (name.size() >= int(sizeof(address.sun_path)))
+            return false;
+        std::memcpy(address.sun_path, name.constData(), name.size());
+        m_fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        return m_fd >= 0 &&
+               bind(m_fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0 &&
+               listen(m_fd, 8) == 0;
+    }
+
+private:
+    int m_fd = -1;
+};
+
+// Runs a program until the end of the scope.
+struct Child
+{
+    explicit Child(const QString& program, const QStringList& arguments)
+    {
+        process.start(program, arguments);
+    }
+    ~Child()
+    {
+        process.kill();
+        process.waitForFinished();
+    }
+    QProcess process;
+};
+
+int SourceOutputs()
+{
+    QProcess pactl;
+    pactl.start(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("short"),
+                                          QStringLiteral("source-outputs")});
+    if (!pactl.waitForFinished() || pactl.exitCode() != 0)
+        return -1;
+    return int(pactl.readAllStandardOutput().count('\n'));
+}
+} // namespace
+
+class TestCallDevices : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void microphone_data();
+    void microphone();
+    void noServerNoHold_data();
+    void noServerNoHold();
+    void camera_data();
+    void camera();
+
+private:
+    QTemporaryDir m_runtime;
+    std::unique_ptr<QProcess> m_server;
+};
+
+void TestCallDevices::initTestCase()
+{
+    QVERIFY(m_runtime.isValid());
+    QVERIFY(QFile::setPermissions(m_runtime.path(),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    // libpulse and the server both find the socket through these.
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path()));
+    qunsetenv("PULSE_SERVER");
+    m_server = std::make_unique<QProcess>();
+    m_server->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_server->start(QStringLiteral("pulseaudio"),
+                    {QStringLiteral("-n"), QStringLiteral("--daemonize=no"),
+                     QStringLiteral("--exit-idle-time=-1"), QStringLiteral("--disallow-exit"),
+                     QStringLiteral("--log-level=error"), QStringLiteral("-L"),
+                     QStringLiteral("module-null-sink"), QStringLiteral("-L"),
+                     QStringLiteral("module-null-source source_name=mic"), QStringLiteral("-L"),
+                     QStringLiteral("module-native-protocol-unix")});
+    QVERIFY2(m_server->waitForStarted(), "pulseaudio missing: run scripts/bootstrap.sh");
+    QTRY_COMPARE_WITH_TIMEOUT(SourceOutputs(), 0, 15000);
+}
+
+void TestCallDevices::cleanupTestCase()
+{
+    if (m_server)
+    {
+        m_server->terminate();
+        if (!m_server->waitForFinished(5000))
+            m_server->kill();
+    }
+}
+
+void TestCallDevices::microphone_data()
+{
+    QTest::addColumn<QStringList>("devices"); // what parecord records, one each
+    QTest::addColumn<bool>("inUse");
+
+    QTest::newRow("nothing records") << QStringList() << false;
+    QTest::newRow("a program records the microphone") << QStringList{"mic"} << true;
+    QTest::newRow("a program records an output (monitor)") << QStringList{"null.monitor"} << false;
+    QTest::newRow("both") << QStringList{"null.monitor", "mic"} << true;
+}
+
+void TestCallDevices::microphone()
+{
+    QFETCH(QStringList, devices);
+    QFETCH(bool, inUse);
+
+    std::vector<std::unique_ptr<Child>> recorders;
+    for (const QString& device : devices)
+        recorders.push_back(std::make_unique<Child>(
+            QStringLiteral("parecord"),
+            QStringList{QStringLiteral("--device=") + device, QStringLiteral("--raw"),
+                        QStringLiteral("/dev/null")}));
+    // Every stream is there before the question.
+    QTRY_COMPARE_WITH_TIMEOUT(SourceOutputs(), int(devices.size()), 10000);
+
+    platform::SoundServer server;
+    QCOMPARE(server.IsMicrophoneInUse(), std::optional<bool>(inUse));
+    // Asked again, on a connection of its own, once the programs are gone.
+    recorders.clear();
+    QTRY_COMPARE_WITH_TIMEOUT(SourceOutputs(), 0, 10000);
+    QCOMPARE(server.IsMicrophoneInUse(), std::optional<bool>(false));
+}
+
+void TestCallDevices::noServerNoHold_data()
+{
+    QTest::addColumn<bool>("listening"); // a socket that takes the call but never answers
+
+    QTest::newRow("no server") << false;
+    QTest::newRow("a server that hangs") << true;
+}
+
+void TestCallDevices::noServerNoHold()
+{
+    QFETCH(bool, listening);
+
+    const QString socket = m_runtime.filePath(QStringLiteral("hung"));
+    SilentListener hung;
+    if (listening)
+        QVERIFY(hung.Listen(socket));
+    qputenv("PULSE_SERVER", QFile::encodeName(QStringLiteral("unix:") + socket));
+    platform::SoundServer server;
+    QElapsedTimer clock;
+    clock.start();
+    const std::optional<bool> inUse = server.IsMicrophoneInUse(300);
+    const qint64 waited = clock.elapsed();
+    qunsetenv("PULSE_SERVER");
+    QVERIFY(!inUse.has_value());
+    // Bounded: the question gives up at its time, not at libpulse's own.
+    QVERIFY2(waited < 3000, qPrintable(QString::number(waited)));
+}
+
+void TestCallDevices::camera_data()
+{
+    QTest::addColumn<QString>("holder"); // "child", "self", "nobody" (another user), "none"
+    QTest::addColumn<QString>("held");   // the file held open
+    QTest::addColumn<bool>("inUse");
+
+    QTest::newRow("a process of ours holds it") << "child"
+                                                << "video0" << true;
+    QTest::newRow("a device of another name") << "child"
+                                              << "vbi0" << false;
+    QTest::newRow("nobody holds it") << "none"
+                                     << "video0" << false;
+    QTest::newRow("only this program") << "self"
+                                       << "video0" << false;
+    QTest::newRow("another user's process") << "nobody"
+                                            << "video0" << false;
+}
+
+void TestCallDevices::camera()
+{
+    QFETCH(QString, holder);
+    QFETCH(QString, held);
+    QFETCH(bool, inUse);
+
+    QTemporaryDir dev;
+    QVERIFY(dev.isValid());
+    QVERIFY(QFile::setPermissions(dev.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                  QFile::ExeOwner | QFile::ReadOther |
+                                                  QFile::ExeOther));
+    const QString path = dev.filePath(held);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther));
+    const std::string prefix =
+        QFile::encodeName(dev.filePath(QStringLiteral("video"))).toStdString();
+
+    // The shell opens the file and becomes sleep, which keeps it open.
+    const QStringList script = {QStringLiteral("-c"),
+                                QStringLiteral("exec 3<\"$0\"; exec sleep 60"), path};
+    std::unique_ptr<Child> child;
+    int fd = -1;
+    if (holder == "child")
+        child = std::make_unique<Child>(QStringLiteral("sh"), script);
+    else if (holder == "nobody")
+    {
+        if (::getuid() != 0)
+            QSKIP("needs root to run a process as another user");
+        child = std::make_unique<Child>(
+            QStringLiteral("setpriv"),
+            QStringList{QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
+                        QStringLiteral("--clear-groups"), QStringLiteral("sh")} +
+                script);
+    }
+    else if (holder == "self")
+        fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (child)
+    {
+        // The file open in the child before the question.
+        const QString fdLink = QStringLiteral("/proc/%1/fd/3").arg(child->process.processId());
+        QTRY_COMPARE_WITH_TIMEOUT(QFile::symLinkTarget(fdLink), path, 10000);
+    }
+
+    QCOMPARE(platform::IsVideoDeviceOpen("/proc", prefix), inUse);
+    if (fd >= 0)
+        ::close(fd);
+    if (child)
+    {
+        child.reset();
+        QVERIFY(!platform::IsVideoDeviceOpen("/proc", prefix));
+    }
+    QVERIFY(!platform::IsVideoDeviceOpen(
+        QFile::encodeName(dev.filePath(QStringLiteral("no-proc"))).toStdString(), prefix));
+}
+
+QTEST_GUILESS_MAIN(TestCallDevices)
+#include "tst_calldevices.moc"
