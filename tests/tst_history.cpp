@@ -215,7 +215,8 @@ void TestHistory::recording_data()
     // ticks, a minute each; "sN" N seconds without a tick; "esc" the window
     // closed at once; "postpone=M"; "preview" and "close" of a preview;
     // "i=M" idle minutes from now on; "f=1"/"f=0" a full-screen window;
-    // "pause=M", "resume"; "off"/"on" the history's switch. The recorder
+    // "pause=M", "resume"; "mic=1"/"mic=0" the microphone in use; "meet" a
+    // meeting until ended, "endmeet"; "off"/"on" the history's switch. The recorder
     // ends after the steps, which writes what is still open.
     QTest::addColumn<QString>("start"); // HH:mm on kDay
     QTest::addColumn<QString>("steps");
@@ -270,6 +271,23 @@ void TestHistory::recording_data()
         << "f=1 t12 f=0 t4"
         << "active 09:00:00 600; hold 09:10:00 180 full_screen; completed 09:13:00 180"
         << "2026-12-15 1/1/0/0 nb=0,0 p=0 a=10";
+    QTest::newRow("a hold for the microphone")
+        << "09:00"
+        << "mic=1 t12 mic=0 t4"
+        << "active 09:00:00 600; hold 09:10:00 180 microphone; completed 09:13:00 180"
+        << "2026-12-15 1/1/0/0 nb=0,0 p=0 a=10";
+    // A meeting holds from its start, beside a hold that begins in it.
+    QTest::newRow("a meeting, and a full-screen window in it")
+        << "09:00"
+        << "t3 meet t9 f=1 endmeet t2 f=0 t4"
+        << "active 09:00:00 600; hold 09:03:00 540 meeting; hold 09:13:00 120 full_screen; "
+           "completed 09:15:00 180"
+        << "2026-12-15 1/1/0/0 nb=0,0 p=0 a=10";
+    QTest::newRow("a meeting still on at the end")
+        << "09:00"
+        << "t2 meet t5"
+        << "active 09:00:00 420; hold 09:02:00 300 meeting"
+        << "2026-12-15 0/0/0/0 nb=0,0 p=0 a=7";
     QTest::newRow("switched off: nothing") << "09:00"
                                            << "off t13 t13"
                                            << ""
@@ -292,13 +310,15 @@ void TestHistory::recording()
     FakeMinuteTimer timer;
     ReminderCycle cycle(&timer);
     cycle.SetTimesSource([] { return ReminderCycle::Times{10, 3}; });
-    cycle.SetRules({5, true});
+    cycle.SetRules({5, true, true});
     QDateTime now(kDay, QTime::fromString(start, QStringLiteral("HH:mm")));
     const QDateTime began = now;
     std::optional<int> idle = 0;
     bool fullScreen = false;
+    bool microphone = false;
     cycle.SetIdleSource([&] { return idle; });
     cycle.SetFullScreenSource([&] { return fullScreen; });
+    cycle.SetHoldSource(ReminderCycle::HoldReason::Microphone, [&] { return microphone; });
     cycle.SetClock([&] { return now; });
     cycle.SetBootClock([&] { return 1000000 + began.msecsTo(now); });
     cycle.SetAwakeClock([&] { return 1000000 + began.msecsTo(now); });
@@ -345,6 +365,12 @@ void TestHistory::recording()
                 idle = value.toInt();
             else if (step.startsWith(QLatin1String("f=")))
                 fullScreen = value == QLatin1String("1");
+            else if (step.startsWith(QLatin1String("mic=")))
+                microphone = value == QLatin1String("1");
+            else if (step == QLatin1String("meet"))
+                cycle.StartMeeting(0);
+            else if (step == QLatin1String("endmeet"))
+                cycle.EndMeeting();
             else if (step.startsWith(QLatin1String("pause=")))
                 cycle.Pause(value.toInt());
             else if (step == QLatin1String("resume"))
