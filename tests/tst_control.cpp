@@ -60,6 +60,8 @@ private slots:
 
     void cycleStates_data();
     void cycleStates();
+    void holdsInTheStatus_data();
+    void holdsInTheStatus();
 };
 
 void TestControl::durations_data()
@@ -147,6 +149,12 @@ void TestControl::commandLines_data()
     QTest::newRow("postpone 10m") << "postpone 10m" << int(ControlCommand::Postpone) << 10 << false
                                   << false;
     QTest::newRow("quit") << "quit" << int(ControlCommand::Quit) << 0 << false << false;
+    QTest::newRow("meeting until ended")
+        << "meeting" << int(ControlCommand::StartMeeting) << 0 << false << false;
+    QTest::newRow("meeting 1h") << "meeting 1h" << int(ControlCommand::StartMeeting) << 60 << false
+                                << false;
+    QTest::newRow("meeting end") << "meeting end" << int(ControlCommand::EndMeeting) << 0 << false
+                                 << false;
     QTest::newRow("--help") << "--help" << int(ControlCommand::Help) << 0 << false << false;
     QTest::newRow("-h") << "-h" << int(ControlCommand::Help) << 0 << false << false;
     QTest::newRow("help after a command")
@@ -194,6 +202,10 @@ void TestControl::usageErrors_data()
                                                           << "5";
     QTest::newRow("two durations") << "pause 5m 10m"
                                    << "10m";
+    QTest::newRow("a duration after the meeting's end") << "meeting end 5m"
+                                                        << "5m";
+    QTest::newRow("end to another command") << "pause end"
+                                            << "end";
     QTest::newRow("duration to a command without one") << "resume 5m"
                                                        << "5m";
     QTest::newRow("duration to status") << "status 5"
@@ -270,8 +282,7 @@ void TestControl::historyReadsItsOwnArguments_data()
     QTest::newRow("bare") << "history" << QStringList{};
     QTest::newRow("days and csv") << "history --days 30 --csv"
                                   << QStringList{"--days", "30", "--csv"};
-    QTest::newRow("a bad option is its own to refuse") << "history --json"
-                                                       << QStringList{"--json"};
+    QTest::newRow("a bad option is its own to refuse") << "history --json" << QStringList{"--json"};
 }
 
 void TestControl::historyReadsItsOwnArguments()
@@ -336,11 +347,22 @@ void TestControl::sentences_data()
                                        << "Paused until " + later.toString("ddd") + " 09:05";
     QTest::newRow("paused until resumed") << "paused" << -1 << qint64(0) << "Paused";
     QTest::newRow("reminder") << "reminder" << -1 << qint64(0) << "Reminder showing";
-    QTest::newRow("holding") << "holding" << 1 << qint64(0)
-                             << "Reminder waiting for the full-screen window";
+    QTest::newRow("holding") << "holding" << 1 << qint64(0) << "Reminder waits: full-screen window";
+    QTest::newRow("holding, microphone")
+        << "holding:microphone" << 1 << qint64(0) << "Reminder waits: microphone in use";
+    QTest::newRow("holding, camera")
+        << "holding:camera" << 1 << qint64(0) << "Reminder waits: camera in use";
+    QTest::newRow("holding, do not disturb")
+        << "holding:do-not-disturb" << 1 << qint64(0) << "Reminder waits: do not disturb";
+    QTest::newRow("a meeting until a time today")
+        << "meeting" << 5 << today.toSecsSinceEpoch() << "In a meeting until 14:30";
+    QTest::newRow("a meeting until ended") << "meeting" << 5 << qint64(0) << "In a meeting";
+    QTest::newRow("outside working hours")
+        << "time-off" << -1 << later.toSecsSinceEpoch()
+        << "Outside working hours until " + later.toString("ddd") + " 09:05";
     QTest::newRow("natural break")
         << "natural-break" << 40 << qint64(0) << "On a break away from the computer";
-    QTest::newRow("a state of a newer copy") << "meeting" << 5 << qint64(0) << "meeting";
+    QTest::newRow("a state of a newer copy") << "lunch" << 5 << qint64(0) << "lunch";
 }
 
 void TestControl::sentences()
@@ -349,7 +371,13 @@ void TestControl::sentences()
     QFETCH(int, minutes);
     QFETCH(qint64, pausedUntil);
     QFETCH(QString, sentence);
-    QCOMPARE(StatusSentence({state, minutes, pausedUntil, 40, 3}), sentence);
+    // "state:reason"; the time is the pause's end, or else the hold's.
+    ControlStatus status;
+    status.state = state.section(QLatin1Char(':'), 0, 0);
+    status.holdReason = state.section(QLatin1Char(':'), 1);
+    status.minutesToNextReminder = minutes;
+    (status.state == QLatin1String("paused") ? status.pausedUntil : status.holdUntil) = pausedUntil;
+    QCOMPARE(StatusSentence(status), sentence);
 }
 
 void TestControl::jsonLine_data()
@@ -383,7 +411,11 @@ void TestControl::jsonLine()
     QFETCH(qint64, pausedUntil);
     QFETCH(QString, line);
 
-    const QString json = StatusJson({state, minutes, pausedUntil, 40, 3});
+    ControlStatus status{state, minutes, pausedUntil, 40, 3, {}, 0};
+    // What tells the sentence why a reminder waits stays out of the line.
+    status.holdReason = QStringLiteral("microphone");
+    status.holdUntil = 1797258600;
+    const QString json = StatusJson(status);
     QCOMPARE(json, line);
     QVERIFY(!json.contains(QLatin1Char('\n')));
     // Valid JSON whose state reads back as given.
@@ -396,10 +428,13 @@ void TestControl::jsonLine()
 
 void TestControl::propertiesRoundTrip()
 {
-    const ControlStatus status{QStringLiteral("paused"), -1, 4102444800LL, 45, 2};
+    const ControlStatus status{QStringLiteral("paused"), -1,          4102444800LL, 45, 2,
+                               QStringLiteral("camera"), 4102444860LL};
     const QVariantMap properties = PropertiesOf(status);
-    QCOMPARE(properties.keys(), (QStringList{"IntervalMinutes", "LifeMinutes",
-                                             "MinutesToNextReminder", "PausedUntil", "State"}));
+    QCOMPARE(properties.keys(),
+             (QStringList{"HoldReason", "HoldUntil", "IntervalMinutes", "LifeMinutes",
+                          "MinutesToNextReminder", "PausedUntil", "State"}));
+    QCOMPARE(properties.value("HoldUntil").metaType(), QMetaType::fromType<qlonglong>());
     // The bus types: s, i, x, i, i.
     QCOMPARE(properties.value("PausedUntil").metaType(), QMetaType::fromType<qlonglong>());
     QCOMPARE(properties.value("MinutesToNextReminder").metaType(), QMetaType::fromType<int>());
@@ -506,6 +541,95 @@ void TestControl::cycleStates()
     QCOMPARE(status.pausedUntil,
              pausedUntilSet ? QDateTime(QDate(2026, 12, 15), QTime(14, 30)).toSecsSinceEpoch()
                             : qint64(0));
+}
+
+void TestControl::holdsInTheStatus_data()
+{
+    // t: tick, m: a meeting until ended, M: a meeting of 30 minutes, e: its
+    // end, c: the microphone in use, w: working hours from 15:00 (it is 14:00
+    // on a Tuesday), P: pause until resumed.
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("until"); // HH:mm today, or empty
+
+    QTest::newRow("a meeting until ended") << "tm"
+                                           << "meeting" << 9 << ""
+                                           << "";
+    QTest::newRow("a meeting of 30 minutes") << "tM"
+                                             << "meeting" << 9 << ""
+                                             << "14:30";
+    QTest::newRow("a reminder due in a meeting waits") << "tttttttttmt"
+                                                       << "meeting" << 1 << ""
+                                                       << "";
+    QTest::newRow("the meeting ended") << "tme"
+                                       << "counting" << 9 << ""
+                                       << "";
+    QTest::newRow("the microphone holds") << "tttttttttct"
+                                          << "holding" << 1 << "microphone"
+                                          << "";
+    QTest::newRow("the full-screen window holds") << "tttttttttft"
+                                                  << "holding" << 1 << "full-screen"
+                                                  << "";
+    QTest::newRow("outside working hours") << "tw"
+                                           << "time-off" << -1 << ""
+                                           << "15:00";
+    QTest::newRow("paused outside working hours") << "wP"
+                                                  << "paused" << -1 << ""
+                                                  << "15:00";
+}
+
+void TestControl::holdsInTheStatus()
+{
+    QFETCH(QString, steps);
+    QFETCH(QString, state);
+    QFETCH(int, minutes);
+    QFETCH(QString, reason);
+    QFETCH(QString, until);
+
+    const QDateTime now(QDate(2026, 12, 15), QTime(14, 0));
+    FakeMinuteTimer timer;
+    ReminderCycle cycle(&timer);
+    cycle.SetTimesSource([] { return ReminderCycle::Times{10, 3}; });
+    ReminderCycle::Rules rules{0, true, true};
+    cycle.SetRules(rules);
+    bool fullScreen = false;
+    bool microphone = false;
+    cycle.SetFullScreenSource([&fullScreen] { return fullScreen; });
+    cycle.SetHoldSource(ReminderCycle::HoldReason::Microphone,
+                        [&microphone] { return microphone; });
+    cycle.SetClock([now] { return now; });
+    cycle.SetBootClock([] { return qint64(0); });
+    for (const QChar step : steps)
+    {
+        switch (step.toLatin1())
+        {
+        case 't': timer.Fire(); break;
+        case 'm': cycle.StartMeeting(0); break;
+        case 'M': cycle.StartMeeting(30); break;
+        case 'e': cycle.EndMeeting(); break;
+        case 'c': microphone = true; break;
+        case 'f': fullScreen = true; break;
+        case 'P': cycle.Pause(0); break;
+        case 'w':
+            rules.workingHours.on = true;
+            rules.workingHours.days = 0x1f;
+            rules.workingHours.fromMinute = 15 * 60;
+            rules.workingHours.toMinute = 18 * 60;
+            cycle.SetRules(rules);
+            break;
+        }
+    }
+    const ControlStatus status = StatusOfCycle(cycle);
+    QCOMPARE(status.state, state);
+    QCOMPARE(status.minutesToNextReminder, minutes);
+    QCOMPARE(status.holdReason, reason);
+    QCOMPARE(status.holdUntil,
+             until.isEmpty()
+                 ? qint64(0)
+                 : QDateTime(now.date(), QTime::fromString(until, QStringLiteral("HH:mm")))
+                       .toSecsSinceEpoch());
 }
 
 QTEST_GUILESS_MAIN(TestControl)

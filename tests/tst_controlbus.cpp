@@ -166,13 +166,14 @@ void TestControlBus::Steps(const QString& steps)
         case 't': m_timer->Fire(); break;
         case 'b': m_cycle->TakeBreakNow(); break;
         case 'p': m_cycle->Pause(0); break;
+        case 'm': m_cycle->StartMeeting(0); break;
         }
     }
 }
 
 void TestControlBus::methods_data()
 {
-    QTest::addColumn<QString>("before"); // t: tick, b: break now, p: pause
+    QTest::addColumn<QString>("before"); // t: tick, b: break now, p: pause, m: a meeting
     QTest::addColumn<QString>("method");
     QTest::addColumn<QVariantList>("arguments");
     QTest::addColumn<QString>("error"); // empty: a plain reply
@@ -236,6 +237,18 @@ void TestControlBus::methods_data()
     QTest::newRow("Postpone while paused")
         << "p"
         << "Postpone" << u(5) << control::kRefusedError << "paused" << -1 << 0LL;
+    QTest::newRow("StartMeeting 30") << "t"
+                                     << "StartMeeting" << u(30) << ""
+                                     << "meeting" << 9 << 0LL;
+    QTest::newRow("StartMeeting past a year")
+        << "t"
+        << "StartMeeting" << u(kMaxDurationMinutes + 1) << invalid << "counting" << 9 << 0LL;
+    QTest::newRow("EndMeeting") << "tm"
+                                << "EndMeeting" << QVariantList() << ""
+                                << "counting" << 9 << 0LL;
+    QTest::newRow("EndMeeting with no meeting")
+        << "t"
+        << "EndMeeting" << QVariantList() << control::kRefusedError << "counting" << 9 << 0LL;
     QTest::newRow("ShowMainWindow") << ""
                                     << "ShowMainWindow" << QVariantList() << ""
                                     << "counting" << 10 << 0LL;
@@ -284,8 +297,10 @@ void TestControlBus::properties()
 {
     Steps("ttt");
     const QVariantMap all = AllProperties();
-    QCOMPARE(all.keys(), (QStringList{"IntervalMinutes", "LifeMinutes", "MinutesToNextReminder",
-                                      "PausedUntil", "State"}));
+    QCOMPARE(all.keys(), (QStringList{"HoldReason", "HoldUntil", "IntervalMinutes", "LifeMinutes",
+                                      "MinutesToNextReminder", "PausedUntil", "State"}));
+    QCOMPARE(all.value("HoldReason").metaType(), QMetaType::fromType<QString>());
+    QCOMPARE(all.value("HoldUntil").metaType(), QMetaType::fromType<qlonglong>());
     // The bus types of the interface: s, i, x, i, i.
     QCOMPARE(all.value("State").metaType(), QMetaType::fromType<QString>());
     QCOMPARE(all.value("MinutesToNextReminder").metaType(), QMetaType::fromType<int>());
@@ -581,6 +596,22 @@ void TestControlBus::commandLine_data()
                                                         << "postpone" << 4 << ""
                                                         << "No reminder is showing"
                                                         << "counting" << 9;
+    QTest::newRow("meeting 30m") << "t"
+                                 << "meeting 30m" << 0 << ""
+                                 << ""
+                                 << "meeting" << 9;
+    QTest::newRow("status in a meeting") << "tm"
+                                         << "status" << 0 << "In a meeting\n"
+                                         << ""
+                                         << "meeting" << 9;
+    QTest::newRow("meeting end") << "tm"
+                                 << "meeting end" << 0 << ""
+                                 << ""
+                                 << "counting" << 9;
+    QTest::newRow("meeting end with no meeting: refused") << "t"
+                                                          << "meeting end" << 4 << ""
+                                                          << "No meeting is on"
+                                                          << "counting" << 9;
     QTest::newRow("quit") << ""
                           << "quit" << 0 << ""
                           << ""

@@ -281,6 +281,10 @@ check "status --watch follows to the reminder" wait_for 10 grep -q '"state":"rem
 check "postpone 3m ends the reminder" sh -c "'$prog/kindrest' postpone 3m && \
   '$prog/kindrest' status | grep -Eqx 'Next reminder in [1-3] minutes?'"
 check "the reminder window goes" wait_for 10 bash -c '. "$0"; ! kindrest_window poem' "$here/xsession.sh"
+kr meeting 30m
+check "meeting 30m: in a meeting until a time" sh -c "'$prog/kindrest' status | grep -Eqx 'In a meeting until [0-9]{2}:[0-9]{2}'"
+kr meeting end
+check "meeting end: out of the meeting" test "$(json_field state)" != '"meeting"'
 kr pause
 check "postpone with no reminder is refused with 4" sh -c "'$prog/kindrest' postpone; test \$? -eq 4"
 if command -v jq >/dev/null; then

@@ -50,6 +50,11 @@ const std::vector<ControlCommandRow>& ControlCommandTable()
          ControlCommandRow::OptionalDuration, 5, false, false},
         {"quit", ControlCommand::Quit, "", QT_TRANSLATE_NOOP("ControlCommand", "End Kindrest"),
          ControlCommandRow::NoDuration, 0, false, false},
+        {"meeting", ControlCommand::StartMeeting, "[DURATION | end]",
+         QT_TRANSLATE_NOOP("ControlCommand",
+                           "Hold reminders for a meeting (without DURATION: until 'meeting "
+                           "end'); a reminder due meanwhile comes after it"),
+         ControlCommandRow::OptionalDuration, 0, false, false},
         {"history", ControlCommand::History, "[--days N] [--csv]",
          QT_TRANSLATE_NOOP("ControlCommand",
                            "Print the break history, one row a day (read from its file; "
@@ -75,7 +80,8 @@ bool IsControlCommandLine(const QStringList& arguments)
 bool ParseControlCommand(const QStringList& arguments, ControlCommand* command, std::string* error)
 {
     // Such a command's options are its own business.
-    if (const ControlCommandRow* row = arguments.isEmpty() ? nullptr : FindCommand(arguments.front());
+    if (const ControlCommandRow* row =
+            arguments.isEmpty() ? nullptr : FindCommand(arguments.front());
         row != nullptr && row->readsOwnArguments)
     {
         ControlCommand parsed;
@@ -122,7 +128,14 @@ bool ParseControlCommand(const QStringList& arguments, ControlCommand* command, 
     parsed.json = parser.isSet(json);
     parsed.watch = parser.isSet(watch);
 
-    if (row->duration == ControlCommandRow::OptionalDuration && !words.isEmpty())
+    // The meeting's end is a word of its own.
+    if (row->action == ControlCommand::StartMeeting && !words.isEmpty() &&
+        words.front() == QLatin1String("end"))
+    {
+        parsed.action = ControlCommand::EndMeeting;
+        words.removeFirst();
+    }
+    else if (row->duration == ControlCommandRow::OptionalDuration && !words.isEmpty())
     {
         if (!ParseDuration(words.front(), &parsed.minutes, error))
             return false;

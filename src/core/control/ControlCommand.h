@@ -28,10 +28,12 @@ struct ControlCommand
         Resume,
         Postpone,
         Quit,
+        StartMeeting,
+        EndMeeting,
         History,
     };
     Action action = Help;
-    int minutes = 0; // Pause: 0 until resumed; Postpone: the minutes
+    int minutes = 0; // Pause, StartMeeting: 0 until ended; Postpone: the minutes
     bool json = false;
     bool watch = false;
     // The arguments after the word of a command that reads its own.

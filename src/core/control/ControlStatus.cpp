@@ -12,6 +12,8 @@ const QString kMinutes = QStringLiteral("MinutesToNextReminder");
 const QString kPausedUntil = QStringLiteral("PausedUntil");
 const QString kInterval = QStringLiteral("IntervalMinutes");
 const QString kLife = QStringLiteral("LifeMinutes");
+const QString kHoldReason = QStringLiteral("HoldReason");
+const QString kHoldUntil = QStringLiteral("HoldUntil");
 
 QString Tr(const char* text)
 {
@@ -37,7 +39,8 @@ bool ControlStatus::operator==(const ControlStatus& other) const
 {
     return state == other.state && minutesToNextReminder == other.minutesToNextReminder &&
            pausedUntil == other.pausedUntil && intervalMinutes == other.intervalMinutes &&
-           lifeMinutes == other.lifeMinutes;
+           lifeMinutes == other.lifeMinutes && holdReason == other.holdReason &&
+           holdUntil == other.holdUntil;
 }
 
 QVariantMap PropertiesOf(const ControlStatus& status)
@@ -46,7 +49,9 @@ QVariantMap PropertiesOf(const ControlStatus& status)
             {kMinutes, status.minutesToNextReminder},
             {kPausedUntil, status.pausedUntil},
             {kInterval, status.intervalMinutes},
-            {kLife, status.lifeMinutes}};
+            {kLife, status.lifeMinutes},
+            {kHoldReason, status.holdReason},
+            {kHoldUntil, status.holdUntil}};
 }
 
 ControlStatus StatusFromProperties(const QVariantMap& properties)
@@ -57,6 +62,8 @@ ControlStatus StatusFromProperties(const QVariantMap& properties)
     Take(properties, kPausedUntil, &status.pausedUntil);
     Take(properties, kInterval, &status.intervalMinutes);
     Take(properties, kLife, &status.lifeMinutes);
+    Take(properties, kHoldReason, &status.holdReason);
+    Take(properties, kHoldUntil, &status.holdUntil);
     return status;
 }
 
@@ -67,20 +74,36 @@ QString StatusSentence(const ControlStatus& status)
         return status.minutesToNextReminder == 1
                    ? Tr("Next reminder in 1 minute")
                    : Tr("Next reminder in %1 minutes").arg(status.minutesToNextReminder);
-    if (state == QLatin1String("paused"))
+    // An end past today says its day too.
+    const auto endTime = [](qint64 seconds)
     {
-        if (status.pausedUntil <= 0)
-            return Tr("Paused");
-        const QDateTime until = QDateTime::fromSecsSinceEpoch(status.pausedUntil);
-        // A pause past today says its day too.
+        const QDateTime until = QDateTime::fromSecsSinceEpoch(seconds);
         const bool today = until.date() == QDate::currentDate();
-        return Tr("Paused until %1")
-            .arg(until.toString(today ? QStringLiteral("HH:mm") : QStringLiteral("ddd HH:mm")));
-    }
+        return until.toString(today ? QStringLiteral("HH:mm") : QStringLiteral("ddd HH:mm"));
+    };
+    if (state == QLatin1String("paused"))
+        return status.pausedUntil <= 0 ? Tr("Paused")
+                                       : Tr("Paused until %1").arg(endTime(status.pausedUntil));
+    if (state == QLatin1String("meeting"))
+        return status.holdUntil <= 0 ? Tr("In a meeting")
+                                     : Tr("In a meeting until %1").arg(endTime(status.holdUntil));
+    if (state == QLatin1String("time-off"))
+        return status.holdUntil <= 0
+                   ? Tr("Outside working hours")
+                   : Tr("Outside working hours until %1").arg(endTime(status.holdUntil));
     if (state == QLatin1String("reminder"))
         return Tr("Reminder showing");
     if (state == QLatin1String("holding"))
-        return Tr("Reminder waiting for the full-screen window");
+    {
+        const QString& reason = status.holdReason;
+        if (reason == QLatin1String("do-not-disturb"))
+            return Tr("Reminder waits: do not disturb");
+        if (reason == QLatin1String("microphone"))
+            return Tr("Reminder waits: microphone in use");
+        if (reason == QLatin1String("camera"))
+            return Tr("Reminder waits: camera in use");
+        return Tr("Reminder waits: full-screen window");
+    }
     if (state == QLatin1String("natural-break"))
         return Tr("On a break away from the computer");
     // A state of a newer copy: its name says enough.

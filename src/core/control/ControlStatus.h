@@ -22,6 +22,10 @@ struct ControlStatus
     qint64 pausedUntil = 0;         // seconds since the epoch; 0: none, or until resumed
     int intervalMinutes = 0;
     int lifeMinutes = 0;
+    // Why a due reminder waits while "holding": full-screen, do-not-disturb,
+    // microphone, camera; empty otherwise.
+    QString holdReason;
+    qint64 holdUntil = 0; // the end of a meeting or of time off; 0: none known
 
     bool operator==(const ControlStatus& other) const;
     bool operator!=(const ControlStatus& other) const { return !(*this == other); }
@@ -33,7 +37,8 @@ QVariantMap PropertiesOf(const ControlStatus& status);
 // the record's default (a state of "" then).
 ControlStatus StatusFromProperties(const QVariantMap& properties);
 
-// One line for people: "Next reminder in 37 minutes", "Paused until 14:30".
+// One line for people: "Next reminder in 37 minutes", "Paused until 14:30",
+// "Reminder waits: microphone in use", "In a meeting until 15:00".
 QString StatusSentence(const ControlStatus& status);
 // One line of JSON with stable keys and values that are not localised.
 QString StatusJson(const ControlStatus& status);

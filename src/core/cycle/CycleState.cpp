@@ -15,6 +15,9 @@ struct StateRow
 constexpr StateRow kStates[] = {
     {"paused", [](const ReminderCycle& cycle) { return cycle.IsPaused(); }},
     {"reminder", [](const ReminderCycle& cycle) { return cycle.IsReminderShowing(); }},
+    {"meeting", [](const ReminderCycle& cycle) { return cycle.IsInMeeting(); }},
+    {"time-off", [](const ReminderCycle& cycle)
+     { return cycle.GetHoldReason() == ReminderCycle::HoldReason::OutsideWorkingHours; }},
     {"natural-break", [](const ReminderCycle& cycle) { return cycle.IsInNaturalBreak(); }},
     {"holding", [](const ReminderCycle& cycle) { return cycle.IsHolding(); }},
 };
@@ -40,5 +43,26 @@ ControlStatus StatusOfCycle(const ReminderCycle& cycle)
         status.minutesToNextReminder = cycle.RemainingMinutes();
     if (cycle.IsPaused() && cycle.PausedUntil().isValid())
         status.pausedUntil = cycle.PausedUntil().toSecsSinceEpoch();
+
+    using Hold = ReminderCycle::HoldReason;
+    const Hold hold = cycle.GetHoldReason();
+    // Nothing counts in time off: no reminder is on its way.
+    if (hold == Hold::OutsideWorkingHours)
+        status.minutesToNextReminder = -1;
+    const QDateTime until = hold == Hold::Meeting               ? cycle.MeetingUntil()
+                            : hold == Hold::OutsideWorkingHours ? cycle.TimeOffUntil()
+                                                                : QDateTime();
+    if (until.isValid())
+        status.holdUntil = until.toSecsSinceEpoch();
+    switch (hold)
+    {
+    case Hold::FullScreen: status.holdReason = QStringLiteral("full-screen"); break;
+    case Hold::DoNotDisturb: status.holdReason = QStringLiteral("do-not-disturb"); break;
+    case Hold::Microphone: status.holdReason = QStringLiteral("microphone"); break;
+    case Hold::Camera: status.holdReason = QStringLiteral("camera"); break;
+    case Hold::None:
+    case Hold::Meeting:
+    case Hold::OutsideWorkingHours: break;
+    }
     return status;
 }

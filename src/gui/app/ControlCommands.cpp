@@ -186,6 +186,9 @@ int RunControlCommand(const QStringList& arguments, const QDBusConnection& bus, 
     case ControlCommand::Resume: return Call(bus, QStringLiteral("Resume"), {}, err);
     case ControlCommand::Postpone: return Call(bus, QStringLiteral("Postpone"), {minutes}, err);
     case ControlCommand::Quit: return Call(bus, QStringLiteral("Quit"), {}, err);
+    case ControlCommand::StartMeeting:
+        return Call(bus, QStringLiteral("StartMeeting"), {minutes}, err);
+    case ControlCommand::EndMeeting: return Call(bus, QStringLiteral("EndMeeting"), {}, err);
     case ControlCommand::History: return History(command, out, err);
     }
     return ControlExit_Usage;

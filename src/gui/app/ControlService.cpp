@@ -97,6 +97,16 @@ int ControlService::LifeMinutes() const
     return m_cycle.GetTimes().life;
 }
 
+QString ControlService::HoldReason() const
+{
+    return StatusOfCycle(m_cycle).holdReason;
+}
+
+qlonglong ControlService::HoldUntil() const
+{
+    return StatusOfCycle(m_cycle).holdUntil;
+}
+
 bool ControlService::CallerAllowed()
 {
     if (!calledFromDBus() || platform::SenderIsThisUser(connection(), message().service()))
@@ -147,6 +157,26 @@ void ControlService::Postpone(uint minutes)
     if (!m_cycle.IsReminderShowing())
         return Refuse(control::kRefusedError, tr("No reminder is showing"));
     m_cycle.Postpone(static_cast<int>(minutes));
+}
+
+void ControlService::StartMeeting(uint minutes)
+{
+    if (!CallerAllowed())
+        return;
+    if (minutes > uint(kMaxDurationMinutes))
+        return Refuse(QDBusError::errorString(QDBusError::InvalidArgs),
+                      tr("A meeting lasts at most %1 minutes (a year); 0 lasts until it is ended")
+                          .arg(kMaxDurationMinutes));
+    m_cycle.StartMeeting(static_cast<int>(minutes));
+}
+
+void ControlService::EndMeeting()
+{
+    if (!CallerAllowed())
+        return;
+    if (!m_cycle.IsInMeeting())
+        return Refuse(control::kRefusedError, tr("No meeting is on"));
+    m_cycle.EndMeeting();
 }
 
 void ControlService::ShowMainWindow()

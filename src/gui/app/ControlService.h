@@ -23,6 +23,8 @@ class ControlService final : public QObject, protected QDBusContext
     Q_PROPERTY(qlonglong PausedUntil READ PausedUntil)
     Q_PROPERTY(int IntervalMinutes READ IntervalMinutes)
     Q_PROPERTY(int LifeMinutes READ LifeMinutes)
+    Q_PROPERTY(QString HoldReason READ HoldReason)
+    Q_PROPERTY(qlonglong HoldUntil READ HoldUntil)
 
 public:
     // What the cycle cannot do itself: the main window and the end of the run.
@@ -48,12 +50,16 @@ public:
     qlonglong PausedUntil() const;
     int IntervalMinutes() const;
     int LifeMinutes() const;
+    QString HoldReason() const;
+    qlonglong HoldUntil() const;
 
 public slots:
     void TakeBreakNow();
     void Pause(uint minutes);
     void Resume();
     void Postpone(uint minutes);
+    void StartMeeting(uint minutes);
+    void EndMeeting();
     void ShowMainWindow();
     void Quit();
 
