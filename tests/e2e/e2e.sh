@@ -187,6 +187,7 @@ stop_kindrest INT
 echo "== interval 5: a full-screen window holds the reminder"
 xmessage -name kindrest-film "A film" >/dev/null 2>&1 &
 film=$!
+SESSION_PIDS="$SESSION_PIDS $film"
 full_screen_film() {
   wait_for 10 sh -c 'wmctrl -l | grep -q "kindrest-film"' || return 1
   wmctrl -r kindrest-film -b add,fullscreen && wmctrl -a kindrest-film || return 1
@@ -272,6 +273,7 @@ check "pause 30m: paused until a time" sh -c "'$prog/kindrest' status | grep -Eq
 check "a bad duration is a usage error" sh -c "'$prog/kindrest' pause 30x; test \$? -eq 2"
 "$prog/kindrest" status --watch --json >"$work/watch.log" 2>&1 &
 watcher=$!
+SESSION_PIDS="$SESSION_PIDS $watcher"
 check "status --watch prints the state at once" wait_for 10 grep -q '"state":"paused"' "$work/watch.log"
 kr break-now
 check "break-now shows the reminder" wait_for 10 kindrest_window poem
@@ -308,19 +310,23 @@ echo "== interval 5: a program recording the microphone holds the reminder"
   --exit-idle-time=-1 --disallow-exit --log-level=error -L module-null-sink \
   -L "module-null-source source_name=mic" -L module-native-protocol-unix) >"$work/pulse.log" 2>&1 &
 pulse=$!
+SESSION_PIDS="$SESSION_PIDS $pulse"
 pa() { XDG_RUNTIME_DIR="$work/runtime" HOME="$work/home" "$@"; }
 check "the sound server answers" wait_for 20 pa pactl info
 (XDG_RUNTIME_DIR="$work/runtime" HOME="$work/home" exec parecord --device=mic --raw /dev/null) &
 recorder=$!
+SESSION_PIDS="$SESSION_PIDS $recorder"
 check "a program records the microphone" wait_for 10 sh -c \
   "test -n \"\$(XDG_RUNTIME_DIR='$work/runtime' HOME='$work/home' pactl list short source-outputs)\""
-start_kindrest microphone 5 2
-sleep 9
+# At 10x: the question's one-second bound runs on the sped-up clock too, and
+# at 60x it would leave a loaded machine 17 ms to reach the sound server.
+SPEED=10 start_kindrest microphone 5 2
+sleep 36
 check "no reminder while it records" sh -c "! grep -q CreatePoem '$prog/Restwatch.log'"
 check "the log tells the hold" grep -q "Hold starts: microphone in use" "$prog/Restwatch.log"
 kill "$recorder"
 wait "$recorder" 2>/dev/null
-check "the reminder comes once it stops" wait_for 20 kindrest_window poem
+check "the reminder comes once it stops" wait_for 30 kindrest_window poem
 check "the log tells its end" grep -q "Hold ends: microphone in use" "$prog/Restwatch.log"
 stop_kindrest TERM
 kill "$pulse"

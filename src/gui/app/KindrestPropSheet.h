@@ -16,7 +16,7 @@ class ReminderWiring;
 class StatisticsPage;
 class TrayControl;
 
-// The main window: the three pages behind a navigation bar, and the tray
+// The main window: its pages behind a navigation bar, and the tray
 // icon, whose menu and look TrayControl keeps. Closing the window only hides
 // it; "E&xit" ends the run.
 class KindrestPropSheet final : public platform::PropertySheet
