@@ -63,6 +63,7 @@ private slots:
     void commandLine();
     void commandWithoutAnyBus();
     void watchFollowsChanges();
+    void watchEndsWithItsReader_data();
     void watchEndsWithItsReader();
     void watchEndsWithItsBus();
     void secondStartShowsTheRunningCopy();
@@ -759,10 +760,19 @@ void TestControlBus::watchFollowsChanges()
     QVERIFY(process.waitForFinished(10000));
 }
 
+void TestControlBus::watchEndsWithItsReader_data()
+{
+    QTest::addColumn<bool>("change");
+
+    QTest::newRow("at the next line it writes") << true;
+    QTest::newRow("while nothing changes") << false;
+}
+
 void TestControlBus::watchEndsWithItsReader()
 {
+    QFETCH(bool, change);
     // A bar that ignores SIGPIPE passes that on: the watch must still end
-    // when its reader goes, at the next line it writes.
+    // when its reader goes.
     QProcess pipeline;
     pipeline.setProcessEnvironment(ProgramEnvironment());
     QSignalSpy finished(&pipeline, &QProcess::finished);
@@ -777,9 +787,11 @@ void TestControlBus::watchEndsWithItsReader()
         err += pipeline.readAllStandardError();
     QVERIFY(err.contains("gone"));
     QCOMPARE(pipeline.readAllStandardOutput(), QByteArray("Next reminder in 10 minutes\n"));
-    // The next change is written into the void.
-    m_timer->Fire();
-    QVERIFY(finished.wait(10000));
+    // The next change is written into the void; without one the pipe is
+    // seen closed within seconds.
+    if (change)
+        m_timer->Fire();
+    QVERIFY(finished.wait(15000));
     QCOMPARE(pipeline.exitCode(), 0);
 }
 

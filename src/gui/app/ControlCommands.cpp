@@ -10,8 +10,11 @@
 #include <QDBusConnection>
 #include <QDate>
 #include <QTextStream>
+#include <QTimer>
 
 #include <cstdio>
+#include <poll.h>
+#include <unistd.h>
 #include <vector>
 
 namespace
@@ -65,8 +68,9 @@ public:
         connect(&m_peer, &platform::BusPeer::propertiesChanged, this,
                 [this](const QVariantMap& changed)
                 {
+                    // After a read that failed while it ran, read all afresh.
                     if (!m_bKnown)
-                        return; // the next full read brings them
+                        return ReadAll();
                     for (auto it = changed.constBegin(); it != changed.constEnd(); ++it)
                         m_properties.insert(it.key(), it.value());
                     Print();
@@ -83,9 +87,30 @@ public:
         // Watched before the first read, so that no change falls between.
         m_peer.Watch();
         ReadAll();
+        // While nothing changes nothing is written, and a reader that went
+        // would not be noticed: the pipe is looked at now and then.
+        m_readerCheck.setInterval(kReaderCheckMs);
+        connect(&m_readerCheck, &QTimer::timeout, this,
+                [this]
+                {
+                    if (ReaderGone())
+                        QCoreApplication::exit(ControlExit_Done);
+                });
+        m_readerCheck.start();
     }
 
+    // The first line could not be written: nothing reads it.
+    bool Ended() const { return m_out.status() != QTextStream::Ok || ReaderGone(); }
+
 private:
+    static constexpr int kReaderCheckMs = 5000;
+
+    static bool ReaderGone()
+    {
+        pollfd output{STDOUT_FILENO, 0, 0};
+        return poll(&output, 1, 0) == 1 && (output.revents & (POLLERR | POLLHUP)) != 0;
+    }
+
     void ReadAll()
     {
         const Reply reply = m_peer.GetAllProperties();
@@ -123,6 +148,7 @@ private:
     QVariantMap m_properties;
     bool m_bKnown = false;
     QString m_strLast;
+    QTimer m_readerCheck;
 };
 
 int Status(const ControlCommand& command, const QDBusConnection& bus, QTextStream& out,
@@ -136,6 +162,8 @@ int Status(const ControlCommand& command, const QDBusConnection& bus, QTextStrea
             return Outcome(Reply{}, err);
         }
         StatusFollower follower(bus, command.json, out);
+        if (follower.Ended())
+            return ControlExit_Done;
         return QCoreApplication::exec();
     }
     platform::BusPeer peer(bus, control::kBusService, control::kBusPath, control::kBusInterface);
