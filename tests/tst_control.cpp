@@ -575,6 +575,10 @@ void TestControl::holdsInTheStatus_data()
     QTest::newRow("outside working hours") << "tw"
                                            << "time-off" << -1 << ""
                                            << "15:00";
+    QTest::newRow("a meeting outside working hours: no reminder on its way")
+        << "wm"
+        << "meeting" << -1 << ""
+        << "";
     QTest::newRow("paused outside working hours") << "wP"
                                                   << "paused" << -1 << ""
                                                   << "15:00";

@@ -167,6 +167,7 @@ private slots:
     void tooltipTellsWhyTheReminderWaits_data();
     void tooltipTellsWhyTheReminderWaits();
     void outsideWorkingHoursFromTheRules();
+    void startedInTimeOffLogsItsStart();
     void reminderWindowIsReadyBeforeItIsDue();
     void readyWindowShowsTheFilesOfItsTick_data();
     void readyWindowShowsTheFilesOfItsTick();
@@ -888,6 +889,23 @@ void TestCycle::outsideWorkingHoursFromTheRules()
     QVERIFY(Page()->GetPoemWindow() != nullptr);
     QCOMPARE(HoldLinesSince(from), QStringList({"Time off starts: outside working hours",
                                                 "Time off ends: outside working hours"}));
+}
+
+void TestCycle::startedInTimeOffLogsItsStart()
+{
+    // Working hours on no day at all: time off from the first moment.
+    BreakRules rules;
+    rules.workingHours = true;
+    rules.workDays = 0;
+    QVERIFY(m_sheet->GetWiring()->GetBreakRules().Save(rules));
+    const auto restore =
+        qScopeGuard([this] { m_sheet->GetWiring()->GetBreakRules().Save(BreakRules()); });
+    m_sheet.reset();
+    SettleDeletions();
+    const qint64 from = LogSize();
+    m_sheet = std::make_unique<KindrestPropSheet>();
+    QVERIFY(m_sheet->Create());
+    QCOMPARE(HoldLinesSince(from), QStringList({"Time off starts: outside working hours"}));
 }
 
 void TestCycle::reminderWindowIsReadyBeforeItIsDue()

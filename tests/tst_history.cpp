@@ -216,7 +216,8 @@ void TestHistory::recording_data()
     // closed at once; "postpone=M"; "preview" and "close" of a preview;
     // "i=M" idle minutes from now on; "f=1"/"f=0" a full-screen window;
     // "pause=M", "resume"; "mic=1"/"mic=0" the microphone in use; "meet" a
-    // meeting until ended, "endmeet"; "off"/"on" the history's switch. The recorder
+    // meeting until ended, "endmeet"; "hours=HH:mm-HH:mm" working hours, every
+    // day; "off"/"on" the history's switch. The recorder
     // ends after the steps, which writes what is still open.
     QTest::addColumn<QString>("start"); // HH:mm on kDay
     QTest::addColumn<QString>("steps");
@@ -288,6 +289,18 @@ void TestHistory::recording_data()
         << "t2 meet t5"
         << "active 09:00:00 420; hold 09:02:00 300 meeting"
         << "2026-12-15 0/0/0/0 nb=0,0 p=0 a=7";
+    QTest::newRow("a natural break ends where time off begins")
+        << "17:50"
+        << "hours=09:00-18:00 t5 i=5 t1 t10 i=0 t3"
+        << "active 17:50:00 60; natural_break 17:51:00 540; hold 18:00:00 540 "
+           "outside_working_hours"
+        << "2026-12-15 0/0/0/0 nb=1,9 p=0 a=1";
+    QTest::newRow("the minutes before and after a night off")
+        << "17:57"
+        << "hours=09:00-18:00 t2 t900 t2"
+        << "active 17:57:00 120; hold 18:00:00 21600 outside_working_hours; hold 2026-12-16 "
+           "00:00:00+ 32400 outside_working_hours; active 2026-12-16 08:59:00 120"
+        << "2026-12-15 0/0/0/0 nb=0,0 p=0 a=2; 2026-12-16 0/0/0/0 nb=0,0 p=0 a=2";
     QTest::newRow("switched off: nothing") << "09:00"
                                            << "off t13 t13"
                                            << ""
@@ -371,6 +384,19 @@ void TestHistory::recording()
                 cycle.StartMeeting(0);
             else if (step == QLatin1String("endmeet"))
                 cycle.EndMeeting();
+            else if (step.startsWith(QLatin1String("hours=")))
+            {
+                ReminderCycle::Rules rules = cycle.GetRules();
+                rules.workingHours.on = true;
+                rules.workingHours.days = 0x7f;
+                rules.workingHours.fromMinute =
+                    QTime(0, 0).secsTo(QTime::fromString(value.left(5), QStringLiteral("HH:mm"))) /
+                    60;
+                rules.workingHours.toMinute =
+                    QTime(0, 0).secsTo(QTime::fromString(value.mid(6), QStringLiteral("HH:mm"))) /
+                    60;
+                cycle.SetRules(rules);
+            }
             else if (step.startsWith(QLatin1String("pause=")))
                 cycle.Pause(value.toInt());
             else if (step == QLatin1String("resume"))
@@ -743,10 +769,22 @@ void TestHistory::clearEmptiesAndOffStopsRecording()
         cycle, [&] { return now; }, path);
     cycle.TakeBreakNow();
     cycle.PoemClosed();
-    QCOMPARE(Describe(RowsOf(path)), QStringLiteral("closed_early 09:00:00 0"));
+    emit cycle.holdStarted(ReminderCycle::HoldReason::Microphone);
+    now = now.addSecs(60);
+    emit cycle.holdEnded(ReminderCycle::HoldReason::Microphone);
+    QCOMPARE(Describe(RowsOf(path)),
+             QStringLiteral("closed_early 09:00:00 0; hold 09:00:00 60 microphone"));
+    const auto fileHolds = [&path](const QByteArray& text)
+    {
+        QFile file(QString::fromStdString(path));
+        return file.open(QIODevice::ReadOnly) && file.readAll().contains(text);
+    };
+    QVERIFY(fileHolds("microphone"));
     std::string error;
     QVERIFY2(recorder.Clear(&error), error.c_str());
     QCOMPARE(Describe(RowsOf(path)), QString());
+    // Gone from the file, not only from the table.
+    QVERIFY(!fileHolds("microphone"));
     std::vector<HistoryDay> days;
     QVERIFY(recorder.ReadDays(kDay, kDay, days));
     QCOMPARE(int(days.size()), 0);

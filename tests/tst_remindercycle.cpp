@@ -757,6 +757,10 @@ void TestReminderCycle::workingHours_data()
     QTest::newRow("the whole day, a day off") << weekdays << "00:00"
                                               << "00:00"
                                               << "2026-12-19T03:00" << false << "2026-12-21T00:00";
+    QTest::newRow("from equal to to on a day off: the next day from its midnight")
+        << weekdays << "09:00"
+        << "09:00"
+        << "2026-12-19T12:00" << false << "2026-12-21T00:00";
     QTest::newRow("Sunday only, from a Monday")
         << 0x40 << "09:00"
         << "18:00"

@@ -47,7 +47,7 @@ ControlStatus StatusOfCycle(const ReminderCycle& cycle)
     using Hold = ReminderCycle::HoldReason;
     const Hold hold = cycle.GetHoldReason();
     // Nothing counts in time off: no reminder is on its way.
-    if (hold == Hold::OutsideWorkingHours)
+    if (cycle.IsTimeOff())
         status.minutesToNextReminder = -1;
     const QDateTime until = hold == Hold::Meeting               ? cycle.MeetingUntil()
                             : hold == Hold::OutsideWorkingHours ? cycle.TimeOffUntil()

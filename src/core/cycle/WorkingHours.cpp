@@ -28,7 +28,9 @@ QDateTime WorkingHours::NextStart(const QDateTime& time) const
 {
     if (Contains(time) || (days & kAllDays) == 0)
         return QDateTime();
-    const QTime start(fromMinute / 60, fromMinute % 60);
+    // From equal to to is the whole day, which starts at its midnight.
+    const int startMinute = fromMinute == toMinute ? 0 : fromMinute;
+    const QTime start(startMinute / 60, startMinute % 60);
     // A week and a day covers every start there is.
     for (int ahead = 0; ahead <= 7; ++ahead)
     {

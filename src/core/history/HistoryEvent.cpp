@@ -27,7 +27,8 @@ std::vector<HistoryRow> SplitAtMidnight(HistoryKind kind, const QDateTime& start
     const QDateTime until = std::max(from, end.toLocalTime());
     do
     {
-        const QDateTime midnight(from.date().addDays(1), QTime(0, 0));
+        // Where the clocks jump forward at midnight, the day starts at 01:00.
+        const QDateTime midnight = from.date().addDays(1).startOfDay();
         const QDateTime to = std::min(until, midnight);
         rows.push_back({from, kind, std::max<qint64>(0, from.secsTo(to)), !rows.empty(), reason});
         from = to;

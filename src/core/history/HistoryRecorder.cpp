@@ -208,8 +208,16 @@ void HistoryRecorder::OnStateChanged()
 void HistoryRecorder::OnHoldStarted(ReminderCycle::HoldReason reason)
 {
     QDateTime& start = m_holdStarts.at(static_cast<std::size_t>(reason));
-    if (m_bEnabled && !start.isValid())
-        start = m_clock();
+    if (!m_bEnabled || start.isValid())
+        return;
+    start = m_clock();
+    // Time off counts nothing: the stretch at the computer and a break away
+    // from it both end where it begins.
+    if (reason == HoldReason::OutsideWorkingHours)
+    {
+        FlushActive();
+        WriteSpan(HistoryKind::NaturalBreak, m_breakStart, start);
+    }
 }
 
 void HistoryRecorder::OnHoldEnded(ReminderCycle::HoldReason reason)

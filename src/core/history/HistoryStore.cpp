@@ -214,8 +214,9 @@ bool HistoryStore::MoveAside(std::string* error)
     // The journal of the damaged file goes with it, so that SQLite never
     // plays it back into the new one.
     const std::string journal = m_strPath + "-journal";
-    if (QFileInfo(Native(journal)).exists() || QFileInfo(Native(journal)).isSymLink())
-        std::rename(journal.c_str(), (backup + "-journal").c_str());
+    if ((QFileInfo(Native(journal)).exists() || QFileInfo(Native(journal)).isSymLink()) &&
+        std::rename(journal.c_str(), (backup + "-journal").c_str()) != 0)
+        return Fail(error, "could not keep its journal as " + backup + "-journal");
     if (std::rename(m_strPath.c_str(), backup.c_str()) != 0)
         return Fail(error, "could not keep it as " + backup);
     return true;
@@ -282,14 +283,21 @@ bool HistoryStore::OpenReadOnly(std::string* error)
         return Fail(error, "not a regular file of a sane size");
     if (!Connect(true, error))
         return false;
-    QSqlQuery query(QSqlDatabase::database(m_connection, false));
-    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next())
+    int version = -1;
+    std::string reason;
     {
-        const std::string reason = Reason(query.lastError());
+        // Gone before the connection closes, which would otherwise warn.
+        QSqlQuery query(QSqlDatabase::database(m_connection, false));
+        if (query.exec(QStringLiteral("PRAGMA user_version")) && query.next())
+            version = query.value(0).toInt();
+        else
+            reason = Reason(query.lastError());
+    }
+    if (version < 0)
+    {
         Close();
         return Fail(error, reason);
     }
-    const int version = query.value(0).toInt();
     if (version == 0 || version > kSchemaVersion)
     {
         Close();
@@ -337,6 +345,9 @@ bool HistoryStore::Clear(std::string* error)
         return Fail(error, "the history is not open");
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
     if (!query.exec(QStringLiteral("DELETE FROM events")))
+        return Fail(error, Reason(query.lastError()));
+    // Deleted rows stay readable in the file's free pages until it is rebuilt.
+    if (!query.exec(QStringLiteral("VACUUM")))
         return Fail(error, Reason(query.lastError()));
     return true;
 }

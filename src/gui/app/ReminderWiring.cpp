@@ -51,8 +51,10 @@ ReminderWiring::ReminderWiring(KindrestPropSheet& sheet, KRMainSettingDlg& page,
     statisticsPage.SetRulesOwner(&m_rules);
     statisticsPage.SetHistory(&m_history);
     GiveSources();
-    ApplyBreakRules();
+    // Observers first: rules that put the cycle in time off at once are
+    // logged like any later change.
     ConnectObservers();
+    ApplyBreakRules();
 }
 
 ReminderWiring::~ReminderWiring()
