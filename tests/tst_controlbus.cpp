@@ -68,6 +68,7 @@ private slots:
     void watchEndsWithItsBus();
     void secondStartShowsTheRunningCopy();
     void secondStartWithTheLockHeldElsewhere();
+    void startBesideOneStartingShowsIt();
     void realProgramAnswersAndQuits();
 
 private:
@@ -851,6 +852,32 @@ void TestControlBus::secondStartWithTheLockHeldElsewhere()
     QVERIFY2(run.err.contains(QStringLiteral("already runs on this data folder")),
              qPrintable(run.err));
     QCOMPARE(run.err.count(QLatin1Char('\n')), 1);
+}
+
+void TestControlBus::startBesideOneStartingShowsIt()
+{
+    // Two starts at once: the other holds the lock and takes the name only
+    // once its window is made, after this start has found the lock held.
+    m_service.reset();
+    platform::SingleInstance other(
+        platform::SingleInstance::PathsFor(m_dir->path(), QStringLiteral("kindrest")));
+    QVERIFY(other.Claim());
+    QProcess program;
+    QProcessEnvironment environment = ProgramEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(m_dir->path());
+    QSignalSpy finished(&program, &QProcess::finished);
+    program.start(m_strProgram, {});
+    QVERIFY(program.waitForStarted());
+    QTest::qWait(500);
+    m_service = std::make_unique<ControlService>(
+        *m_cycle, ControlService::Actions{[this] { ++m_nShown; }, [this] { ++m_nQuit; }});
+    QCOMPARE(m_service->Export(QDBusConnection::sessionBus()), platform::NameOwning::Owned);
+    QVERIFY(!finished.isEmpty() || finished.wait(20000));
+    QCOMPARE(program.exitCode(), 0);
+    QCOMPARE(program.readAllStandardError(), QByteArray());
+    QCOMPARE(m_nShown, 1);
 }
 
 void TestControlBus::realProgramAnswersAndQuits()

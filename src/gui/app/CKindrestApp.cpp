@@ -9,8 +9,10 @@
 
 #include <QApplication>
 #include <QDBusConnection>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QSocketNotifier>
+#include <QThread>
 
 #include <cstdio>
 
@@ -70,6 +72,24 @@ bool ShowRunningCopy(const QDBusConnection& bus)
     platform::BusPeer peer(bus, control::kBusService, control::kBusPath, control::kBusInterface);
     return peer.Call(QStringLiteral("ShowMainWindow")).status == platform::BusPeer::Reply::Done;
 }
+
+// The copy that holds the lock may have started a moment ago (at log-in and
+// by a click at once): it takes the name once its window is made.
+constexpr int kNameWaitMs = 3000;
+
+bool ShowRunningCopyWithin(const QDBusConnection& bus, int milliseconds)
+{
+    QDeadlineTimer deadline(milliseconds);
+    while (bus.isConnected())
+    {
+        if (ShowRunningCopy(bus))
+            return true;
+        if (deadline.hasExpired())
+            break;
+        QThread::msleep(100);
+    }
+    return false;
+}
 } // namespace
 
 int CKindrestApp::Run(int argc, char** argv)
@@ -89,9 +109,8 @@ int CKindrestApp::Run(int argc, char** argv)
     if (!instance.Claim())
     {
         // One copy a data folder: a second tray icon and cycle would remind
-        // twice and write over the first one's files. It may have taken the
-        // name since we asked.
-        if (!ShowRunningCopy(bus))
+        // twice and write over the first one's files.
+        if (!ShowRunningCopyWithin(bus, kNameWaitMs))
             std::fputs(QCoreApplication::translate(
                            "CKindrestApp", "Kindrest already runs on this data folder, but not "
                                            "in this session (or without a session bus); not "
