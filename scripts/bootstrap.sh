@@ -31,6 +31,8 @@ PACKAGES="
   x11-utils
   faketime
   imagemagick
+  python3
+  sqlite3
   qt6ct
   valgrind
   dpkg-dev
