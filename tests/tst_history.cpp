@@ -108,17 +108,11 @@ HistoryRow Row(const QDateTime& at, HistoryKind kind, qint64 seconds)
 // `kindrest history ARGS` on kDay; what it prints into `printed`.
 int RunHistoryCommand(const QStringList& args, QByteArray& printed)
 {
-    QList<QByteArray> bytes{"kindrest", "history"};
-    for (const QString& arg : args)
-        bytes << arg.toUtf8();
-    std::vector<char*> argv;
-    for (QByteArray& arg : bytes)
-        argv.push_back(arg.data());
     char* text = nullptr;
     std::size_t size = 0;
     std::FILE* out = open_memstream(&text, &size);
     std::FILE* err = std::tmpfile();
-    const int code = HistoryCommand(int(argv.size()), argv.data(), out, err, kDay);
+    const int code = HistoryCommand(args, out, err, kDay);
     std::fclose(out);
     std::fclose(err);
     printed = QByteArray(text, qsizetype(size));

@@ -46,22 +46,23 @@ void PrintRow(std::FILE* out, bool csv, const HistoryDay& d)
 }
 } // namespace
 
-int HistoryCommand(int argc, char** argv, std::FILE* out, std::FILE* err, const QDate& today)
+int HistoryCommand(const QStringList& arguments, std::FILE* out, std::FILE* err, const QDate& today)
 {
     int days = kDefaultDays;
     bool csv = false;
-    for (int i = 2; i < argc; ++i)
+    for (int i = 0; i < arguments.size(); ++i)
     {
-        const char* arg = argv[i];
-        if (std::strcmp(arg, "--csv") == 0)
+        const QByteArray arg = arguments[i].toLocal8Bit();
+        if (arg == "--csv")
             csv = true;
-        else if (std::strcmp(arg, "--days") == 0 && i + 1 < argc && ReadDays(argv[i + 1], days))
+        else if (arg == "--days" && i + 1 < arguments.size() &&
+                 ReadDays(arguments[i + 1].toLocal8Bit().constData(), days))
             ++i;
-        else if (std::strncmp(arg, "--days=", 7) == 0 && ReadDays(arg + 7, days))
+        else if (arg.startsWith("--days=") && ReadDays(arg.constData() + 7, days))
             ;
         else
         {
-            std::fprintf(err, "kindrest history: cannot use \"%s\"\n", arg);
+            std::fprintf(err, "kindrest history: cannot use \"%s\"\n", arg.constData());
             std::fprintf(err, kUsage, HistoryStore::kKeepDays, kDefaultDays);
             return 2;
         }

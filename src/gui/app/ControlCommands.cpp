@@ -15,7 +15,6 @@
 #include <cstdio>
 #include <poll.h>
 #include <unistd.h>
-#include <vector>
 
 namespace
 {
@@ -27,15 +26,7 @@ int History(const ControlCommand& command, QTextStream& out, QTextStream& err)
 {
     out.flush();
     err.flush();
-    std::vector<QByteArray> words{"kindrest", "history"};
-    for (const QString& argument : command.ownArguments)
-        words.push_back(argument.toLocal8Bit());
-    std::vector<char*> argv;
-    for (QByteArray& word : words)
-        argv.push_back(word.data());
-    argv.push_back(nullptr);
-    const int code =
-        HistoryCommand(int(words.size()), argv.data(), stdout, stderr, QDate::currentDate());
+    const int code = HistoryCommand(command.ownArguments, stdout, stderr, QDate::currentDate());
     std::fflush(stdout);
     return code;
 }
