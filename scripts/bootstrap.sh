@@ -42,6 +42,10 @@ PACKAGES="
   pulseaudio
   pulseaudio-utils
   libglib2.0-bin
+  qt6-l10n-tools
+  qt6-tools-dev
+  qt6-translations-l10n
+  fonts-noto-cjk
 "
 if [ "${1:-}" = fuzz ]; then
   PACKAGES="$PACKAGES clang libclang-rt-14-dev"

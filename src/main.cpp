@@ -2,8 +2,10 @@
 #include "core/settings/ConfigManager.h"
 #include "core/support/LogFile.h"
 #include "core/support/ProgramPaths.h"
+#include "core/support/UiLanguage.h"
 #include "gui/app/CKindrestApp.h"
 #include "gui/app/ControlCommands.h"
+#include "gui/app/Translations.h"
 #include "platform/services/GraphicalSession.h"
 
 #include <QCoreApplication>
@@ -25,6 +27,7 @@ int main(int argc, char** argv)
     if (IsControlCommandLine(arguments))
     {
         QCoreApplication application(argc, argv);
+        InstallTranslations(&application, UiLanguage::WantedByEnvironment());
         QTextStream out(stdout);
         QTextStream err(stderr);
         const int code = RunControlCommand(arguments, QDBusConnection::sessionBus(), out, err);

@@ -10,6 +10,12 @@ namespace
 const QStringList kHelpNames{QStringLiteral("h"), QStringLiteral("help")};
 const QStringList kVersionNames{QStringLiteral("v"), QStringLiteral("version")};
 
+// The texts' context in the catalogues.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(ControlCommand)
+};
+
 bool Fail(std::string* error, const QString& why)
 {
     if (error != nullptr)
@@ -112,10 +118,10 @@ bool ParseControlCommand(const QStringList& arguments, ControlCommand* command, 
         return true;
     }
     if (words.isEmpty())
-        return Fail(error, QStringLiteral("no command given"));
+        return Fail(error, Text::tr("no command given"));
     const ControlCommandRow* row = FindCommand(words.front());
     if (row == nullptr)
-        return Fail(error, QStringLiteral("unknown command '%1'").arg(words.front()));
+        return Fail(error, Text::tr("unknown command '%1'").arg(words.front()));
     words.removeFirst();
     parsed.action = row->action;
     parsed.minutes = row->defaultMinutes;
@@ -123,7 +129,7 @@ bool ParseControlCommand(const QStringList& arguments, ControlCommand* command, 
     if (!row->takesStatusOptions)
         for (const QCommandLineOption* option : {&json, &watch})
             if (parser.isSet(*option))
-                return Fail(error, QStringLiteral("'%1' takes no --%2")
+                return Fail(error, Text::tr("'%1' takes no --%2")
                                        .arg(QLatin1String(row->name), option->names().front()));
     parsed.json = parser.isSet(json);
     parsed.watch = parser.isSet(watch);
@@ -142,37 +148,37 @@ bool ParseControlCommand(const QStringList& arguments, ControlCommand* command, 
         words.removeFirst();
     }
     if (!words.isEmpty())
-        return Fail(error, QStringLiteral("unexpected argument '%1'").arg(words.front()));
+        return Fail(error, Text::tr("unexpected argument '%1'").arg(words.front()));
     *command = parsed;
     return true;
 }
 
 QString ControlHelpText()
 {
-    const auto tr = [](const char* text)
-    { return QCoreApplication::translate("ControlCommand", text); };
-    QString text = tr("Usage: kindrest [--in-data-folder]\n"
-                      "       kindrest COMMAND [ARGUMENTS]\n"
-                      "\n"
-                      "Without a command Kindrest starts in the tray. A command talks to the\n"
-                      "Kindrest running in this session and ends.\n"
-                      "\n"
-                      "Commands:\n");
+    QString text =
+        Text::tr("Usage: kindrest [--in-data-folder]\n"
+                 "       kindrest COMMAND [ARGUMENTS]\n"
+                 "\n"
+                 "Without a command Kindrest starts in the tray. A command talks to the\n"
+                 "Kindrest running in this session and ends.\n"
+                 "\n"
+                 "Commands:\n");
     for (const ControlCommandRow& row : ControlCommandTable())
     {
         const QString call =
             (QLatin1String(row.name) + QLatin1Char(' ') + QLatin1String(row.arguments)).trimmed();
-        text += QStringLiteral("  %1\n      %2\n").arg(call, tr(row.summary));
+        text += QStringLiteral("  %1\n      %2\n").arg(call, Text::tr(row.summary));
     }
-    text += tr("\n"
-               "Options:\n"
-               "  --in-data-folder  Start in the data folder, so that the log goes there\n"
-               "  -h, --help        Show this help\n"
-               "  -v, --version     Show the version\n"
-               "\n"
-               "DURATION: 30m, 1h, 1h30m or 90 (minutes), at most a year.\n"
-               "\n"
-               "Exit codes: 0 done; 2 usage error; 3 Kindrest is not running in this session;\n"
-               "4 the running Kindrest refused (for one, postpone with no reminder showing).\n");
+    text +=
+        Text::tr("\n"
+                 "Options:\n"
+                 "  --in-data-folder  Start in the data folder, so that the log goes there\n"
+                 "  -h, --help        Show this help\n"
+                 "  -v, --version     Show the version\n"
+                 "\n"
+                 "DURATION: 30m, 1h, 1h30m or 90 (minutes), at most a year.\n"
+                 "\n"
+                 "Exit codes: 0 done; 2 usage error; 3 Kindrest is not running in this session;\n"
+                 "4 the running Kindrest refused (for one, postpone with no reminder showing).\n");
     return text;
 }

@@ -15,10 +15,11 @@ const QString kLife = QStringLiteral("LifeMinutes");
 const QString kHoldReason = QStringLiteral("HoldReason");
 const QString kHoldUntil = QStringLiteral("HoldUntil");
 
-QString Tr(const char* text)
+// The texts' context in the catalogues.
+struct Text
 {
-    return QCoreApplication::translate("ControlStatus", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(ControlStatus)
+};
 
 template <typename T> void Take(const QVariantMap& properties, const QString& name, T* value)
 {
@@ -72,8 +73,8 @@ QString StatusSentence(const ControlStatus& status)
     const QString& state = status.state;
     if (state == QLatin1String("counting"))
         return status.minutesToNextReminder == 1
-                   ? Tr("Next reminder in 1 minute")
-                   : Tr("Next reminder in %1 minutes").arg(status.minutesToNextReminder);
+                   ? Text::tr("Next reminder in 1 minute")
+                   : Text::tr("Next reminder in %1 minutes").arg(status.minutesToNextReminder);
     // An end past today says its day too.
     const auto endTime = [](qint64 seconds)
     {
@@ -82,30 +83,32 @@ QString StatusSentence(const ControlStatus& status)
         return until.toString(today ? QStringLiteral("HH:mm") : QStringLiteral("ddd HH:mm"));
     };
     if (state == QLatin1String("paused"))
-        return status.pausedUntil <= 0 ? Tr("Paused")
-                                       : Tr("Paused until %1").arg(endTime(status.pausedUntil));
+        return status.pausedUntil <= 0
+                   ? Text::tr("Paused")
+                   : Text::tr("Paused until %1").arg(endTime(status.pausedUntil));
     if (state == QLatin1String("meeting"))
-        return status.holdUntil <= 0 ? Tr("In a meeting")
-                                     : Tr("In a meeting until %1").arg(endTime(status.holdUntil));
+        return status.holdUntil <= 0
+                   ? Text::tr("In a meeting")
+                   : Text::tr("In a meeting until %1").arg(endTime(status.holdUntil));
     if (state == QLatin1String("time-off"))
         return status.holdUntil <= 0
-                   ? Tr("Outside working hours")
-                   : Tr("Outside working hours until %1").arg(endTime(status.holdUntil));
+                   ? Text::tr("Outside working hours")
+                   : Text::tr("Outside working hours until %1").arg(endTime(status.holdUntil));
     if (state == QLatin1String("reminder"))
-        return Tr("Reminder showing");
+        return Text::tr("Reminder showing");
     if (state == QLatin1String("holding"))
     {
         const QString& reason = status.holdReason;
         if (reason == QLatin1String("do-not-disturb"))
-            return Tr("Reminder waits: do not disturb");
+            return Text::tr("Reminder waits: do not disturb");
         if (reason == QLatin1String("microphone"))
-            return Tr("Reminder waits: microphone in use");
+            return Text::tr("Reminder waits: microphone in use");
         if (reason == QLatin1String("camera"))
-            return Tr("Reminder waits: camera in use");
-        return Tr("Reminder waits: full-screen window");
+            return Text::tr("Reminder waits: camera in use");
+        return Text::tr("Reminder waits: full-screen window");
     }
     if (state == QLatin1String("natural-break"))
-        return Tr("On a break away from the computer");
+        return Text::tr("On a break away from the computer");
     // A state of a newer copy: its name says enough.
     return state;
 }
@@ -122,7 +125,7 @@ QString StatusJson(const ControlStatus& status)
 
 QString NotRunningSentence()
 {
-    return Tr("Kindrest is not running in this session");
+    return Text::tr("Kindrest is not running in this session");
 }
 
 QString NotRunningJson()

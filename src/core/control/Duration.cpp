@@ -1,5 +1,6 @@
 #include "core/control/Duration.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace
@@ -10,7 +11,9 @@ constexpr int kMaxDigits = 9;
 bool Fail(std::string* error, const QString& text, const char* why)
 {
     if (error != nullptr)
-        *error = "bad duration '" + text.toStdString() + "': " + why;
+        *error = QCoreApplication::translate("Duration", "bad duration '%1': %2")
+                     .arg(text, QCoreApplication::translate("Duration", why))
+                     .toStdString();
     return false;
 }
 } // namespace
@@ -20,16 +23,17 @@ bool ParseDuration(const QString& text, int* minutes, std::string* error)
     static const QRegularExpression form(QStringLiteral("^(?:(\\d+)h)?(?:(\\d+)m)?$|^(\\d+)$"));
     const QRegularExpressionMatch match = form.match(text);
     if (text.isEmpty() || !match.hasMatch())
-        return Fail(error, text, "use 30m, 1h, 1h30m or 90 (minutes)");
+        return Fail(error, text,
+                    QT_TRANSLATE_NOOP("Duration", "use 30m, 1h, 1h30m or 90 (minutes)"));
     const QString hours = match.captured(1);
     const QString mins = match.hasCaptured(3) ? match.captured(3) : match.captured(2);
     if (hours.size() > kMaxDigits || mins.size() > kMaxDigits)
-        return Fail(error, text, "longer than a year");
+        return Fail(error, text, QT_TRANSLATE_NOOP("Duration", "longer than a year"));
     const qint64 total = 60LL * hours.toLongLong() + mins.toLongLong();
     if (total < 1)
-        return Fail(error, text, "at least one minute");
+        return Fail(error, text, QT_TRANSLATE_NOOP("Duration", "at least one minute"));
     if (total > kMaxDurationMinutes)
-        return Fail(error, text, "longer than a year");
+        return Fail(error, text, QT_TRANSLATE_NOOP("Duration", "longer than a year"));
     *minutes = static_cast<int>(total);
     return true;
 }

@@ -2,7 +2,10 @@
 
 #include "core/history/HistoryStore.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
+
+#include <algorithm>
 
 #include <cerrno>
 #include <cstdlib>
@@ -13,10 +16,52 @@ namespace
 {
 constexpr int kDefaultDays = 7;
 
-constexpr const char* kUsage = "Usage: kindrest history [--days N] [--csv]\n"
-                               "  --days N  the last N days, today included (1 to %d; %d when "
-                               "not given)\n"
-                               "  --csv     comma-separated, with a header line\n";
+constexpr int kColumns = 9;
+// The table's columns: heading and least width (the English heading's).
+constexpr struct
+{
+    const char* heading;
+    int width;
+} kTableColumns[kColumns] = {
+    {QT_TRANSLATE_NOOP("HistoryCommand", "Date"), -10},
+    {QT_TRANSLATE_NOOP("HistoryCommand", "Reminders"), 9},
+    {QT_TRANSLATE_NOOP("HistoryCommand", "Completed"), 9},
+    {QT_TRANSLATE_NOOP("HistoryCommand", "Closed early"), 12},
+    {QT_TRANSLATE_NOOP("HistoryCommand", "Postponed"), 9},
+    {QT_TRANSLATE_NOOP("HistoryCommand", "Natural breaks"), 14},
+    {QT_TRANSLATE_NOOP("HistoryCommand", "Break minutes"), 13},
+    {QT_TRANSLATE_NOOP("HistoryCommand", "Paused min"), 10},
+    {QT_TRANSLATE_NOOP("HistoryCommand", "Active min"), 10},
+};
+
+// The texts' context in the catalogues.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(HistoryCommand)
+};
+
+void Print(std::FILE* file, const QString& text)
+{
+    std::fputs(text.toLocal8Bit().constData(), file);
+}
+
+// Each column as wide as its heading in the language shown, and at least the English width.
+std::vector<int> ColumnWidths()
+{
+    std::vector<int> widths;
+    for (const auto& column : kTableColumns)
+    {
+        const int least = column.width < 0 ? -column.width : column.width;
+        const int width = std::max<int>(least, static_cast<int>(Text::tr(column.heading).size()));
+        widths.push_back(column.width < 0 ? -width : width);
+    }
+    return widths;
+}
+
+QString Cell(const QString& text, int width)
+{
+    return width < 0 ? text.leftJustified(-width) : text.rightJustified(width);
+}
 
 // A whole number from 1 to the days kept; nothing else (no sign, no blanks).
 bool ReadDays(const char* text, int& days)
@@ -32,17 +77,22 @@ bool ReadDays(const char* text, int& days)
     return true;
 }
 
-void PrintRow(std::FILE* out, bool csv, const HistoryDay& d)
+void PrintRow(std::FILE* out, bool csv, const std::vector<int>& widths, const HistoryDay& d)
 {
-    const std::string date = d.date.toString(Qt::ISODate).toStdString();
-    const char* format = csv ? "%s,%lld,%lld,%lld,%lld,%lld,%lld,%lld,%lld\n"
-                             : "%-10s %9lld %9lld %12lld %9lld %14lld %13lld %10lld %10lld\n";
-    std::fprintf(out, format, date.c_str(), static_cast<long long>(d.reminders),
-                 static_cast<long long>(d.completed), static_cast<long long>(d.closedEarly),
-                 static_cast<long long>(d.postponed), static_cast<long long>(d.naturalBreaks),
-                 static_cast<long long>(MinutesOf(d.naturalBreakSeconds)),
-                 static_cast<long long>(MinutesOf(d.pausedSeconds)),
-                 static_cast<long long>(MinutesOf(d.activeSeconds)));
+    const QString values[kColumns] = {
+        d.date.toString(Qt::ISODate),
+        QString::number(static_cast<qlonglong>(d.reminders)),
+        QString::number(static_cast<qlonglong>(d.completed)),
+        QString::number(static_cast<qlonglong>(d.closedEarly)),
+        QString::number(static_cast<qlonglong>(d.postponed)),
+        QString::number(static_cast<qlonglong>(d.naturalBreaks)),
+        QString::number(static_cast<qlonglong>(MinutesOf(d.naturalBreakSeconds))),
+        QString::number(static_cast<qlonglong>(MinutesOf(d.pausedSeconds))),
+        QString::number(static_cast<qlonglong>(MinutesOf(d.activeSeconds)))};
+    QStringList cells;
+    for (int i = 0; i < kColumns; ++i)
+        cells << (csv ? values[i] : Cell(values[i], widths[static_cast<std::size_t>(i)]));
+    Print(out, cells.join(csv ? QLatin1Char(',') : QLatin1Char(' ')) + QLatin1Char('\n'));
 }
 } // namespace
 
@@ -62,8 +112,13 @@ int HistoryCommand(const QStringList& arguments, std::FILE* out, std::FILE* err,
             ;
         else
         {
-            std::fprintf(err, "kindrest history: cannot use \"%s\"\n", arg.constData());
-            std::fprintf(err, kUsage, HistoryStore::kKeepDays, kDefaultDays);
+            Print(err, Text::tr("kindrest history: cannot use \"%1\"\n").arg(arguments[i]));
+            Print(err, Text::tr("Usage: kindrest history [--days N] [--csv]\n"
+                                "  --days N  the last N days, today included (1 to %1; %2 when "
+                                "not given)\n"
+                                "  --csv     comma-separated, with a header line\n")
+                           .arg(HistoryStore::kKeepDays)
+                           .arg(kDefaultDays));
             return 2;
         }
     }
@@ -76,8 +131,9 @@ int HistoryCommand(const QStringList& arguments, std::FILE* out, std::FILE* err,
     {
         if (!store.ReadDays(from, today, recorded, &error))
         {
-            std::fprintf(err, "kindrest history: cannot read %s: %s\n", store.Path().c_str(),
-                         error.c_str());
+            Print(err, Text::tr("kindrest history: cannot read %1: %2\n")
+                           .arg(QString::fromLocal8Bit(store.Path().c_str()),
+                                QString::fromLocal8Bit(error.c_str())));
             return 1;
         }
     }
@@ -86,27 +142,35 @@ int HistoryCommand(const QStringList& arguments, std::FILE* out, std::FILE* err,
         const QFileInfo file(QString::fromLocal8Bit(store.Path().c_str()));
         if (file.exists() || file.isSymLink())
         {
-            std::fprintf(err, "kindrest history: cannot read %s: %s\n", store.Path().c_str(),
-                         error.c_str());
+            Print(err, Text::tr("kindrest history: cannot read %1: %2\n")
+                           .arg(QString::fromLocal8Bit(store.Path().c_str()),
+                                QString::fromLocal8Bit(error.c_str())));
             return 1;
         }
         // Nothing recorded yet: the days are there, with nothing in them.
-        std::fprintf(err, "kindrest history: no history in %s yet\n", store.Path().c_str());
+        Print(err, Text::tr("kindrest history: no history in %1 yet\n")
+                       .arg(QString::fromLocal8Bit(store.Path().c_str())));
     }
 
+    const std::vector<int> widths = ColumnWidths();
     if (csv)
         std::fputs("date,reminders,completed,closed_early,postponed,natural_breaks,"
                    "natural_break_minutes,paused_minutes,active_minutes\n",
                    out);
     else
-        std::fprintf(out, "%-10s %9s %9s %12s %9s %14s %13s %10s %10s\n", "Date", "Reminders",
-                     "Completed", "Closed early", "Postponed", "Natural breaks", "Break minutes",
-                     "Paused min", "Active min");
+    {
+        QStringList headings;
+        for (int i = 0; i < kColumns; ++i)
+            headings << Cell(Text::tr(kTableColumns[i].heading),
+                             widths[static_cast<std::size_t>(i)]);
+        Print(out, headings.join(QLatin1Char(' ')) + QLatin1Char('\n'));
+    }
     for (const HistoryDay& day : EveryDay(from, today, recorded))
-        PrintRow(out, csv, day);
+        PrintRow(out, csv, widths, day);
     if (std::fflush(out) != 0 || std::ferror(out))
     {
-        std::fprintf(err, "kindrest history: cannot write the output: %s\n", std::strerror(errno));
+        Print(err, Text::tr("kindrest history: cannot write the output: %1\n")
+                       .arg(QString::fromLocal8Bit(std::strerror(errno))));
         return 1;
     }
     return 0;

@@ -8,10 +8,11 @@ namespace weekchart
 {
 namespace
 {
-QString Tr(const char* text)
+// The texts' context in the catalogues.
+struct Text
 {
-    return QCoreApplication::translate("WeekChart", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(WeekChart)
+};
 
 // value of max in pixels of height, rounded; a non-zero value shows.
 int Scaled(qint64 value, qint64 max, int height)
@@ -67,11 +68,11 @@ QString Duration(qint64 minutes)
 {
     QString text;
     if (minutes < 60)
-        text = Tr("%1 min").arg(minutes);
+        text = Text::tr("%1 min").arg(minutes);
     else if (minutes % 60 == 0)
-        text = Tr("%1 h").arg(minutes / 60);
+        text = Text::tr("%1 h").arg(minutes / 60);
     else
-        text = Tr("%1 h %2 min").arg(minutes / 60).arg(minutes % 60);
+        text = Text::tr("%1 h %2 min").arg(minutes / 60).arg(minutes % 60);
     return text.replace(QLatin1Char(' '), QChar::Nbsp);
 }
 
@@ -85,11 +86,13 @@ QString Totals(const std::vector<HistoryDay>& week, bool thisWeek)
         sum.postponed += day.postponed;
         sum.naturalBreakSeconds += day.naturalBreakSeconds;
     }
-    const QString taken =
-        sum.completed == 1 ? Tr("1 break taken") : Tr("%1 breaks taken").arg(sum.completed);
+    const QString taken = sum.completed == 1 ? Text::tr("1 break taken")
+                                             : Text::tr("%1 breaks taken").arg(sum.completed);
     return (thisWeek
-                ? Tr("This week: %1, %2 closed early, %3 postponed; %4 away from the computer")
-                : Tr("That week: %1, %2 closed early, %3 postponed; %4 away from the computer"))
+                ? Text::tr(
+                      "This week: %1, %2 closed early, %3 postponed; %4 away from the computer")
+                : Text::tr(
+                      "That week: %1, %2 closed early, %3 postponed; %4 away from the computer"))
         .arg(taken)
         .arg(sum.closedEarly)
         .arg(sum.postponed)

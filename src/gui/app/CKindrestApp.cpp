@@ -2,8 +2,10 @@
 
 #include "core/control/ControlStatus.h"
 #include "core/support/ProgramPaths.h"
+#include "core/support/UiLanguage.h"
 #include "gui/app/KindrestPropSheet.h"
 #include "gui/app/ReminderWiring.h"
+#include "gui/app/Translations.h"
 #include "platform/services/SessionBus.h"
 #include "platform/services/SingleInstance.h"
 
@@ -100,6 +102,7 @@ int CKindrestApp::Run(int argc, char** argv)
         !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication application(argc, argv);
+    InstallTranslations(&application, UiLanguage::WantedByEnvironment());
     // The copy that runs in this session has the bus name: it shows itself.
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (ShowRunningCopy(bus))

@@ -17,7 +17,7 @@
 KindrestPropSheet* g_pMainSheet = nullptr;
 
 KindrestPropSheet::KindrestPropSheet(QWidget* parent)
-    : platform::PropertySheet(QStringLiteral("Kindrest for YOU"), parent),
+    : platform::PropertySheet(tr("Kindrest for YOU"), parent),
       m_pMainSettingPage(new KRMainSettingDlg(this)), m_pPoemEditorPage(new KRPoemEditorDlg(this)),
       m_pBreakRulesPage(new BreakRulesPage(this)), m_pStatisticsPage(new StatisticsPage(this)),
       m_pAboutPage(new CKindrestAboutDlg(false, this))

@@ -22,8 +22,8 @@ void CPoemEditListBox::OnSelectionChanged()
 
 bool CPoemEditListBox::OnBeforeRemoveItem(int index)
 {
-    if (platform::MessageBox(this, QStringLiteral("Are you sure to delete this poem?"),
-                             QStringLiteral("Delete Confirm!"), platform::MessageIcon::Question,
+    if (platform::MessageBox(this, tr("Are you sure to delete this poem?"), tr("Delete Confirm!"),
+                             platform::MessageIcon::Question,
                              platform::MessageButtons::OkCancel) != platform::IdOk)
         return false;
     try

@@ -25,7 +25,7 @@ KRPoemEditorDlg::KRPoemEditorDlg(QWidget* parent)
     // Title and size of the form (PoemEditorDlg.ui) before its controls
     // exist: the navigation bar names the page, and the window keeps its size
     // when the page is first opened.
-    setWindowTitle(QStringLiteral("Insert Poem"));
+    setWindowTitle(tr("Insert Poem"));
     setMinimumSize(519, 328);
     g_pPoemEditorDlg = this;
 }
@@ -33,7 +33,7 @@ KRPoemEditorDlg::KRPoemEditorDlg(QWidget* parent)
 void KRPoemEditorDlg::CreateControls()
 {
     m_ui->setupUi(this);
-    m_ui->listPoems->SetCaption(QStringLiteral("Poem For You"));
+    m_ui->listPoems->SetCaption(tr("Poem For You"));
     connect(m_ui->buttonInsert, &QPushButton::clicked, this, &KRPoemEditorDlg::OnInsert);
     connect(m_ui->buttonPreview, &QPushButton::clicked, this, &KRPoemEditorDlg::OnPreview);
 }
@@ -115,23 +115,21 @@ void KRPoemEditorDlg::OnInsert()
     switch (PoemLibrary::AddPoem(name, Narrow(m_strPoemText), &error))
     {
     case PoemLibrary::NoName:
-        platform::MessageBox(this, QStringLiteral("Please set poem name!"),
-                             QStringLiteral("Do it first"));
+        platform::MessageBox(this, tr("Please set poem name!"), tr("Do it first"));
         return;
     case PoemLibrary::AlreadyExists:
         platform::MessageBox(
-            this,
-            QStringLiteral("Poem with the same name already existed in the program directory."),
-            QStringLiteral("Poem already exist"));
+            this, tr("Poem with the same name already existed in the program directory."),
+            tr("Poem already exist"));
         return;
     case PoemLibrary::InvalidName:
-        platform::MessageBox(this, QStringLiteral("A poem name cannot contain \"/\" or \"\\\"."),
-                             QStringLiteral("Poem name not allowed"));
+        platform::MessageBox(this, tr("A poem name cannot contain \"/\" or \"\\\"."),
+                             tr("Poem name not allowed"));
         return;
     case PoemLibrary::WriteFailed:
         platform::MessageBox(
             this,
-            QStringLiteral("The poem could not be written to \"%1\": %2")
+            tr("The poem could not be written to \"%1\": %2")
                 .arg(QString::fromLocal8Bit((GetDataDirectory() + name + ".xml").c_str()))
                 .arg(QString::fromLocal8Bit(error.c_str())),
             QString::fromLatin1(platform::kDefaultCaption), platform::MessageIcon::Stop);

@@ -39,6 +39,7 @@ void BreakRulesPage::CreateControls()
     m_pWorkTimes = new QWidget(this);
     auto* workTimes = new QGridLayout(m_pWorkTimes);
     workTimes->setContentsMargins(20, 0, 0, 0);
+    //: Abbreviated names of the working days, on seven small check boxes
     const char* const days[] = {QT_TR_NOOP("Mon"), QT_TR_NOOP("Tue"), QT_TR_NOOP("Wed"),
                                 QT_TR_NOOP("Thu"), QT_TR_NOOP("Fri"), QT_TR_NOOP("Sat"),
                                 QT_TR_NOOP("Sun")};
@@ -55,11 +56,13 @@ void BreakRulesPage::CreateControls()
     m_pWorkFrom->setObjectName(QStringLiteral("timeWorkFrom"));
     m_pWorkTo->setObjectName(QStringLiteral("timeWorkTo"));
     auto* timeRow = new QHBoxLayout;
+    //: Working hours: "from 09:00 to 18:00"
     timeRow->addWidget(new QLabel(tr("from"), m_pWorkTimes));
     for (QTimeEdit* edit : {m_pWorkFrom, m_pWorkTo})
     {
         edit->setDisplayFormat(QStringLiteral("HH:mm"));
         if (edit == m_pWorkTo)
+            //: Working hours: "from 09:00 to 18:00"
             timeRow->addWidget(new QLabel(tr("to"), m_pWorkTimes));
         timeRow->addWidget(edit);
     }

@@ -22,13 +22,8 @@ KRMainSettingDlg* g_pMainSettingDlg = nullptr;
 
 namespace
 {
-const char* const kAlertText = "Take Care of your health!\nPress ESC to close the poem window.";
-const char* const kRemainingLink = "Current Remaining Minutes";
-const char* const kPreviewLink = "This is Preview Mode!";
-const char* const kStartupText =
-    "Thanks for using Kindrest!\n The first reminder will start after ";
-const char* const kStartupTextEnd = " Minutes.";
-const char* const kStartupLink = "Please Donate for better software!";
+const char* const kAlertText = QT_TRANSLATE_NOOP(
+    "KRMainSettingDlg", "Take Care of your health!\nPress ESC to close the poem window.");
 
 // The two number boxes offer the ranges their fields' rows give.
 const HealthSetting::Field& kInterval = HealthSetting::kReminderIntervalField;
@@ -132,7 +127,9 @@ void KRMainSettingDlg::FillFromSettings()
     m_nGreen = setting->GetGreen();
     m_nBlue = setting->GetBlue();
     const QColor saved(m_nRed & 0xFF, m_nGreen & 0xFF, m_nBlue & 0xFF);
+    //: The colour picker's entry for the saved colour
     m_ui->buttonColor->EnableAutomaticButton(tr("Automatic"), saved);
+    //: The colour picker's entry that opens the full colour dialog
     m_ui->buttonColor->EnableOtherButton(tr("Other"));
     m_ui->buttonColor->SetColor(saved);
     m_ui->buttonColor->SetColumnsNumber(10);
@@ -234,10 +231,9 @@ void KRMainSettingDlg::OnSave()
     {
         // The record keeps the values; say that they will not outlive the run.
         platform::MessageBox(
-            this,
-            QStringLiteral("The settings could not be saved to \"%1\".\nThey apply until Kindrest "
-                           "ends, but will not be there at its next start.")
-                .arg(QString::fromLocal8Bit(config->GetConfigFilePath().c_str())));
+            this, tr("The settings could not be saved to \"%1\".\nThey apply until Kindrest "
+                     "ends, but will not be there at its next start.")
+                      .arg(QString::fromLocal8Bit(config->GetConfigFilePath().c_str())));
     }
     UpdateRemainingText();
     // A window made ready for the old interval may wait long for its tick.
@@ -263,7 +259,7 @@ void KRMainSettingDlg::OnTimer(int nIDEvent)
 
 void KRMainSettingDlg::UpdateRemainingText()
 {
-    m_strInfo = QStringLiteral("Remaining %1 Minutes").arg(m_cycle.RemainingMinutes());
+    m_strInfo = tr("Remaining %1 Minutes").arg(m_cycle.RemainingMinutes());
     UpdateData(false);
 }
 
@@ -342,19 +338,17 @@ void KRMainSettingDlg::ShowReminderAlert()
     switch (m_cycle.GetAlertMode())
     {
     case AlertMode_Reminder:
-        text = QString::fromLatin1(kAlertText);
-        link = QStringLiteral("%1:%2")
-                   .arg(QString::fromLatin1(kRemainingLink))
-                   .arg(m_cycle.AlertMinutes());
+        text = tr(kAlertText);
+        link = tr("Current Remaining Minutes:%1").arg(m_cycle.AlertMinutes());
         break;
     case AlertMode_Preview:
-        text = QString::fromLatin1(kAlertText);
-        link = QString::fromLatin1(kPreviewLink);
+        text = tr(kAlertText);
+        link = tr("This is Preview Mode!");
         break;
     case AlertMode_Startup:
-        text = QString::fromLatin1(kStartupText) + QString::number(m_cycle.AlertMinutes()) +
-               QString::fromLatin1(kStartupTextEnd);
-        link = QString::fromLatin1(kStartupLink);
+        text = tr("Thanks for using Kindrest!\n The first reminder will start after %1 Minutes.")
+                   .arg(m_cycle.AlertMinutes());
+        link = tr("Please Donate for better software!");
         break;
     default: break;
     }

@@ -109,6 +109,7 @@ void StatisticsPage::Refresh()
         return;
     const QDate end = m_weekStart.addDays(6);
     const QLocale locale;
+    //: The week shown: first and last day
     m_pWeek->setText(tr("%1 to %2")
                          .arg(locale.toString(m_weekStart, QLocale::ShortFormat),
                               locale.toString(end, QLocale::ShortFormat)));

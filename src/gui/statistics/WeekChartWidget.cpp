@@ -52,6 +52,7 @@ int WeekChartWidget::LegendHeight() const
 
 QStringList WeekChartWidget::LegendLabels()
 {
+    //: The chart's legend: how the day's reminders ended
     return {tr("Taken in full"), tr("Closed early"), tr("Postponed"),
             tr("Natural breaks (minutes)")};
 }

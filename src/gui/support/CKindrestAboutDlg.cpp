@@ -10,7 +10,7 @@ CKindrestAboutDlg::CKindrestAboutDlg(bool bShowOK, QWidget* parent)
     // Title and size of the form (AboutDlg.ui) before its controls exist: the
     // navigation bar names the page, and the window keeps its size when the
     // page is first opened.
-    setWindowTitle(QStringLiteral("About Kindrest"));
+    setWindowTitle(tr("About Kindrest"));
     setMinimumSize(501, 310);
 }
 
@@ -39,11 +39,11 @@ bool CKindrestAboutDlg::OnInitDialog()
 
     m_ui->linkMail->SetURLPrefix(QStringLiteral("mailto:"));
     m_ui->linkMail->SetURL(QString::fromUtf8(KINDREST_CONTACT_EMAIL));
-    m_ui->linkMail->SetTooltip(QStringLiteral("Email to contract me"));
+    m_ui->linkMail->SetTooltip(tr("Email to contract me"));
     m_ui->linkMail->SizeToContent();
     m_ui->linkWeb->SetURLPrefix(QStringLiteral("http://"));
     m_ui->linkWeb->SetURL(QString::fromUtf8(KINDREST_WEB_HOST));
-    m_ui->linkWeb->SetTooltip(QStringLiteral("Donate for better software"));
+    m_ui->linkWeb->SetTooltip(tr("Donate for better software"));
     m_ui->linkWeb->SizeToContent();
 
     if (!m_bShowOK)

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -79,7 +80,7 @@ void DataExchange::Int(QLineEdit* edit, int& value)
         static const QRegularExpression kDigits(QStringLiteral("^[+-]?[0-9]+$"));
         if (!kDigits.match(text).hasMatch())
         {
-            Fail(QStringLiteral("Enter an integer."));
+            Fail(QCoreApplication::translate("DataExchange", "Enter an integer."));
             return;
         }
         parsed = text.startsWith(QLatin1Char('-')) ? std::numeric_limits<int>::min()
@@ -93,7 +94,9 @@ void DataExchange::MinMax(int value, int min, int max)
     if (m_bFailed || !m_bSaveAndValidate)
         return;
     if (value < min || value > max)
-        Fail(QStringLiteral("Enter an integer between %1 and %2.").arg(min).arg(max));
+        Fail(QCoreApplication::translate("DataExchange", "Enter an integer between %1 and %2.")
+                 .arg(min)
+                 .arg(max));
 }
 
 void DataExchange::Check(QAbstractButton* box, int& value)

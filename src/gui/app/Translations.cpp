@@ -1,0 +1,48 @@
+#include "gui/app/Translations.h"
+
+#include "core/support/UiLanguage.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace
+{
+const QString kCatalogues = QStringLiteral(":/i18n");
+const QString kPrefix = QStringLiteral("kindrest_");
+const QString kSuffix = QStringLiteral(".qm");
+} // namespace
+
+QStringList ShippedLanguages()
+{
+    QStringList languages;
+    for (const QString& file :
+         QDir(kCatalogues)
+             .entryList({kPrefix + QLatin1Char('*') + kSuffix}, QDir::Files, QDir::Name))
+        languages << file.mid(kPrefix.size(), file.size() - kPrefix.size() - kSuffix.size());
+    return languages;
+}
+
+QString InstallTranslations(QCoreApplication* application, const QStringList& wanted)
+{
+    const QString language = UiLanguage::Pick(wanted, ShippedLanguages());
+    if (language.isEmpty())
+        return {};
+    // Parented to the application: they live as long as it does.
+    auto* own = new QTranslator(application);
+    if (!own->load(kPrefix + language, kCatalogues))
+    {
+        delete own;
+        return {};
+    }
+    QCoreApplication::installTranslator(own);
+    auto* qt = new QTranslator(application);
+    if (qt->load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qt);
+    else
+        delete qt;
+    return language;
+}
