@@ -2,7 +2,8 @@
 # Screenshots of Kindrest at work on a virtual desktop: the tray with the
 # start-up alert, each page of the main window, the about dialog, the tray
 # menu with its meeting entries, and the reminder window over white and over
-# a photo.
+# a photo, and a poem in Japanese. LANGUAGE=de (ja, en_XA, ...) takes them in
+# another language.
 # Usage: demo.sh KINDREST_EXECUTABLE OUT_DIR
 set -u
 exe=$1
@@ -59,6 +60,10 @@ run_kindrest() {
   cp "$exe" "$prog/kindrest"
   write_settings "$prog/HealthSetting.xml" "$3" "$4" "${5:-}"
   write_history "$prog"
+  # A poem of the user's own in the place of the default one.
+  if [ -n "${DEMO_POEM:-}" ]; then
+    printf '%s' "$DEMO_POEM" >"$prog/default_poem.xml"
+  fi
   for poem in autumn spring; do
     printf '<?xml version="1.0" ?>\n<poem>\n    <line angle="90">An %s poem</line>\n</poem>\n' \
       "$poem" >"$prog/$poem.xml"
@@ -183,6 +188,19 @@ run_kindrest photo fast 5 20 \
 wait_for 40 kindrest_window poem || die "no reminder window"
 sleep 0.5
 import -window "$(kindrest_window poem)" "$out/reminder-photo.png"
+stop_kindrest
+
+echo "demo: reminder with a poem in Japanese"
+DEMO_POEM='<?xml version="1.0" encoding="UTF-8" ?>
+<poem>
+    <line angle="90">古池や</line>
+    <line angle="-90">蛙飛び込む</line>
+    <line angle="90">水の音</line>
+</poem>
+' run_kindrest japanese fast 5 20
+wait_for 40 kindrest_window poem || die "no reminder window"
+sleep 0.5
+import -window "$(kindrest_window poem)" "$out/reminder-japanese.png"
 stop_kindrest
 
 echo "demo: pictures in $out"

@@ -13,6 +13,7 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <unistd.h>
 
@@ -31,11 +32,15 @@ int main(int argc, char** argv)
         QTextStream out(stdout);
         QTextStream err(stderr);
         const int code = RunControlCommand(arguments, QDBusConnection::sessionBus(), out, err);
-        // Closed while the application lives: a message still arriving would
-        // otherwise be read during the process's teardown, after the types it
-        // needs are gone, and print warnings into the command's output.
-        QDBusConnection::disconnectFromBus(QDBusConnection::sessionBus().name());
-        return code;
+        out.flush();
+        err.flush();
+        // Ended here, without the process's teardown: the bus thread may
+        // still be reading a message then, after the types it needs are
+        // gone, and print warnings into the command's output. A command
+        // leaves nothing behind that a teardown would close.
+        std::fflush(stdout);
+        std::fflush(stderr);
+        std::_Exit(code);
     }
 
     // Without a display the program can do nothing: it says so and writes no

@@ -5,158 +5,159 @@
     <name>AboutDlg</name>
     <message>
         <source>About Kindrest</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Kindrest</translation>
     </message>
     <message>
         <source>About Me</source>
-        <translation type="unfinished"></translation>
+        <translation>Über das Programm</translation>
     </message>
     <message>
         <source>Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedienung</translation>
     </message>
     <message>
         <source>Reminder you of your health!</source>
-        <translation type="unfinished"></translation>
+        <translation>Denken Sie an Ihre Gesundheit!</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>1)     Change the setting according to your need</source>
-        <translation type="unfinished"></translation>
+        <translation>1)     Passen Sie die Einstellungen Ihren Wünschen an</translation>
     </message>
     <message>
         <source>2)     Click Save botton to save you change, otherwise, setting will not take effect</source>
-        <translation type="unfinished"></translation>
+        <translation>2)     Klicken Sie auf „Speichern“, sonst werden Ihre Änderungen nicht wirksam</translation>
     </message>
     <message>
         <source>3)     When time expired, a window will remind you , read the poem and shake your head to release your cervical vertebrae</source>
-        <translation type="unfinished"></translation>
+        <translation>3)     Ist die Zeit um, erinnert Sie ein Fenster: Lesen Sie das Gedicht und bewegen Sie dabei den Kopf, um die Halswirbelsäule zu lockern</translation>
     </message>
     <message>
         <source>4)     You could use your favor poem by Poem Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>4)     Unter „Gedicht hinzufügen“ können Sie Ihr Lieblingsgedicht einfügen</translation>
     </message>
     <message>
         <source>Any problem or suggestion:</source>
-        <translation type="unfinished"></translation>
+        <translation>Probleme oder Vorschläge:</translation>
     </message>
     <message>
         <source>Kindrest:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kindrest:</translation>
     </message>
     <message>
         <source>Please Donate for Better Software:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte spenden Sie für bessere Software:</translation>
     </message>
     <message>
         <source>Contract Me</source>
         <comment>Group title over the contact address (&quot;Contact Me&quot;)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kontakt</translation>
     </message>
 </context>
 <context>
     <name>BreakRulesPage</name>
     <message>
         <source>Break Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausenregeln</translation>
     </message>
     <message>
         <source>Hold reminders while a full-screen window is active</source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnerungen zurückhalten, solange ein Vollbildfenster aktiv ist</translation>
     </message>
     <message>
         <source>Show reminders on the screen with the mouse pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnerungen auf dem Bildschirm mit dem Mauszeiger anzeigen</translation>
     </message>
     <message>
         <source>Hold reminders while the microphone or a camera is in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnerungen zurückhalten, solange Mikrofon oder Kamera in Gebrauch sind</translation>
     </message>
     <message>
         <source>Hold reminders while the desktop&apos;s do-not-disturb is on</source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnerungen zurückhalten, solange „Nicht stören“ aktiv ist</translation>
     </message>
     <message>
         <source>Remind only within working hours:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur während der Arbeitszeit erinnern:</translation>
     </message>
     <message>
         <source>Mon</source>
         <extracomment>Abbreviated names of the working days, on seven small check boxes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mo</translation>
     </message>
     <message>
         <source>Tue</source>
-        <translation type="unfinished"></translation>
+        <translation>Di</translation>
     </message>
     <message>
         <source>Wed</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi</translation>
     </message>
     <message>
         <source>Thu</source>
-        <translation type="unfinished"></translation>
+        <translation>Do</translation>
     </message>
     <message>
         <source>Fri</source>
-        <translation type="unfinished"></translation>
+        <translation>Fr</translation>
     </message>
     <message>
         <source>Sat</source>
-        <translation type="unfinished"></translation>
+        <translation>Sa</translation>
     </message>
     <message>
         <source>Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>So</translation>
     </message>
     <message>
         <source>from</source>
         <extracomment>Working hours: &quot;from 09:00 to 18:00&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>von</translation>
     </message>
     <message>
         <source>to</source>
         <extracomment>Working hours: &quot;from 09:00 to 18:00&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>bis</translation>
     </message>
     <message>
         <source>(an end before the start is on the next day)</source>
-        <translation type="unfinished"></translation>
+        <translation>(ein Ende vor dem Beginn liegt am Folgetag)</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Natural break after</source>
-        <translation type="unfinished"></translation>
+        <translation>Natürliche Pause nach</translation>
     </message>
     <message>
         <source>minutes away from the computer (0: off)</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuten Abwesenheit vom Computer (0: aus)</translation>
     </message>
     <message>
         <source>The break rules could not be saved to &quot;%1&quot;.
 They apply until Kindrest ends, but will not be there at its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Pausenregeln konnten nicht in „%1“ gespeichert werden.
+Sie gelten, bis Kindrest beendet wird, sind beim nächsten Start aber nicht mehr da.</translation>
     </message>
 </context>
 <context>
     <name>CKindrestAboutDlg</name>
     <message>
         <source>About Kindrest</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Kindrest</translation>
     </message>
     <message>
         <source>Email to contract me</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreiben Sie mir eine E-Mail</translation>
     </message>
     <message>
         <source>Donate for better software</source>
-        <translation type="unfinished"></translation>
+        <translation>Für bessere Software spenden</translation>
     </message>
 </context>
 <context>
@@ -164,69 +165,73 @@ They apply until Kindrest ends, but will not be there at its next start.</source
     <message>
         <source>Kindrest already runs on this data folder, but not in this session (or without a session bus); not starting a second copy.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Kindrest läuft bereits mit diesem Datenordner, aber nicht in dieser Sitzung (oder ohne Sitzungsbus); eine zweite Instanz wird nicht gestartet.
+</translation>
     </message>
 </context>
 <context>
     <name>CPoemEditListBox</name>
     <message>
         <source>Are you sure to delete this poem?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie dieses Gedicht wirklich löschen?</translation>
     </message>
     <message>
         <source>Delete Confirm!</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen bestätigen</translation>
     </message>
 </context>
 <context>
     <name>ControlCommand</name>
     <message>
         <source>Say what comes next (--json: as one line of JSON; --watch: a new line at every change)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigen, was als Nächstes kommt (--json: als eine Zeile JSON;
+      --watch: eine neue Zeile bei jeder Änderung)</translation>
     </message>
     <message>
         <source>Show the reminder now</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Erinnerung jetzt anzeigen</translation>
     </message>
     <message>
         <source>Pause reminders (without DURATION: until resumed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnerungen anhalten (ohne DURATION: bis zum Fortsetzen)</translation>
     </message>
     <message>
         <source>Resume reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnerungen fortsetzen</translation>
     </message>
     <message>
         <source>Put off the reminder on screen (without DURATION: 5 minutes)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die angezeigte Erinnerung verschieben (ohne DURATION: 5 Minuten)</translation>
     </message>
     <message>
         <source>End Kindrest</source>
-        <translation type="unfinished"></translation>
+        <translation>Kindrest beenden</translation>
     </message>
     <message>
         <source>Hold reminders for a meeting (without DURATION: until &apos;meeting end&apos;); a reminder due meanwhile comes after it</source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnerungen während einer Besprechung zurückhalten (ohne DURATION: bis
+      'meeting end'); eine in der Zeit fällige Erinnerung kommt danach</translation>
     </message>
     <message>
         <source>Print the break history, one row a day (read from its file; Kindrest need not run)</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Pausenverlauf ausgeben, eine Zeile pro Tag (aus seiner Datei gelesen;
+      Kindrest muss nicht laufen)</translation>
     </message>
     <message>
         <source>no command given</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Befehl angegeben</translation>
     </message>
     <message>
         <source>unknown command &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannter Befehl '%1'</translation>
     </message>
     <message>
         <source>&apos;%1&apos; takes no --%2</source>
-        <translation type="unfinished"></translation>
+        <translation>'%1' kennt kein --%2</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>unerwartetes Argument '%1'</translation>
     </message>
     <message>
         <source>Usage: kindrest [--in-data-folder]
@@ -237,7 +242,14 @@ Kindrest running in this session and ends.
 
 Commands:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: kindrest [--in-data-folder]
+        kindrest COMMAND [ARGUMENTS]
+
+Ohne Befehl startet Kindrest im Infobereich der Kontrollleiste. Ein Befehl
+wendet sich an das in dieser Sitzung laufende Kindrest und endet dann.
+
+Befehle:
+</translation>
     </message>
     <message>
         <source>
@@ -251,200 +263,218 @@ DURATION: 30m, 1h, 1h30m or 90 (minutes), at most a year.
 Exit codes: 0 done; 2 usage error; 3 Kindrest is not running in this session;
 4 the running Kindrest refused (for one, postpone with no reminder showing).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Optionen:
+  --in-data-folder  Im Datenordner starten, damit das Protokoll dort landet
+  -h, --help        Diese Hilfe anzeigen
+  -v, --version     Die Version anzeigen
+
+DURATION: 30m, 1h, 1h30m oder 90 (Minuten), höchstens ein Jahr.
+
+Rückgabewerte: 0 erledigt; 2 Aufruffehler; 3 Kindrest läuft nicht in dieser
+Sitzung; 4 das laufende Kindrest hat abgelehnt (etwa postpone, während keine
+Erinnerung angezeigt wird).
+</translation>
     </message>
 </context>
 <context>
     <name>ControlCommands</name>
     <message>
         <source>Try &apos;kindrest --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Siehe 'kindrest --help'.</translation>
     </message>
 </context>
 <context>
     <name>ControlService</name>
     <message>
         <source>Only this user controls Kindrest</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur dieser Benutzer kann Kindrest steuern</translation>
     </message>
     <message>
         <source>A pause lasts at most %1 minutes (a year); 0 pauses until Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Anhalten: höchstens %1 Minuten (ein Jahr); 0 bis zum Fortsetzen</translation>
     </message>
     <message>
         <source>Postpone takes 1 to %1 minutes (the interval)</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschieben: 1 bis %1 Minuten (das Intervall)</translation>
     </message>
     <message>
         <source>No reminder is showing</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wird keine Erinnerung angezeigt</translation>
     </message>
     <message>
         <source>A meeting lasts at most %1 minutes (a year); 0 lasts until it is ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Besprechung: höchstens %1 Minuten (ein Jahr); 0 bis zum Beenden</translation>
     </message>
     <message>
         <source>No meeting is on</source>
-        <translation type="unfinished"></translation>
+        <translation>Es läuft keine Besprechung</translation>
     </message>
 </context>
 <context>
     <name>ControlStatus</name>
     <message>
         <source>Next reminder in 1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Erinnerung in 1 Minute</translation>
     </message>
     <message>
         <source>Next reminder in %1 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Erinnerung in %1 Minuten</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Angehalten</translation>
     </message>
     <message>
         <source>Paused until %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Angehalten bis %1</translation>
     </message>
     <message>
         <source>In a meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>In einer Besprechung</translation>
     </message>
     <message>
         <source>In a meeting until %1</source>
-        <translation type="unfinished"></translation>
+        <translation>In einer Besprechung bis %1</translation>
     </message>
     <message>
         <source>Outside working hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Außerhalb der Arbeitszeit</translation>
     </message>
     <message>
         <source>Outside working hours until %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Außerhalb der Arbeitszeit bis %1</translation>
     </message>
     <message>
         <source>Reminder showing</source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnerung wird angezeigt</translation>
     </message>
     <message>
         <source>Reminder waits: do not disturb</source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnerung wartet: „Nicht stören“</translation>
     </message>
     <message>
         <source>Reminder waits: microphone in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnerung wartet: Mikrofon in Gebrauch</translation>
     </message>
     <message>
         <source>Reminder waits: camera in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnerung wartet: Kamera in Gebrauch</translation>
     </message>
     <message>
         <source>Reminder waits: full-screen window</source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnerung wartet: Vollbildfenster</translation>
     </message>
     <message>
         <source>On a break away from the computer</source>
-        <translation type="unfinished"></translation>
+        <translation>In der Pause, weg vom Computer</translation>
     </message>
     <message>
         <source>Kindrest is not running in this session</source>
-        <translation type="unfinished"></translation>
+        <translation>Kindrest läuft nicht in dieser Sitzung</translation>
     </message>
 </context>
 <context>
     <name>DataExchange</name>
     <message>
         <source>Enter an integer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie eine ganze Zahl ein.</translation>
     </message>
     <message>
         <source>Enter an integer between %1 and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie eine ganze Zahl zwischen %1 und %2 ein.</translation>
     </message>
 </context>
 <context>
     <name>Duration</name>
     <message>
         <source>bad duration &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ungültige Dauer '%1': %2</translation>
     </message>
     <message>
         <source>use 30m, 1h, 1h30m or 90 (minutes)</source>
-        <translation type="unfinished"></translation>
+        <translation>erlaubt sind 30m, 1h, 1h30m oder 90 (Minuten)</translation>
     </message>
     <message>
         <source>longer than a year</source>
-        <translation type="unfinished"></translation>
+        <translation>länger als ein Jahr</translation>
     </message>
     <message>
         <source>at least one minute</source>
-        <translation type="unfinished"></translation>
+        <translation>mindestens eine Minute</translation>
     </message>
 </context>
 <context>
     <name>HistoryCommand</name>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnerungen</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollständig</translation>
     </message>
     <message>
         <source>Closed early</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorz. beendet</translation>
     </message>
     <message>
         <source>Postponed</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschoben</translation>
     </message>
     <message>
         <source>Natural breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Natürl. Pausen</translation>
     </message>
     <message>
         <source>Break minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausenminuten</translation>
     </message>
     <message>
         <source>Paused min</source>
-        <translation type="unfinished"></translation>
+        <translation>Angeh. Min</translation>
     </message>
     <message>
         <source>Active min</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktive Min</translation>
     </message>
     <message>
         <source>kindrest history: cannot use &quot;%1&quot;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>kindrest history: "%1" ist ungültig
+</translation>
     </message>
     <message>
         <source>Usage: kindrest history [--days N] [--csv]
   --days N  the last N days, today included (1 to %1; %2 when not given)
   --csv     comma-separated, with a header line
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: kindrest history [--days N] [--csv]
+  --days N  die letzten N Tage, heute eingeschlossen (1 bis %1; Vorgabe: %2)
+  --csv     kommagetrennt, mit Kopfzeile
+</translation>
     </message>
     <message>
         <source>kindrest history: cannot read %1: %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>kindrest history: %1 kann nicht gelesen werden: %2
+</translation>
     </message>
     <message>
         <source>kindrest history: no history in %1 yet
 </source>
-        <translation type="unfinished"></translation>
+        <translation>kindrest history: noch kein Verlauf in %1
+</translation>
     </message>
     <message>
         <source>kindrest history: cannot write the output: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>kindrest history: Ausgabe kann nicht geschrieben werden: %1
+</translation>
     </message>
 </context>
 <context>
@@ -452,395 +482,404 @@ Exit codes: 0 done; 2 usage error; 3 Kindrest is not running in this session;
     <message>
         <source>Automatic</source>
         <extracomment>The colour picker&apos;s entry for the saved colour</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch</translation>
     </message>
     <message>
         <source>Other</source>
         <extracomment>The colour picker&apos;s entry that opens the full colour dialog</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Andere</translation>
     </message>
     <message>
         <source>The settings could not be saved to &quot;%1&quot;.
 They apply until Kindrest ends, but will not be there at its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen konnten nicht in „%1“ gespeichert werden.
+Sie gelten, bis Kindrest beendet wird, sind beim nächsten Start aber nicht mehr da.</translation>
     </message>
     <message>
         <source>Remaining %1 Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch %1 Min.</translation>
     </message>
     <message>
         <source>Take Care of your health!
 Press ESC to close the poem window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Achten Sie auf Ihre Gesundheit!
+Mit Esc schließen Sie das Gedichtfenster.</translation>
     </message>
     <message>
         <source>Current Remaining Minutes:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbleibende Minuten: %1</translation>
     </message>
     <message>
         <source>This is Preview Mode!</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist nur eine Vorschau!</translation>
     </message>
     <message>
         <source>Thanks for using Kindrest!
  The first reminder will start after %1 Minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Danke, dass Sie Kindrest verwenden!
+ Die erste Erinnerung kommt in %1 Min.</translation>
     </message>
     <message>
         <source>Please Donate for better software!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte spenden Sie für bessere Software!</translation>
     </message>
 </context>
 <context>
     <name>KRPoemEditorDlg</name>
     <message>
         <source>Insert Poem</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedicht hinzufügen</translation>
     </message>
     <message>
         <source>Poem For You</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedichte für Sie</translation>
     </message>
     <message>
         <source>Please set poem name!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie dem Gedicht einen Namen.</translation>
     </message>
     <message>
         <source>Do it first</source>
-        <translation type="unfinished"></translation>
+        <translation>Name fehlt</translation>
     </message>
     <message>
         <source>Poem with the same name already existed in the program directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt bereits ein Gedicht mit diesem Namen.</translation>
     </message>
     <message>
         <source>Poem already exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedicht existiert bereits</translation>
     </message>
     <message>
         <source>A poem name cannot contain &quot;/&quot; or &quot;\&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name eines Gedichts darf weder „/“ noch „\“ enthalten.</translation>
     </message>
     <message>
         <source>Poem name not allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Unzulässiger Name</translation>
     </message>
     <message>
         <source>The poem could not be written to &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gedicht konnte nicht in „%1“ geschrieben werden: %2</translation>
     </message>
 </context>
 <context>
     <name>KindrestPropSheet</name>
     <message>
         <source>Kindrest for YOU</source>
-        <translation type="unfinished"></translation>
+        <translation>Kindrest für Sie</translation>
     </message>
     <message>
         <source>Please protected your Cervical Vertebrae and Eye</source>
-        <translation type="unfinished"></translation>
+        <translation>Schonen Sie Ihre Halswirbelsäule und Ihre Augen</translation>
     </message>
 </context>
 <context>
     <name>MainSettingDlg</name>
     <message>
         <source> Main Settings</source>
-        <translation type="unfinished"></translation>
+        <translation> Grundeinstellungen</translation>
     </message>
     <message>
         <source>Time Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeiteinstellungen</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrund</translation>
     </message>
     <message>
         <source>Background Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundbild</translation>
     </message>
     <message>
         <source>Background Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundfarbe</translation>
     </message>
     <message>
         <source>Main Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad:</translation>
     </message>
     <message>
         <source>Position:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anordnung:</translation>
     </message>
     <message>
         <source>Take Care of your health:
 : Eye and cervical vertebra!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Achten Sie auf Ihre Gesundheit:
+Augen und Halswirbelsäule!</translation>
     </message>
     <message>
         <source>Load at Windows Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei der Anmeldung starten</translation>
     </message>
     <message>
         <source>Alarm Time Interval:
 (Minutes)</source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnerungsintervall:
+(Minuten)</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Using Image background</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundbild verwenden</translation>
     </message>
     <message>
         <source>Poem Window Life Time
 (Minutes)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigedauer des Gedichts
+(Minuten)</translation>
     </message>
     <message>
         <source>Select</source>
         <comment>Button that picks the background colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Auswählen</translation>
     </message>
     <message>
         <source>Center</source>
         <comment>How the background image is placed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zentriert</translation>
     </message>
     <message>
         <source>Stretch</source>
         <comment>How the background image is placed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gestreckt</translation>
     </message>
 </context>
 <context>
     <name>PoemEditorDlg</name>
     <message>
         <source>Insert Poem</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedicht hinzufügen</translation>
     </message>
     <message>
         <source>New Poem</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Gedicht</translation>
     </message>
     <message>
         <source>Poem List</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedichtliste</translation>
     </message>
     <message>
         <source>Current Poem Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelles Gedicht:</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Poem Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name des Gedichts:</translation>
     </message>
     <message>
         <source>Preivew</source>
         <comment>Button: preview the poem (&quot;Preview&quot;)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau</translation>
     </message>
 </context>
 <context>
     <name>StatisticsPage</name>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik</translation>
     </message>
     <message>
         <source>&lt; Previous Week</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; Vorige Woche</translation>
     </message>
     <message>
         <source>Next Week &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Woche &gt;</translation>
     </message>
     <message>
         <source>No breaks were recorded this week.</source>
-        <translation type="unfinished"></translation>
+        <translation>In dieser Woche wurden keine Pausen erfasst.</translation>
     </message>
     <message>
         <source>Keep a break history</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausenverlauf aufzeichnen</translation>
     </message>
     <message>
         <source>Clear History...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf löschen...</translation>
     </message>
     <message>
         <source>%1 to %2</source>
         <extracomment>The week shown: first and last day</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 bis %2</translation>
     </message>
     <message>
         <source>The break history cannot be read:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Pausenverlauf kann nicht gelesen werden:
+%1</translation>
     </message>
     <message>
         <source>The break rules could not be saved to &quot;%1&quot;.
 They apply until Kindrest ends, but will not be there at its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Pausenregeln konnten nicht in „%1“ gespeichert werden.
+Sie gelten, bis Kindrest beendet wird, sind beim nächsten Start aber nicht mehr da.</translation>
     </message>
     <message>
         <source>Clear the whole break history?</source>
-        <translation type="unfinished"></translation>
+        <translation>Den gesamten Pausenverlauf löschen?</translation>
     </message>
     <message>
         <source>The break history could not be cleared:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Pausenverlauf konnte nicht gelöscht werden:
+%1</translation>
     </message>
 </context>
 <context>
     <name>TrayControl</name>
     <message>
         <source>Take a &amp;Break Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt &amp;Pause machen</translation>
     </message>
     <message>
         <source>&amp;Pause Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnerungen &amp;anhalten</translation>
     </message>
     <message>
         <source>30 Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>30 Minuten</translation>
     </message>
     <message>
         <source>1 Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Stunde</translation>
     </message>
     <message>
         <source>2 Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>2 Stunden</translation>
     </message>
     <message>
         <source>Until I Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis ich sie fortsetze</translation>
     </message>
     <message>
         <source>&amp;Resume Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnerungen &amp;fortsetzen</translation>
     </message>
     <message>
         <source>Remind Me in &amp;5 Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>In &amp;5 Minuten erinnern</translation>
     </message>
     <message>
         <source>In a &amp;Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>In einer Be&amp;sprechung</translation>
     </message>
     <message>
         <source>Until I End It</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis ich sie beende</translation>
     </message>
     <message>
         <source>&amp;End Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Besprechung b&amp;eenden</translation>
     </message>
     <message>
         <source>&amp;Open....</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Öffnen...</translation>
     </message>
     <message>
         <source>&amp;About....</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Über Kindrest...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>Reminders paused until %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnerungen angehalten bis %1</translation>
     </message>
     <message>
         <source>Reminders paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnerungen angehalten</translation>
     </message>
     <message>
         <source>Reminder showing</source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnerung wird angezeigt</translation>
     </message>
     <message>
         <source>In a meeting until %1</source>
-        <translation type="unfinished"></translation>
+        <translation>In einer Besprechung bis %1</translation>
     </message>
     <message>
         <source>In a meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>In einer Besprechung</translation>
     </message>
     <message>
         <source>Outside working hours until %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Außerhalb der Arbeitszeit bis %1</translation>
     </message>
     <message>
         <source>Outside working hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Außerhalb der Arbeitszeit</translation>
     </message>
     <message>
         <source>Reminder waits: full-screen window</source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnerung wartet: Vollbildfenster</translation>
     </message>
     <message>
         <source>Reminder waits: do not disturb</source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnerung wartet: „Nicht stören“</translation>
     </message>
     <message>
         <source>Reminder waits: microphone in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnerung wartet: Mikrofon in Gebrauch</translation>
     </message>
     <message>
         <source>Reminder waits: camera in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnerung wartet: Kamera in Gebrauch</translation>
     </message>
     <message>
         <source>Next reminder in %1 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Erinnerung in %1 Min.</translation>
     </message>
 </context>
 <context>
     <name>WeekChart</name>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Min.</translation>
     </message>
     <message>
         <source>%1 h</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Std.</translation>
     </message>
     <message>
         <source>%1 h %2 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Std. %2 Min.</translation>
     </message>
     <message>
         <source>1 break taken</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Pause gemacht</translation>
     </message>
     <message>
         <source>%1 breaks taken</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Pausen gemacht</translation>
     </message>
     <message>
         <source>This week: %1, %2 closed early, %3 postponed; %4 away from the computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Woche: %1, %2 vorzeitig beendet, %3 verschoben; %4 weg vom Computer</translation>
     </message>
     <message>
         <source>That week: %1, %2 closed early, %3 postponed; %4 away from the computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Woche: %1, %2 vorzeitig beendet, %3 verschoben; %4 weg vom Computer</translation>
     </message>
 </context>
 <context>
@@ -848,40 +887,40 @@ They apply until Kindrest ends, but will not be there at its next start.</source
     <message>
         <source>Taken in full</source>
         <extracomment>The chart&apos;s legend: how the day&apos;s reminders ended</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vollständig eingehalten</translation>
     </message>
     <message>
         <source>Closed early</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorzeitig beendet</translation>
     </message>
     <message>
         <source>Postponed</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschoben</translation>
     </message>
     <message>
         <source>Natural breaks (minutes)</source>
-        <translation type="unfinished"></translation>
+        <translation>Natürliche Pausen (Minuten)</translation>
     </message>
 </context>
 <context>
     <name>platform::DesktopAlertWnd</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>platform::EditBrowseCtrl</name>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchsuchen</translation>
     </message>
 </context>
 <context>
     <name>platform::EditableListBox</name>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
 </context>
 </TS>

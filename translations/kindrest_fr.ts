@@ -5,158 +5,159 @@
     <name>AboutDlg</name>
     <message>
         <source>About Kindrest</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Kindrest</translation>
     </message>
     <message>
         <source>About Me</source>
-        <translation type="unfinished"></translation>
+        <translation>L'auteur</translation>
     </message>
     <message>
         <source>Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode d'emploi</translation>
     </message>
     <message>
         <source>Reminder you of your health!</source>
-        <translation type="unfinished"></translation>
+        <translation>Pensez à votre santé !</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>1)     Change the setting according to your need</source>
-        <translation type="unfinished"></translation>
+        <translation>1)     Adaptez les réglages à vos besoins</translation>
     </message>
     <message>
         <source>2)     Click Save botton to save you change, otherwise, setting will not take effect</source>
-        <translation type="unfinished"></translation>
+        <translation>2)     Cliquez sur Enregistrer pour appliquer vos changements, sinon ils sont sans effet</translation>
     </message>
     <message>
         <source>3)     When time expired, a window will remind you , read the poem and shake your head to release your cervical vertebrae</source>
-        <translation type="unfinished"></translation>
+        <translation>3)     Le moment venu, une fenêtre vous le rappelle : lisez le poème en tournant la tête pour détendre vos cervicales</translation>
     </message>
     <message>
         <source>4)     You could use your favor poem by Poem Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>4)     Vous pouvez ajouter vos poèmes préférés dans la page « Ajouter un poème »</translation>
     </message>
     <message>
         <source>Any problem or suggestion:</source>
-        <translation type="unfinished"></translation>
+        <translation>Un problème, une suggestion :</translation>
     </message>
     <message>
         <source>Kindrest:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kindrest :</translation>
     </message>
     <message>
         <source>Please Donate for Better Software:</source>
-        <translation type="unfinished"></translation>
+        <translation>Faites un don pour un meilleur logiciel :</translation>
     </message>
     <message>
         <source>Contract Me</source>
         <comment>Group title over the contact address (&quot;Contact Me&quot;)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Me contacter</translation>
     </message>
 </context>
 <context>
     <name>BreakRulesPage</name>
     <message>
         <source>Break Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Règles des pauses</translation>
     </message>
     <message>
         <source>Hold reminders while a full-screen window is active</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre les rappels en attente si une fenêtre est en plein écran</translation>
     </message>
     <message>
         <source>Show reminders on the screen with the mouse pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les rappels sur l'écran où se trouve le pointeur</translation>
     </message>
     <message>
         <source>Hold reminders while the microphone or a camera is in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre les rappels en attente si le micro ou une caméra est utilisé</translation>
     </message>
     <message>
         <source>Hold reminders while the desktop&apos;s do-not-disturb is on</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre les rappels en attente si le mode Ne pas déranger est actif</translation>
     </message>
     <message>
         <source>Remind only within working hours:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappeler seulement pendant les heures de travail :</translation>
     </message>
     <message>
         <source>Mon</source>
         <extracomment>Abbreviated names of the working days, on seven small check boxes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lun</translation>
     </message>
     <message>
         <source>Tue</source>
-        <translation type="unfinished"></translation>
+        <translation>Mar</translation>
     </message>
     <message>
         <source>Wed</source>
-        <translation type="unfinished"></translation>
+        <translation>Mer</translation>
     </message>
     <message>
         <source>Thu</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu</translation>
     </message>
     <message>
         <source>Fri</source>
-        <translation type="unfinished"></translation>
+        <translation>Ven</translation>
     </message>
     <message>
         <source>Sat</source>
-        <translation type="unfinished"></translation>
+        <translation>Sam</translation>
     </message>
     <message>
         <source>Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>Dim</translation>
     </message>
     <message>
         <source>from</source>
         <extracomment>Working hours: &quot;from 09:00 to 18:00&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>de</translation>
     </message>
     <message>
         <source>to</source>
         <extracomment>Working hours: &quot;from 09:00 to 18:00&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>à</translation>
     </message>
     <message>
         <source>(an end before the start is on the next day)</source>
-        <translation type="unfinished"></translation>
+        <translation>(une fin avant le début tombe le lendemain)</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Natural break after</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause naturelle après</translation>
     </message>
     <message>
         <source>minutes away from the computer (0: off)</source>
-        <translation type="unfinished"></translation>
+        <translation>min loin de l'ordinateur (0 : désactivée)</translation>
     </message>
     <message>
         <source>The break rules could not be saved to &quot;%1&quot;.
 They apply until Kindrest ends, but will not be there at its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d'enregistrer les règles des pauses dans « %1 ».
+Elles restent valables jusqu'à la fermeture de Kindrest, mais seront perdues au prochain démarrage.</translation>
     </message>
 </context>
 <context>
     <name>CKindrestAboutDlg</name>
     <message>
         <source>About Kindrest</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Kindrest</translation>
     </message>
     <message>
         <source>Email to contract me</source>
-        <translation type="unfinished"></translation>
+        <translation>M'écrire un e-mail</translation>
     </message>
     <message>
         <source>Donate for better software</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire un don pour un meilleur logiciel</translation>
     </message>
 </context>
 <context>
@@ -164,69 +165,73 @@ They apply until Kindrest ends, but will not be there at its next start.</source
     <message>
         <source>Kindrest already runs on this data folder, but not in this session (or without a session bus); not starting a second copy.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Kindrest est déjà lancé sur ce dossier de données, mais pas dans cette session (ou sans bus de session) ; pas de deuxième instance.
+</translation>
     </message>
 </context>
 <context>
     <name>CPoemEditListBox</name>
     <message>
         <source>Are you sure to delete this poem?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer ce poème ?</translation>
     </message>
     <message>
         <source>Delete Confirm!</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer la suppression</translation>
     </message>
 </context>
 <context>
     <name>ControlCommand</name>
     <message>
         <source>Say what comes next (--json: as one line of JSON; --watch: a new line at every change)</source>
-        <translation type="unfinished"></translation>
+        <translation>Indiquer ce qui vient ensuite (--json : en une ligne JSON ; --watch : une
+      nouvelle ligne à chaque changement)</translation>
     </message>
     <message>
         <source>Show the reminder now</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le rappel maintenant</translation>
     </message>
     <message>
         <source>Pause reminders (without DURATION: until resumed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Suspendre les rappels (sans DURATION : jusqu'à la reprise)</translation>
     </message>
     <message>
         <source>Resume reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre les rappels</translation>
     </message>
     <message>
         <source>Put off the reminder on screen (without DURATION: 5 minutes)</source>
-        <translation type="unfinished"></translation>
+        <translation>Reporter le rappel affiché (sans DURATION : 5 minutes)</translation>
     </message>
     <message>
         <source>End Kindrest</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter Kindrest</translation>
     </message>
     <message>
         <source>Hold reminders for a meeting (without DURATION: until &apos;meeting end&apos;); a reminder due meanwhile comes after it</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre les rappels en attente pendant une réunion (sans DURATION :
+      jusqu'à « meeting end ») ; un rappel dû entre-temps vient après</translation>
     </message>
     <message>
         <source>Print the break history, one row a day (read from its file; Kindrest need not run)</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l'historique des pauses, une ligne par jour (lu dans son
+      fichier ; Kindrest n'a pas besoin d'être lancé)</translation>
     </message>
     <message>
         <source>no command given</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune commande indiquée</translation>
     </message>
     <message>
         <source>unknown command &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>commande inconnue « %1 »</translation>
     </message>
     <message>
         <source>&apos;%1&apos; takes no --%2</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n'accepte pas --%2</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>argument inattendu « %1 »</translation>
     </message>
     <message>
         <source>Usage: kindrest [--in-data-folder]
@@ -237,7 +242,14 @@ Kindrest running in this session and ends.
 
 Commands:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation : kindrest [--in-data-folder]
+              kindrest COMMAND [ARGUMENTS]
+
+Sans commande, Kindrest démarre dans la zone de notification. Une commande
+s'adresse au Kindrest lancé dans cette session, puis se termine.
+
+Commandes :
+</translation>
     </message>
     <message>
         <source>
@@ -251,200 +263,218 @@ DURATION: 30m, 1h, 1h30m or 90 (minutes), at most a year.
 Exit codes: 0 done; 2 usage error; 3 Kindrest is not running in this session;
 4 the running Kindrest refused (for one, postpone with no reminder showing).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Options :
+  --in-data-folder  Démarrer dans le dossier des données, qui reçoit le journal
+  -h, --help        Afficher cette aide
+  -v, --version     Afficher la version
+
+DURATION : 30m, 1h, 1h30m ou 90 (minutes), un an au plus.
+
+Codes de sortie : 0 fait ; 2 erreur d'utilisation ; 3 Kindrest n'est pas lancé
+dans cette session ; 4 refus du Kindrest lancé (par exemple, postpone sans
+rappel affiché).
+</translation>
     </message>
 </context>
 <context>
     <name>ControlCommands</name>
     <message>
         <source>Try &apos;kindrest --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Essayez « kindrest --help ».</translation>
     </message>
 </context>
 <context>
     <name>ControlService</name>
     <message>
         <source>Only this user controls Kindrest</source>
-        <translation type="unfinished"></translation>
+        <translation>Seul cet utilisateur peut piloter Kindrest</translation>
     </message>
     <message>
         <source>A pause lasts at most %1 minutes (a year); 0 pauses until Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Une suspension dure au plus %1 min (un an) ; 0 suspend jusqu'à la reprise</translation>
     </message>
     <message>
         <source>Postpone takes 1 to %1 minutes (the interval)</source>
-        <translation type="unfinished"></translation>
+        <translation>Un report va de 1 à %1 min (l'intervalle)</translation>
     </message>
     <message>
         <source>No reminder is showing</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun rappel n'est affiché</translation>
     </message>
     <message>
         <source>A meeting lasts at most %1 minutes (a year); 0 lasts until it is ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Une réunion dure au plus %1 min (un an) ; 0 : jusqu'à ce qu'on y mette fin</translation>
     </message>
     <message>
         <source>No meeting is on</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune réunion en cours</translation>
     </message>
 </context>
 <context>
     <name>ControlStatus</name>
     <message>
         <source>Next reminder in 1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Prochain rappel dans 1 minute</translation>
     </message>
     <message>
         <source>Next reminder in %1 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Prochain rappel dans %1 min</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappels suspendus</translation>
     </message>
     <message>
         <source>Paused until %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappels suspendus jusqu'à %1</translation>
     </message>
     <message>
         <source>In a meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>En réunion</translation>
     </message>
     <message>
         <source>In a meeting until %1</source>
-        <translation type="unfinished"></translation>
+        <translation>En réunion jusqu'à %1</translation>
     </message>
     <message>
         <source>Outside working hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Hors des heures de travail</translation>
     </message>
     <message>
         <source>Outside working hours until %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hors des heures de travail jusqu'à %1</translation>
     </message>
     <message>
         <source>Reminder showing</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappel à l'écran</translation>
     </message>
     <message>
         <source>Reminder waits: do not disturb</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappel en attente : ne pas déranger</translation>
     </message>
     <message>
         <source>Reminder waits: microphone in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappel en attente : micro utilisé</translation>
     </message>
     <message>
         <source>Reminder waits: camera in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappel en attente : caméra utilisée</translation>
     </message>
     <message>
         <source>Reminder waits: full-screen window</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappel en attente : fenêtre en plein écran</translation>
     </message>
     <message>
         <source>On a break away from the computer</source>
-        <translation type="unfinished"></translation>
+        <translation>En pause, loin de l'ordinateur</translation>
     </message>
     <message>
         <source>Kindrest is not running in this session</source>
-        <translation type="unfinished"></translation>
+        <translation>Kindrest n'est pas lancé dans cette session</translation>
     </message>
 </context>
 <context>
     <name>DataExchange</name>
     <message>
         <source>Enter an integer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez un nombre entier.</translation>
     </message>
     <message>
         <source>Enter an integer between %1 and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez un nombre entier entre %1 et %2.</translation>
     </message>
 </context>
 <context>
     <name>Duration</name>
     <message>
         <source>bad duration &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>durée incorrecte « %1 » : %2</translation>
     </message>
     <message>
         <source>use 30m, 1h, 1h30m or 90 (minutes)</source>
-        <translation type="unfinished"></translation>
+        <translation>utilisez 30m, 1h, 1h30m ou 90 (minutes)</translation>
     </message>
     <message>
         <source>longer than a year</source>
-        <translation type="unfinished"></translation>
+        <translation>plus d'un an</translation>
     </message>
     <message>
         <source>at least one minute</source>
-        <translation type="unfinished"></translation>
+        <translation>au moins une minute</translation>
     </message>
 </context>
 <context>
     <name>HistoryCommand</name>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappels</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Complets</translation>
     </message>
     <message>
         <source>Closed early</source>
-        <translation type="unfinished"></translation>
+        <translation>Écourtés</translation>
     </message>
     <message>
         <source>Postponed</source>
-        <translation type="unfinished"></translation>
+        <translation>Reportés</translation>
     </message>
     <message>
         <source>Natural breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Pauses nat.</translation>
     </message>
     <message>
         <source>Break minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Min de pause</translation>
     </message>
     <message>
         <source>Paused min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min suspendues</translation>
     </message>
     <message>
         <source>Active min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min actives</translation>
     </message>
     <message>
         <source>kindrest history: cannot use &quot;%1&quot;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>kindrest history : impossible d'utiliser « %1 »
+</translation>
     </message>
     <message>
         <source>Usage: kindrest history [--days N] [--csv]
   --days N  the last N days, today included (1 to %1; %2 when not given)
   --csv     comma-separated, with a header line
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation : kindrest history [--days N] [--csv]
+  --days N  les N derniers jours, dont aujourd'hui (1 à %1 ; %2 par défaut)
+  --csv     valeurs séparées par des virgules, avec une ligne d'en-tête
+</translation>
     </message>
     <message>
         <source>kindrest history: cannot read %1: %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>kindrest history : impossible de lire %1 : %2
+</translation>
     </message>
     <message>
         <source>kindrest history: no history in %1 yet
 </source>
-        <translation type="unfinished"></translation>
+        <translation>kindrest history : pas encore d'historique dans %1
+</translation>
     </message>
     <message>
         <source>kindrest history: cannot write the output: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>kindrest history : impossible d'écrire la sortie : %1
+</translation>
     </message>
 </context>
 <context>
@@ -452,395 +482,404 @@ Exit codes: 0 done; 2 usage error; 3 Kindrest is not running in this session;
     <message>
         <source>Automatic</source>
         <extracomment>The colour picker&apos;s entry for the saved colour</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Automatique</translation>
     </message>
     <message>
         <source>Other</source>
         <extracomment>The colour picker&apos;s entry that opens the full colour dialog</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Autre</translation>
     </message>
     <message>
         <source>The settings could not be saved to &quot;%1&quot;.
 They apply until Kindrest ends, but will not be there at its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d'enregistrer les réglages dans « %1 ».
+Ils restent valables jusqu'à la fermeture de Kindrest, mais seront perdus au prochain démarrage.</translation>
     </message>
     <message>
         <source>Remaining %1 Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutes restantes : %1</translation>
     </message>
     <message>
         <source>Take Care of your health!
 Press ESC to close the poem window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prenez soin de votre santé !
+Appuyez sur Échap pour fermer la fenêtre du poème.</translation>
     </message>
     <message>
         <source>Current Remaining Minutes:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutes restantes : %1</translation>
     </message>
     <message>
         <source>This is Preview Mode!</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode aperçu !</translation>
     </message>
     <message>
         <source>Thanks for using Kindrest!
  The first reminder will start after %1 Minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Merci d'utiliser Kindrest !
+ Premier rappel dans %1 min.</translation>
     </message>
     <message>
         <source>Please Donate for better software!</source>
-        <translation type="unfinished"></translation>
+        <translation>Faites un don pour un meilleur logiciel !</translation>
     </message>
 </context>
 <context>
     <name>KRPoemEditorDlg</name>
     <message>
         <source>Insert Poem</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un poème</translation>
     </message>
     <message>
         <source>Poem For You</source>
-        <translation type="unfinished"></translation>
+        <translation>Poèmes pour vous</translation>
     </message>
     <message>
         <source>Please set poem name!</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez donner un nom au poème.</translation>
     </message>
     <message>
         <source>Do it first</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom manquant</translation>
     </message>
     <message>
         <source>Poem with the same name already existed in the program directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un poème du même nom existe déjà dans le dossier du programme.</translation>
     </message>
     <message>
         <source>Poem already exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Poème déjà existant</translation>
     </message>
     <message>
         <source>A poem name cannot contain &quot;/&quot; or &quot;\&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nom de poème ne peut contenir ni « / » ni « \ ».</translation>
     </message>
     <message>
         <source>Poem name not allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de poème non autorisé</translation>
     </message>
     <message>
         <source>The poem could not be written to &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d'écrire le poème dans « %1 » : %2</translation>
     </message>
 </context>
 <context>
     <name>KindrestPropSheet</name>
     <message>
         <source>Kindrest for YOU</source>
-        <translation type="unfinished"></translation>
+        <translation>Kindrest pour vous</translation>
     </message>
     <message>
         <source>Please protected your Cervical Vertebrae and Eye</source>
-        <translation type="unfinished"></translation>
+        <translation>Protégez vos cervicales et vos yeux</translation>
     </message>
 </context>
 <context>
     <name>MainSettingDlg</name>
     <message>
         <source> Main Settings</source>
-        <translation type="unfinished"></translation>
+        <translation> Réglages principaux</translation>
     </message>
     <message>
         <source>Time Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Durées</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrière-plan</translation>
     </message>
     <message>
         <source>Background Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Image d'arrière-plan</translation>
     </message>
     <message>
         <source>Background Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur d'arrière-plan</translation>
     </message>
     <message>
         <source>Main Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Infos</translation>
     </message>
     <message>
         <source>Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin :</translation>
     </message>
     <message>
         <source>Position:</source>
-        <translation type="unfinished"></translation>
+        <translation>Position :</translation>
     </message>
     <message>
         <source>Take Care of your health:
 : Eye and cervical vertebra!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Prenez soin de votre santé :
+vos yeux et vos cervicales !</translation>
     </message>
     <message>
         <source>Load at Windows Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer à l'ouverture de session</translation>
     </message>
     <message>
         <source>Alarm Time Interval:
 (Minutes)</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle des rappels :
+(minutes)</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Using Image background</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser une image d'arrière-plan</translation>
     </message>
     <message>
         <source>Poem Window Life Time
 (Minutes)</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée d'affichage du poème
+(minutes)</translation>
     </message>
     <message>
         <source>Select</source>
         <comment>Button that picks the background colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Choisir</translation>
     </message>
     <message>
         <source>Center</source>
         <comment>How the background image is placed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Centrée</translation>
     </message>
     <message>
         <source>Stretch</source>
         <comment>How the background image is placed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Étirée</translation>
     </message>
 </context>
 <context>
     <name>PoemEditorDlg</name>
     <message>
         <source>Insert Poem</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un poème</translation>
     </message>
     <message>
         <source>New Poem</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau poème</translation>
     </message>
     <message>
         <source>Poem List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des poèmes</translation>
     </message>
     <message>
         <source>Current Poem Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Poème actuel :</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Poem Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du poème :</translation>
     </message>
     <message>
         <source>Preivew</source>
         <comment>Button: preview the poem (&quot;Preview&quot;)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu</translation>
     </message>
 </context>
 <context>
     <name>StatisticsPage</name>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques</translation>
     </message>
     <message>
         <source>&lt; Previous Week</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; Semaine précédente</translation>
     </message>
     <message>
         <source>Next Week &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Semaine suivante &gt;</translation>
     </message>
     <message>
         <source>No breaks were recorded this week.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune pause enregistrée cette semaine.</translation>
     </message>
     <message>
         <source>Keep a break history</source>
-        <translation type="unfinished"></translation>
+        <translation>Tenir un historique des pauses</translation>
     </message>
     <message>
         <source>Clear History...</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer l'historique...</translation>
     </message>
     <message>
         <source>%1 to %2</source>
         <extracomment>The week shown: first and last day</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>du %1 au %2</translation>
     </message>
     <message>
         <source>The break history cannot be read:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire l'historique des pauses :
+%1</translation>
     </message>
     <message>
         <source>The break rules could not be saved to &quot;%1&quot;.
 They apply until Kindrest ends, but will not be there at its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d'enregistrer les règles des pauses dans « %1 ».
+Elles restent valables jusqu'à la fermeture de Kindrest, mais seront perdues au prochain démarrage.</translation>
     </message>
     <message>
         <source>Clear the whole break history?</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer tout l'historique des pauses ?</translation>
     </message>
     <message>
         <source>The break history could not be cleared:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d'effacer l'historique des pauses :
+%1</translation>
     </message>
 </context>
 <context>
     <name>TrayControl</name>
     <message>
         <source>Take a &amp;Break Now</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Faire une pause maintenant</translation>
     </message>
     <message>
         <source>&amp;Pause Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suspendre les rappels</translation>
     </message>
     <message>
         <source>30 Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>30 minutes</translation>
     </message>
     <message>
         <source>1 Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1 heure</translation>
     </message>
     <message>
         <source>2 Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>2 heures</translation>
     </message>
     <message>
         <source>Until I Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Jusqu'à ce que je reprenne</translation>
     </message>
     <message>
         <source>&amp;Resume Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reprendre les rappels</translation>
     </message>
     <message>
         <source>Remind Me in &amp;5 Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Me rappeler dans &amp;5 minutes</translation>
     </message>
     <message>
         <source>In a &amp;Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;En réunion</translation>
     </message>
     <message>
         <source>Until I End It</source>
-        <translation type="unfinished"></translation>
+        <translation>Jusqu'à ce que je la termine</translation>
     </message>
     <message>
         <source>&amp;End Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Terminer la réunion</translation>
     </message>
     <message>
         <source>&amp;Open....</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir...</translation>
     </message>
     <message>
         <source>&amp;About....</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>Reminders paused until %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappels suspendus jusqu'à %1</translation>
     </message>
     <message>
         <source>Reminders paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappels suspendus</translation>
     </message>
     <message>
         <source>Reminder showing</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappel à l'écran</translation>
     </message>
     <message>
         <source>In a meeting until %1</source>
-        <translation type="unfinished"></translation>
+        <translation>En réunion jusqu'à %1</translation>
     </message>
     <message>
         <source>In a meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>En réunion</translation>
     </message>
     <message>
         <source>Outside working hours until %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hors des heures de travail jusqu'à %1</translation>
     </message>
     <message>
         <source>Outside working hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Hors des heures de travail</translation>
     </message>
     <message>
         <source>Reminder waits: full-screen window</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappel en attente : fenêtre en plein écran</translation>
     </message>
     <message>
         <source>Reminder waits: do not disturb</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappel en attente : ne pas déranger</translation>
     </message>
     <message>
         <source>Reminder waits: microphone in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappel en attente : micro utilisé</translation>
     </message>
     <message>
         <source>Reminder waits: camera in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappel en attente : caméra utilisée</translation>
     </message>
     <message>
         <source>Next reminder in %1 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Prochain rappel dans %1 min</translation>
     </message>
 </context>
 <context>
     <name>WeekChart</name>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>%1 h</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 h</translation>
     </message>
     <message>
         <source>%1 h %2 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 h %2 min</translation>
     </message>
     <message>
         <source>1 break taken</source>
-        <translation type="unfinished"></translation>
+        <translation>pauses prises : 1</translation>
     </message>
     <message>
         <source>%1 breaks taken</source>
-        <translation type="unfinished"></translation>
+        <translation>pauses prises : %1</translation>
     </message>
     <message>
         <source>This week: %1, %2 closed early, %3 postponed; %4 away from the computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette semaine, %1 ; écourtées : %2 ; reportées : %3 ; loin de l'ordinateur : %4</translation>
     </message>
     <message>
         <source>That week: %1, %2 closed early, %3 postponed; %4 away from the computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette semaine-là, %1 ; écourtées : %2 ; reportées : %3 ; loin de l'ordinateur : %4</translation>
     </message>
 </context>
 <context>
@@ -848,40 +887,40 @@ They apply until Kindrest ends, but will not be there at its next start.</source
     <message>
         <source>Taken in full</source>
         <extracomment>The chart&apos;s legend: how the day&apos;s reminders ended</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>En entier</translation>
     </message>
     <message>
         <source>Closed early</source>
-        <translation type="unfinished"></translation>
+        <translation>Écourtés</translation>
     </message>
     <message>
         <source>Postponed</source>
-        <translation type="unfinished"></translation>
+        <translation>Reportés</translation>
     </message>
     <message>
         <source>Natural breaks (minutes)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pauses naturelles (minutes)</translation>
     </message>
 </context>
 <context>
     <name>platform::DesktopAlertWnd</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
     <name>platform::EditBrowseCtrl</name>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcourir</translation>
     </message>
 </context>
 <context>
     <name>platform::EditableListBox</name>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
 </context>
 </TS>

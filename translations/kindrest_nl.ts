@@ -5,158 +5,159 @@
     <name>AboutDlg</name>
     <message>
         <source>About Kindrest</source>
-        <translation type="unfinished"></translation>
+        <translation>Over Kindrest</translation>
     </message>
     <message>
         <source>About Me</source>
-        <translation type="unfinished"></translation>
+        <translation>Over het programma</translation>
     </message>
     <message>
         <source>Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruik</translation>
     </message>
     <message>
         <source>Reminder you of your health!</source>
-        <translation type="unfinished"></translation>
+        <translation>Denk aan je gezondheid!</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>1)     Change the setting according to your need</source>
-        <translation type="unfinished"></translation>
+        <translation>1)     Pas de instellingen aan naar je wensen</translation>
     </message>
     <message>
         <source>2)     Click Save botton to save you change, otherwise, setting will not take effect</source>
-        <translation type="unfinished"></translation>
+        <translation>2)     Klik op ‘Opslaan’ om je wijzigingen te bewaren, anders worden ze niet toegepast</translation>
     </message>
     <message>
         <source>3)     When time expired, a window will remind you , read the poem and shake your head to release your cervical vertebrae</source>
-        <translation type="unfinished"></translation>
+        <translation>3)     Is de tijd om, dan herinnert een venster je eraan: lees het gedicht en beweeg daarbij je hoofd om je nek te ontspannen</translation>
     </message>
     <message>
         <source>4)     You could use your favor poem by Poem Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>4)     Via ‘Gedicht toevoegen’ kun je je favoriete gedicht gebruiken</translation>
     </message>
     <message>
         <source>Any problem or suggestion:</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemen of suggesties:</translation>
     </message>
     <message>
         <source>Kindrest:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kindrest:</translation>
     </message>
     <message>
         <source>Please Donate for Better Software:</source>
-        <translation type="unfinished"></translation>
+        <translation>Doneer voor betere software:</translation>
     </message>
     <message>
         <source>Contract Me</source>
         <comment>Group title over the contact address (&quot;Contact Me&quot;)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Contact</translation>
     </message>
 </context>
 <context>
     <name>BreakRulesPage</name>
     <message>
         <source>Break Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Pauzeregels</translation>
     </message>
     <message>
         <source>Hold reminders while a full-screen window is active</source>
-        <translation type="unfinished"></translation>
+        <translation>Herinneringen laten wachten zolang een venster schermvullend is</translation>
     </message>
     <message>
         <source>Show reminders on the screen with the mouse pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>Herinneringen tonen op het scherm met de muisaanwijzer</translation>
     </message>
     <message>
         <source>Hold reminders while the microphone or a camera is in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Herinneringen laten wachten zolang de microfoon of een camera in gebruik is</translation>
     </message>
     <message>
         <source>Hold reminders while the desktop&apos;s do-not-disturb is on</source>
-        <translation type="unfinished"></translation>
+        <translation>Herinneringen laten wachten zolang ‘Niet storen’ aanstaat</translation>
     </message>
     <message>
         <source>Remind only within working hours:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen binnen werktijd herinneren:</translation>
     </message>
     <message>
         <source>Mon</source>
         <extracomment>Abbreviated names of the working days, on seven small check boxes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ma</translation>
     </message>
     <message>
         <source>Tue</source>
-        <translation type="unfinished"></translation>
+        <translation>di</translation>
     </message>
     <message>
         <source>Wed</source>
-        <translation type="unfinished"></translation>
+        <translation>wo</translation>
     </message>
     <message>
         <source>Thu</source>
-        <translation type="unfinished"></translation>
+        <translation>do</translation>
     </message>
     <message>
         <source>Fri</source>
-        <translation type="unfinished"></translation>
+        <translation>vr</translation>
     </message>
     <message>
         <source>Sat</source>
-        <translation type="unfinished"></translation>
+        <translation>za</translation>
     </message>
     <message>
         <source>Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>zo</translation>
     </message>
     <message>
         <source>from</source>
         <extracomment>Working hours: &quot;from 09:00 to 18:00&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>van</translation>
     </message>
     <message>
         <source>to</source>
         <extracomment>Working hours: &quot;from 09:00 to 18:00&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tot</translation>
     </message>
     <message>
         <source>(an end before the start is on the next day)</source>
-        <translation type="unfinished"></translation>
+        <translation>(een einde vóór het begin valt op de volgende dag)</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan</translation>
     </message>
     <message>
         <source>Natural break after</source>
-        <translation type="unfinished"></translation>
+        <translation>Natuurlijke pauze na</translation>
     </message>
     <message>
         <source>minutes away from the computer (0: off)</source>
-        <translation type="unfinished"></translation>
+        <translation>minuten weg van de computer (0: uit)</translation>
     </message>
     <message>
         <source>The break rules could not be saved to &quot;%1&quot;.
 They apply until Kindrest ends, but will not be there at its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>De pauzeregels konden niet worden opgeslagen in "%1".
+Ze gelden tot Kindrest stopt, maar zijn bij de volgende start niet meer actief.</translation>
     </message>
 </context>
 <context>
     <name>CKindrestAboutDlg</name>
     <message>
         <source>About Kindrest</source>
-        <translation type="unfinished"></translation>
+        <translation>Over Kindrest</translation>
     </message>
     <message>
         <source>Email to contract me</source>
-        <translation type="unfinished"></translation>
+        <translation>Stuur me een e-mail</translation>
     </message>
     <message>
         <source>Donate for better software</source>
-        <translation type="unfinished"></translation>
+        <translation>Doneer voor betere software</translation>
     </message>
 </context>
 <context>
@@ -164,69 +165,73 @@ They apply until Kindrest ends, but will not be there at its next start.</source
     <message>
         <source>Kindrest already runs on this data folder, but not in this session (or without a session bus); not starting a second copy.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Kindrest draait al met deze gegevensmap, maar niet in deze sessie (of zonder sessiebus); er wordt geen tweede exemplaar gestart.
+</translation>
     </message>
 </context>
 <context>
     <name>CPoemEditListBox</name>
     <message>
         <source>Are you sure to delete this poem?</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet je zeker dat je dit gedicht wilt verwijderen?</translation>
     </message>
     <message>
         <source>Delete Confirm!</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen bevestigen</translation>
     </message>
 </context>
 <context>
     <name>ControlCommand</name>
     <message>
         <source>Say what comes next (--json: as one line of JSON; --watch: a new line at every change)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonen wat er hierna komt (--json: als één regel JSON; --watch: een nieuwe
+      regel bij elke wijziging)</translation>
     </message>
     <message>
         <source>Show the reminder now</source>
-        <translation type="unfinished"></translation>
+        <translation>De herinnering nu tonen</translation>
     </message>
     <message>
         <source>Pause reminders (without DURATION: until resumed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Herinneringen onderbreken (zonder DURATION: tot ze worden hervat)</translation>
     </message>
     <message>
         <source>Resume reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Herinneringen hervatten</translation>
     </message>
     <message>
         <source>Put off the reminder on screen (without DURATION: 5 minutes)</source>
-        <translation type="unfinished"></translation>
+        <translation>De getoonde herinnering uitstellen (zonder DURATION: 5 minuten)</translation>
     </message>
     <message>
         <source>End Kindrest</source>
-        <translation type="unfinished"></translation>
+        <translation>Kindrest afsluiten</translation>
     </message>
     <message>
         <source>Hold reminders for a meeting (without DURATION: until &apos;meeting end&apos;); a reminder due meanwhile comes after it</source>
-        <translation type="unfinished"></translation>
+        <translation>Herinneringen laten wachten tijdens een vergadering (zonder DURATION: tot
+      'meeting end'); een herinnering die intussen valt, komt erna</translation>
     </message>
     <message>
         <source>Print the break history, one row a day (read from its file; Kindrest need not run)</source>
-        <translation type="unfinished"></translation>
+        <translation>De pauzegeschiedenis tonen, één regel per dag (gelezen uit het bestand;
+      Kindrest hoeft niet te draaien)</translation>
     </message>
     <message>
         <source>no command given</source>
-        <translation type="unfinished"></translation>
+        <translation>geen opdracht opgegeven</translation>
     </message>
     <message>
         <source>unknown command &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>onbekende opdracht '%1'</translation>
     </message>
     <message>
         <source>&apos;%1&apos; takes no --%2</source>
-        <translation type="unfinished"></translation>
+        <translation>'%1' kent geen --%2</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>onverwacht argument '%1'</translation>
     </message>
     <message>
         <source>Usage: kindrest [--in-data-folder]
@@ -237,7 +242,14 @@ Kindrest running in this session and ends.
 
 Commands:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruik: kindrest [--in-data-folder]
+         kindrest COMMAND [ARGUMENTS]
+
+Zonder opdracht start Kindrest in het systeemvak. Een opdracht spreekt de
+Kindrest aan die in deze sessie draait, en stopt daarna.
+
+Opdrachten:
+</translation>
     </message>
     <message>
         <source>
@@ -251,200 +263,218 @@ DURATION: 30m, 1h, 1h30m or 90 (minutes), at most a year.
 Exit codes: 0 done; 2 usage error; 3 Kindrest is not running in this session;
 4 the running Kindrest refused (for one, postpone with no reminder showing).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Opties:
+  --in-data-folder  In de gegevensmap starten, zodat het logboek daar komt
+  -h, --help        Deze hulp tonen
+  -v, --version     De versie tonen
+
+DURATION: 30m, 1h, 1h30m of 90 (minuten), hoogstens een jaar.
+
+Afsluitcodes: 0 gelukt; 2 gebruiksfout; 3 Kindrest draait niet in deze sessie;
+4 de draaiende Kindrest weigerde (bijvoorbeeld postpone terwijl er geen
+herinnering getoond wordt).
+</translation>
     </message>
 </context>
 <context>
     <name>ControlCommands</name>
     <message>
         <source>Try &apos;kindrest --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Probeer 'kindrest --help'.</translation>
     </message>
 </context>
 <context>
     <name>ControlService</name>
     <message>
         <source>Only this user controls Kindrest</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen deze gebruiker kan Kindrest besturen</translation>
     </message>
     <message>
         <source>A pause lasts at most %1 minutes (a year); 0 pauses until Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Onderbreken: hoogstens %1 minuten (een jaar); 0 tot hervatten</translation>
     </message>
     <message>
         <source>Postpone takes 1 to %1 minutes (the interval)</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitstellen: 1 t/m %1 minuten (het interval)</translation>
     </message>
     <message>
         <source>No reminder is showing</source>
-        <translation type="unfinished"></translation>
+        <translation>Er wordt geen herinnering getoond</translation>
     </message>
     <message>
         <source>A meeting lasts at most %1 minutes (a year); 0 lasts until it is ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergadering: hoogstens %1 minuten (een jaar); 0 tot ze wordt beëindigd</translation>
     </message>
     <message>
         <source>No meeting is on</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen vergadering bezig</translation>
     </message>
 </context>
 <context>
     <name>ControlStatus</name>
     <message>
         <source>Next reminder in 1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgende herinnering over 1 minuut</translation>
     </message>
     <message>
         <source>Next reminder in %1 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgende herinnering over %1 minuten</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Onderbroken</translation>
     </message>
     <message>
         <source>Paused until %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Onderbroken tot %1</translation>
     </message>
     <message>
         <source>In a meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>In vergadering</translation>
     </message>
     <message>
         <source>In a meeting until %1</source>
-        <translation type="unfinished"></translation>
+        <translation>In vergadering tot %1</translation>
     </message>
     <message>
         <source>Outside working hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Buiten werktijd</translation>
     </message>
     <message>
         <source>Outside working hours until %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Buiten werktijd tot %1</translation>
     </message>
     <message>
         <source>Reminder showing</source>
-        <translation type="unfinished"></translation>
+        <translation>Herinnering wordt getoond</translation>
     </message>
     <message>
         <source>Reminder waits: do not disturb</source>
-        <translation type="unfinished"></translation>
+        <translation>Herinnering wacht: ‘Niet storen’</translation>
     </message>
     <message>
         <source>Reminder waits: microphone in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Herinnering wacht: microfoon in gebruik</translation>
     </message>
     <message>
         <source>Reminder waits: camera in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Herinnering wacht: camera in gebruik</translation>
     </message>
     <message>
         <source>Reminder waits: full-screen window</source>
-        <translation type="unfinished"></translation>
+        <translation>Herinnering wacht: schermvullend venster</translation>
     </message>
     <message>
         <source>On a break away from the computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Met pauze, weg van de computer</translation>
     </message>
     <message>
         <source>Kindrest is not running in this session</source>
-        <translation type="unfinished"></translation>
+        <translation>Kindrest draait niet in deze sessie</translation>
     </message>
 </context>
 <context>
     <name>DataExchange</name>
     <message>
         <source>Enter an integer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer een geheel getal in.</translation>
     </message>
     <message>
         <source>Enter an integer between %1 and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer een geheel getal in tussen %1 en %2.</translation>
     </message>
 </context>
 <context>
     <name>Duration</name>
     <message>
         <source>bad duration &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ongeldige duur '%1': %2</translation>
     </message>
     <message>
         <source>use 30m, 1h, 1h30m or 90 (minutes)</source>
-        <translation type="unfinished"></translation>
+        <translation>gebruik 30m, 1h, 1h30m of 90 (minuten)</translation>
     </message>
     <message>
         <source>longer than a year</source>
-        <translation type="unfinished"></translation>
+        <translation>langer dan een jaar</translation>
     </message>
     <message>
         <source>at least one minute</source>
-        <translation type="unfinished"></translation>
+        <translation>minstens één minuut</translation>
     </message>
 </context>
 <context>
     <name>HistoryCommand</name>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Herinneringen</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltooid</translation>
     </message>
     <message>
         <source>Closed early</source>
-        <translation type="unfinished"></translation>
+        <translation>Vroeg gestopt</translation>
     </message>
     <message>
         <source>Postponed</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitgesteld</translation>
     </message>
     <message>
         <source>Natural breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Natuurl. pauzes</translation>
     </message>
     <message>
         <source>Break minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Pauzeminuten</translation>
     </message>
     <message>
         <source>Paused min</source>
-        <translation type="unfinished"></translation>
+        <translation>Onderbr. min</translation>
     </message>
     <message>
         <source>Active min</source>
-        <translation type="unfinished"></translation>
+        <translation>Actieve min</translation>
     </message>
     <message>
         <source>kindrest history: cannot use &quot;%1&quot;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>kindrest history: "%1" is ongeldig
+</translation>
     </message>
     <message>
         <source>Usage: kindrest history [--days N] [--csv]
   --days N  the last N days, today included (1 to %1; %2 when not given)
   --csv     comma-separated, with a header line
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruik: kindrest history [--days N] [--csv]
+  --days N  de laatste N dagen, vandaag inbegrepen (1 t/m %1; standaard %2)
+  --csv     kommagescheiden, met een kopregel
+</translation>
     </message>
     <message>
         <source>kindrest history: cannot read %1: %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>kindrest history: kan %1 niet lezen: %2
+</translation>
     </message>
     <message>
         <source>kindrest history: no history in %1 yet
 </source>
-        <translation type="unfinished"></translation>
+        <translation>kindrest history: nog geen geschiedenis in %1
+</translation>
     </message>
     <message>
         <source>kindrest history: cannot write the output: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>kindrest history: kan de uitvoer niet schrijven: %1
+</translation>
     </message>
 </context>
 <context>
@@ -452,395 +482,404 @@ Exit codes: 0 done; 2 usage error; 3 Kindrest is not running in this session;
     <message>
         <source>Automatic</source>
         <extracomment>The colour picker&apos;s entry for the saved colour</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch</translation>
     </message>
     <message>
         <source>Other</source>
         <extracomment>The colour picker&apos;s entry that opens the full colour dialog</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Andere</translation>
     </message>
     <message>
         <source>The settings could not be saved to &quot;%1&quot;.
 They apply until Kindrest ends, but will not be there at its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>De instellingen konden niet worden opgeslagen in "%1".
+Ze gelden tot Kindrest stopt, maar zijn bij de volgende start niet meer actief.</translation>
     </message>
     <message>
         <source>Remaining %1 Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog %1 min</translation>
     </message>
     <message>
         <source>Take Care of your health!
 Press ESC to close the poem window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Let op je gezondheid!
+Druk op Esc om het gedichtvenster te sluiten.</translation>
     </message>
     <message>
         <source>Current Remaining Minutes:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Resterende minuten: %1</translation>
     </message>
     <message>
         <source>This is Preview Mode!</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit is alleen een voorbeeld!</translation>
     </message>
     <message>
         <source>Thanks for using Kindrest!
  The first reminder will start after %1 Minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedankt dat je Kindrest gebruikt!
+ De eerste herinnering volgt over %1 min.</translation>
     </message>
     <message>
         <source>Please Donate for better software!</source>
-        <translation type="unfinished"></translation>
+        <translation>Doneer voor betere software!</translation>
     </message>
 </context>
 <context>
     <name>KRPoemEditorDlg</name>
     <message>
         <source>Insert Poem</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedicht toevoegen</translation>
     </message>
     <message>
         <source>Poem For You</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedichten voor jou</translation>
     </message>
     <message>
         <source>Please set poem name!</source>
-        <translation type="unfinished"></translation>
+        <translation>Geef het gedicht eerst een naam.</translation>
     </message>
     <message>
         <source>Do it first</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam ontbreekt</translation>
     </message>
     <message>
         <source>Poem with the same name already existed in the program directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er bestaat al een gedicht met deze naam.</translation>
     </message>
     <message>
         <source>Poem already exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedicht bestaat al</translation>
     </message>
     <message>
         <source>A poem name cannot contain &quot;/&quot; or &quot;\&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>De naam van een gedicht mag geen "/" of "\" bevatten.</translation>
     </message>
     <message>
         <source>Poem name not allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam niet toegestaan</translation>
     </message>
     <message>
         <source>The poem could not be written to &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Het gedicht kon niet worden opgeslagen in "%1": %2</translation>
     </message>
 </context>
 <context>
     <name>KindrestPropSheet</name>
     <message>
         <source>Kindrest for YOU</source>
-        <translation type="unfinished"></translation>
+        <translation>Kindrest voor jou</translation>
     </message>
     <message>
         <source>Please protected your Cervical Vertebrae and Eye</source>
-        <translation type="unfinished"></translation>
+        <translation>Zorg goed voor je nek en je ogen</translation>
     </message>
 </context>
 <context>
     <name>MainSettingDlg</name>
     <message>
         <source> Main Settings</source>
-        <translation type="unfinished"></translation>
+        <translation> Algemene instellingen</translation>
     </message>
     <message>
         <source>Time Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijdinstellingen</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtergrond</translation>
     </message>
     <message>
         <source>Background Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtergrondafbeelding</translation>
     </message>
     <message>
         <source>Background Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtergrondkleur</translation>
     </message>
     <message>
         <source>Main Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Algemeen</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad:</translation>
     </message>
     <message>
         <source>Position:</source>
-        <translation type="unfinished"></translation>
+        <translation>Plaatsing:</translation>
     </message>
     <message>
         <source>Take Care of your health:
 : Eye and cervical vertebra!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Let op je gezondheid:
+je ogen en je nek!</translation>
     </message>
     <message>
         <source>Load at Windows Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Starten bij aanmelden</translation>
     </message>
     <message>
         <source>Alarm Time Interval:
 (Minutes)</source>
-        <translation type="unfinished"></translation>
+        <translation>Herinneringsinterval:
+(minuten)</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan</translation>
     </message>
     <message>
         <source>Using Image background</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtergrondafbeelding gebruiken</translation>
     </message>
     <message>
         <source>Poem Window Life Time
 (Minutes)</source>
-        <translation type="unfinished"></translation>
+        <translation>Weergaveduur gedicht
+(minuten)</translation>
     </message>
     <message>
         <source>Select</source>
         <comment>Button that picks the background colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kiezen</translation>
     </message>
     <message>
         <source>Center</source>
         <comment>How the background image is placed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Centreren</translation>
     </message>
     <message>
         <source>Stretch</source>
         <comment>How the background image is placed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Uitrekken</translation>
     </message>
 </context>
 <context>
     <name>PoemEditorDlg</name>
     <message>
         <source>Insert Poem</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedicht toevoegen</translation>
     </message>
     <message>
         <source>New Poem</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw gedicht</translation>
     </message>
     <message>
         <source>Poem List</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedichtenlijst</translation>
     </message>
     <message>
         <source>Current Poem Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidig gedicht:</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Toevoegen</translation>
     </message>
     <message>
         <source>Poem Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam van het gedicht:</translation>
     </message>
     <message>
         <source>Preivew</source>
         <comment>Button: preview the poem (&quot;Preview&quot;)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeld</translation>
     </message>
 </context>
 <context>
     <name>StatisticsPage</name>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistieken</translation>
     </message>
     <message>
         <source>&lt; Previous Week</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; Vorige week</translation>
     </message>
     <message>
         <source>Next Week &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgende week &gt;</translation>
     </message>
     <message>
         <source>No breaks were recorded this week.</source>
-        <translation type="unfinished"></translation>
+        <translation>In deze week zijn geen pauzes vastgelegd.</translation>
     </message>
     <message>
         <source>Keep a break history</source>
-        <translation type="unfinished"></translation>
+        <translation>Pauzegeschiedenis bijhouden</translation>
     </message>
     <message>
         <source>Clear History...</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschiedenis wissen...</translation>
     </message>
     <message>
         <source>%1 to %2</source>
         <extracomment>The week shown: first and last day</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 t/m %2</translation>
     </message>
     <message>
         <source>The break history cannot be read:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De pauzegeschiedenis kan niet worden gelezen:
+%1</translation>
     </message>
     <message>
         <source>The break rules could not be saved to &quot;%1&quot;.
 They apply until Kindrest ends, but will not be there at its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>De pauzeregels konden niet worden opgeslagen in "%1".
+Ze gelden tot Kindrest stopt, maar zijn bij de volgende start niet meer actief.</translation>
     </message>
     <message>
         <source>Clear the whole break history?</source>
-        <translation type="unfinished"></translation>
+        <translation>De hele pauzegeschiedenis wissen?</translation>
     </message>
     <message>
         <source>The break history could not be cleared:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De pauzegeschiedenis kon niet worden gewist:
+%1</translation>
     </message>
 </context>
 <context>
     <name>TrayControl</name>
     <message>
         <source>Take a &amp;Break Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu &amp;pauze nemen</translation>
     </message>
     <message>
         <source>&amp;Pause Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Herinneringen &amp;onderbreken</translation>
     </message>
     <message>
         <source>30 Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>30 minuten</translation>
     </message>
     <message>
         <source>1 Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1 uur</translation>
     </message>
     <message>
         <source>2 Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>2 uur</translation>
     </message>
     <message>
         <source>Until I Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Tot ik ze hervat</translation>
     </message>
     <message>
         <source>&amp;Resume Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Herinneringen &amp;hervatten</translation>
     </message>
     <message>
         <source>Remind Me in &amp;5 Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Over &amp;5 minuten herinneren</translation>
     </message>
     <message>
         <source>In a &amp;Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>In &amp;vergadering</translation>
     </message>
     <message>
         <source>Until I End It</source>
-        <translation type="unfinished"></translation>
+        <translation>Tot ik ze beëindig</translation>
     </message>
     <message>
         <source>&amp;End Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergadering &amp;beëindigen</translation>
     </message>
     <message>
         <source>&amp;Open....</source>
-        <translation type="unfinished"></translation>
+        <translation>Ope&amp;nen...</translation>
     </message>
     <message>
         <source>&amp;About....</source>
-        <translation type="unfinished"></translation>
+        <translation>Over &amp;Kindrest...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afsluiten</translation>
     </message>
     <message>
         <source>Reminders paused until %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Herinneringen onderbroken tot %1</translation>
     </message>
     <message>
         <source>Reminders paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Herinneringen onderbroken</translation>
     </message>
     <message>
         <source>Reminder showing</source>
-        <translation type="unfinished"></translation>
+        <translation>Herinnering wordt getoond</translation>
     </message>
     <message>
         <source>In a meeting until %1</source>
-        <translation type="unfinished"></translation>
+        <translation>In vergadering tot %1</translation>
     </message>
     <message>
         <source>In a meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>In vergadering</translation>
     </message>
     <message>
         <source>Outside working hours until %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Buiten werktijd tot %1</translation>
     </message>
     <message>
         <source>Outside working hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Buiten werktijd</translation>
     </message>
     <message>
         <source>Reminder waits: full-screen window</source>
-        <translation type="unfinished"></translation>
+        <translation>Herinnering wacht: schermvullend venster</translation>
     </message>
     <message>
         <source>Reminder waits: do not disturb</source>
-        <translation type="unfinished"></translation>
+        <translation>Herinnering wacht: ‘Niet storen’</translation>
     </message>
     <message>
         <source>Reminder waits: microphone in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Herinnering wacht: microfoon in gebruik</translation>
     </message>
     <message>
         <source>Reminder waits: camera in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Herinnering wacht: camera in gebruik</translation>
     </message>
     <message>
         <source>Next reminder in %1 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgende herinnering over %1 min</translation>
     </message>
 </context>
 <context>
     <name>WeekChart</name>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>%1 h</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 u</translation>
     </message>
     <message>
         <source>%1 h %2 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 u %2 min</translation>
     </message>
     <message>
         <source>1 break taken</source>
-        <translation type="unfinished"></translation>
+        <translation>1 pauze genomen</translation>
     </message>
     <message>
         <source>%1 breaks taken</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pauzes genomen</translation>
     </message>
     <message>
         <source>This week: %1, %2 closed early, %3 postponed; %4 away from the computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze week: %1, %2 vroeg gestopt, %3 uitgesteld; %4 weg van de computer</translation>
     </message>
     <message>
         <source>That week: %1, %2 closed early, %3 postponed; %4 away from the computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Die week: %1, %2 vroeg gestopt, %3 uitgesteld; %4 weg van de computer</translation>
     </message>
 </context>
 <context>
@@ -848,40 +887,40 @@ They apply until Kindrest ends, but will not be there at its next start.</source
     <message>
         <source>Taken in full</source>
         <extracomment>The chart&apos;s legend: how the day&apos;s reminders ended</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Volledig genomen</translation>
     </message>
     <message>
         <source>Closed early</source>
-        <translation type="unfinished"></translation>
+        <translation>Vroeg gestopt</translation>
     </message>
     <message>
         <source>Postponed</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitgesteld</translation>
     </message>
     <message>
         <source>Natural breaks (minutes)</source>
-        <translation type="unfinished"></translation>
+        <translation>Natuurlijke pauzes (minuten)</translation>
     </message>
 </context>
 <context>
     <name>platform::DesktopAlertWnd</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
 </context>
 <context>
     <name>platform::EditBrowseCtrl</name>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Bladeren</translation>
     </message>
 </context>
 <context>
     <name>platform::EditableListBox</name>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
 </context>
 </TS>

@@ -5,158 +5,159 @@
     <name>AboutDlg</name>
     <message>
         <source>About Kindrest</source>
-        <translation type="unfinished"></translation>
+        <translation>O programie Kindrest</translation>
     </message>
     <message>
         <source>About Me</source>
-        <translation type="unfinished"></translation>
+        <translation>O programie</translation>
     </message>
     <message>
         <source>Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Jak używać</translation>
     </message>
     <message>
         <source>Reminder you of your health!</source>
-        <translation type="unfinished"></translation>
+        <translation>Przypomina Ci o zdrowiu!</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>1)     Change the setting according to your need</source>
-        <translation type="unfinished"></translation>
+        <translation>1)     Dostosuj ustawienia do swoich potrzeb</translation>
     </message>
     <message>
         <source>2)     Click Save botton to save you change, otherwise, setting will not take effect</source>
-        <translation type="unfinished"></translation>
+        <translation>2)     Kliknij „Zapisz”, aby zapisać zmiany – bez tego ustawienia nie zadziałają</translation>
     </message>
     <message>
         <source>3)     When time expired, a window will remind you , read the poem and shake your head to release your cervical vertebrae</source>
-        <translation type="unfinished"></translation>
+        <translation>3)     Gdy minie czas, pojawi się okno z przypomnieniem: czytaj wiersz, poruszając głową, aby rozluźnić kark</translation>
     </message>
     <message>
         <source>4)     You could use your favor poem by Poem Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>4)     W edytorze wierszy możesz dodać ulubiony wiersz</translation>
     </message>
     <message>
         <source>Any problem or suggestion:</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemy i sugestie:</translation>
     </message>
     <message>
         <source>Kindrest:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kindrest:</translation>
     </message>
     <message>
         <source>Please Donate for Better Software:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wesprzyj rozwój programu:</translation>
     </message>
     <message>
         <source>Contract Me</source>
         <comment>Group title over the contact address (&quot;Contact Me&quot;)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kontakt</translation>
     </message>
 </context>
 <context>
     <name>BreakRulesPage</name>
     <message>
         <source>Break Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Zasady przerw</translation>
     </message>
     <message>
         <source>Hold reminders while a full-screen window is active</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie pokazuj przypomnień, gdy aktywne jest okno pełnoekranowe</translation>
     </message>
     <message>
         <source>Show reminders on the screen with the mouse pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuj przypomnienia na ekranie, na którym jest kursor myszy</translation>
     </message>
     <message>
         <source>Hold reminders while the microphone or a camera is in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie pokazuj przypomnień, gdy używany jest mikrofon lub kamera</translation>
     </message>
     <message>
         <source>Hold reminders while the desktop&apos;s do-not-disturb is on</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie pokazuj przypomnień, gdy włączony jest tryb „Nie przeszkadzać”</translation>
     </message>
     <message>
         <source>Remind only within working hours:</source>
-        <translation type="unfinished"></translation>
+        <translation>Przypominaj tylko w godzinach pracy:</translation>
     </message>
     <message>
         <source>Mon</source>
         <extracomment>Abbreviated names of the working days, on seven small check boxes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pn</translation>
     </message>
     <message>
         <source>Tue</source>
-        <translation type="unfinished"></translation>
+        <translation>Wt</translation>
     </message>
     <message>
         <source>Wed</source>
-        <translation type="unfinished"></translation>
+        <translation>Śr</translation>
     </message>
     <message>
         <source>Thu</source>
-        <translation type="unfinished"></translation>
+        <translation>Cz</translation>
     </message>
     <message>
         <source>Fri</source>
-        <translation type="unfinished"></translation>
+        <translation>Pt</translation>
     </message>
     <message>
         <source>Sat</source>
-        <translation type="unfinished"></translation>
+        <translation>Sb</translation>
     </message>
     <message>
         <source>Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>Nd</translation>
     </message>
     <message>
         <source>from</source>
         <extracomment>Working hours: &quot;from 09:00 to 18:00&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>od</translation>
     </message>
     <message>
         <source>to</source>
         <extracomment>Working hours: &quot;from 09:00 to 18:00&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>do</translation>
     </message>
     <message>
         <source>(an end before the start is on the next day)</source>
-        <translation type="unfinished"></translation>
+        <translation>(koniec przed początkiem oznacza następny dzień)</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz</translation>
     </message>
     <message>
         <source>Natural break after</source>
-        <translation type="unfinished"></translation>
+        <translation>Naturalna przerwa po</translation>
     </message>
     <message>
         <source>minutes away from the computer (0: off)</source>
-        <translation type="unfinished"></translation>
+        <translation>min z dala od komputera (0: wyłączone)</translation>
     </message>
     <message>
         <source>The break rules could not be saved to &quot;%1&quot;.
 They apply until Kindrest ends, but will not be there at its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać zasad przerw w „%1”.
+Obowiązują do zamknięcia programu Kindrest, ale po ponownym uruchomieniu ich nie będzie.</translation>
     </message>
 </context>
 <context>
     <name>CKindrestAboutDlg</name>
     <message>
         <source>About Kindrest</source>
-        <translation type="unfinished"></translation>
+        <translation>O programie Kindrest</translation>
     </message>
     <message>
         <source>Email to contract me</source>
-        <translation type="unfinished"></translation>
+        <translation>Napisz do mnie e-mail</translation>
     </message>
     <message>
         <source>Donate for better software</source>
-        <translation type="unfinished"></translation>
+        <translation>Wesprzyj rozwój programu</translation>
     </message>
 </context>
 <context>
@@ -164,69 +165,72 @@ They apply until Kindrest ends, but will not be there at its next start.</source
     <message>
         <source>Kindrest already runs on this data folder, but not in this session (or without a session bus); not starting a second copy.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Kindrest działa już w tym folderze danych, ale nie w tej sesji (lub bez magistrali sesji); druga kopia nie zostanie uruchomiona.
+</translation>
     </message>
 </context>
 <context>
     <name>CPoemEditListBox</name>
     <message>
         <source>Are you sure to delete this poem?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy na pewno usunąć ten wiersz?</translation>
     </message>
     <message>
         <source>Delete Confirm!</source>
-        <translation type="unfinished"></translation>
+        <translation>Potwierdź usunięcie</translation>
     </message>
 </context>
 <context>
     <name>ControlCommand</name>
     <message>
         <source>Say what comes next (--json: as one line of JSON; --watch: a new line at every change)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż stan (--json: jedna linia JSON; --watch: nowa linia po zmianie)</translation>
     </message>
     <message>
         <source>Show the reminder now</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż przypomnienie teraz</translation>
     </message>
     <message>
         <source>Pause reminders (without DURATION: until resumed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstrzymaj przypomnienia (bez DURATION: do wznowienia)</translation>
     </message>
     <message>
         <source>Resume reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Wznów przypomnienia</translation>
     </message>
     <message>
         <source>Put off the reminder on screen (without DURATION: 5 minutes)</source>
-        <translation type="unfinished"></translation>
+        <translation>Odłóż wyświetlane przypomnienie (bez DURATION: o 5 minut)</translation>
     </message>
     <message>
         <source>End Kindrest</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończ Kindrest</translation>
     </message>
     <message>
         <source>Hold reminders for a meeting (without DURATION: until &apos;meeting end&apos;); a reminder due meanwhile comes after it</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb spotkania: przypomnienia czekają (bez DURATION: do 'meeting end');
+      przypomnienie przypadające w tym czasie pojawi się po spotkaniu</translation>
     </message>
     <message>
         <source>Print the break history, one row a day (read from its file; Kindrest need not run)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wypisz historię przerw, po jednej linii na dzień (z pliku historii;
+      Kindrest nie musi być uruchomiony)</translation>
     </message>
     <message>
         <source>no command given</source>
-        <translation type="unfinished"></translation>
+        <translation>nie podano polecenia</translation>
     </message>
     <message>
         <source>unknown command &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>nieznane polecenie '%1'</translation>
     </message>
     <message>
         <source>&apos;%1&apos; takes no --%2</source>
-        <translation type="unfinished"></translation>
+        <translation>'%1' nie przyjmuje opcji --%2</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>nieoczekiwany argument '%1'</translation>
     </message>
     <message>
         <source>Usage: kindrest [--in-data-folder]
@@ -237,7 +241,14 @@ Kindrest running in this session and ends.
 
 Commands:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Użycie: kindrest [--in-data-folder]
+        kindrest COMMAND [ARGUMENTS]
+
+Bez polecenia Kindrest uruchamia się w zasobniku. Polecenie przekazuje
+zadanie programowi Kindrest działającemu w tej sesji i kończy działanie.
+
+Polecenia:
+</translation>
     </message>
     <message>
         <source>
@@ -251,200 +262,217 @@ DURATION: 30m, 1h, 1h30m or 90 (minutes), at most a year.
 Exit codes: 0 done; 2 usage error; 3 Kindrest is not running in this session;
 4 the running Kindrest refused (for one, postpone with no reminder showing).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Opcje:
+  --in-data-folder  Uruchom w folderze danych, aby tam trafiał dziennik
+  -h, --help        Pokaż tę pomoc
+  -v, --version     Pokaż wersję
+
+DURATION: 30m, 1h, 1h30m lub 90 (w minutach), najwyżej rok.
+
+Kody wyjścia: 0 gotowe; 2 błędne użycie; 3 Kindrest nie działa w tej sesji;
+4 działający Kindrest odmówił (np. postpone bez wyświetlanego przypomnienia).
+</translation>
     </message>
 </context>
 <context>
     <name>ControlCommands</name>
     <message>
         <source>Try &apos;kindrest --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Więcej informacji: 'kindrest --help'.</translation>
     </message>
 </context>
 <context>
     <name>ControlService</name>
     <message>
         <source>Only this user controls Kindrest</source>
-        <translation type="unfinished"></translation>
+        <translation>Tylko ten użytkownik może sterować programem Kindrest</translation>
     </message>
     <message>
         <source>A pause lasts at most %1 minutes (a year); 0 pauses until Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstrzymanie trwa najwyżej %1 min (rok); 0 – do wznowienia</translation>
     </message>
     <message>
         <source>Postpone takes 1 to %1 minutes (the interval)</source>
-        <translation type="unfinished"></translation>
+        <translation>Przypomnienie można odłożyć o 1 do %1 min (odstęp przypomnień)</translation>
     </message>
     <message>
         <source>No reminder is showing</source>
-        <translation type="unfinished"></translation>
+        <translation>Żadne przypomnienie nie jest wyświetlane</translation>
     </message>
     <message>
         <source>A meeting lasts at most %1 minutes (a year); 0 lasts until it is ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Spotkanie trwa najwyżej %1 min (rok); 0 – do jego zakończenia</translation>
     </message>
     <message>
         <source>No meeting is on</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie trwa żadne spotkanie</translation>
     </message>
 </context>
 <context>
     <name>ControlStatus</name>
     <message>
         <source>Next reminder in 1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Następne przypomnienie za 1 minutę</translation>
     </message>
     <message>
         <source>Next reminder in %1 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Następne przypomnienie za %1 min</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstrzymano</translation>
     </message>
     <message>
         <source>Paused until %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstrzymano do %1</translation>
     </message>
     <message>
         <source>In a meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Na spotkaniu</translation>
     </message>
     <message>
         <source>In a meeting until %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Na spotkaniu do %1</translation>
     </message>
     <message>
         <source>Outside working hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Poza godzinami pracy</translation>
     </message>
     <message>
         <source>Outside working hours until %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Poza godzinami pracy do %1</translation>
     </message>
     <message>
         <source>Reminder showing</source>
-        <translation type="unfinished"></translation>
+        <translation>Przypomnienie na ekranie</translation>
     </message>
     <message>
         <source>Reminder waits: do not disturb</source>
-        <translation type="unfinished"></translation>
+        <translation>Przypomnienie czeka: tryb „Nie przeszkadzać”</translation>
     </message>
     <message>
         <source>Reminder waits: microphone in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Przypomnienie czeka: mikrofon w użyciu</translation>
     </message>
     <message>
         <source>Reminder waits: camera in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Przypomnienie czeka: kamera w użyciu</translation>
     </message>
     <message>
         <source>Reminder waits: full-screen window</source>
-        <translation type="unfinished"></translation>
+        <translation>Przypomnienie czeka: okno pełnoekranowe</translation>
     </message>
     <message>
         <source>On a break away from the computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Przerwa z dala od komputera</translation>
     </message>
     <message>
         <source>Kindrest is not running in this session</source>
-        <translation type="unfinished"></translation>
+        <translation>Kindrest nie działa w tej sesji</translation>
     </message>
 </context>
 <context>
     <name>DataExchange</name>
     <message>
         <source>Enter an integer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz liczbę całkowitą.</translation>
     </message>
     <message>
         <source>Enter an integer between %1 and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz liczbę całkowitą od %1 do %2.</translation>
     </message>
 </context>
 <context>
     <name>Duration</name>
     <message>
         <source>bad duration &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>błędny czas trwania '%1': %2</translation>
     </message>
     <message>
         <source>use 30m, 1h, 1h30m or 90 (minutes)</source>
-        <translation type="unfinished"></translation>
+        <translation>użyj 30m, 1h, 1h30m lub 90 (w minutach)</translation>
     </message>
     <message>
         <source>longer than a year</source>
-        <translation type="unfinished"></translation>
+        <translation>dłuższy niż rok</translation>
     </message>
     <message>
         <source>at least one minute</source>
-        <translation type="unfinished"></translation>
+        <translation>wymagana co najmniej minuta</translation>
     </message>
 </context>
 <context>
     <name>HistoryCommand</name>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Przypomnienia</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Odbyte</translation>
     </message>
     <message>
         <source>Closed early</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrócone</translation>
     </message>
     <message>
         <source>Postponed</source>
-        <translation type="unfinished"></translation>
+        <translation>Odłożone</translation>
     </message>
     <message>
         <source>Natural breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Naturalne przerwy</translation>
     </message>
     <message>
         <source>Break minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Min przerw</translation>
     </message>
     <message>
         <source>Paused min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min wstrzym.</translation>
     </message>
     <message>
         <source>Active min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min pracy</translation>
     </message>
     <message>
         <source>kindrest history: cannot use &quot;%1&quot;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>kindrest history: nie można użyć "%1"
+</translation>
     </message>
     <message>
         <source>Usage: kindrest history [--days N] [--csv]
   --days N  the last N days, today included (1 to %1; %2 when not given)
   --csv     comma-separated, with a header line
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Użycie: kindrest history [--days N] [--csv]
+  --days N  ostatnie N dni, z dzisiejszym włącznie (1 do %1; domyślnie %2)
+  --csv     wartości rozdzielone przecinkami, z linią nagłówka
+</translation>
     </message>
     <message>
         <source>kindrest history: cannot read %1: %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>kindrest history: nie można odczytać %1: %2
+</translation>
     </message>
     <message>
         <source>kindrest history: no history in %1 yet
 </source>
-        <translation type="unfinished"></translation>
+        <translation>kindrest history: brak jeszcze historii w %1
+</translation>
     </message>
     <message>
         <source>kindrest history: cannot write the output: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>kindrest history: nie można zapisać wyniku: %1
+</translation>
     </message>
 </context>
 <context>
@@ -452,395 +480,404 @@ Exit codes: 0 done; 2 usage error; 3 Kindrest is not running in this session;
     <message>
         <source>Automatic</source>
         <extracomment>The colour picker&apos;s entry for the saved colour</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Automatyczny</translation>
     </message>
     <message>
         <source>Other</source>
         <extracomment>The colour picker&apos;s entry that opens the full colour dialog</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Inny</translation>
     </message>
     <message>
         <source>The settings could not be saved to &quot;%1&quot;.
 They apply until Kindrest ends, but will not be there at its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać ustawień w „%1”.
+Obowiązują do zamknięcia programu Kindrest, ale po ponownym uruchomieniu ich nie będzie.</translation>
     </message>
     <message>
         <source>Remaining %1 Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozostało minut: %1</translation>
     </message>
     <message>
         <source>Take Care of your health!
 Press ESC to close the poem window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadbaj o zdrowie!
+Naciśnij Esc, aby zamknąć okno z wierszem.</translation>
     </message>
     <message>
         <source>Current Remaining Minutes:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozostało minut: %1</translation>
     </message>
     <message>
         <source>This is Preview Mode!</source>
-        <translation type="unfinished"></translation>
+        <translation>To jest tryb podglądu!</translation>
     </message>
     <message>
         <source>Thanks for using Kindrest!
  The first reminder will start after %1 Minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dziękujemy za korzystanie z programu Kindrest!
+ Pierwsze przypomnienie za %1 min.</translation>
     </message>
     <message>
         <source>Please Donate for better software!</source>
-        <translation type="unfinished"></translation>
+        <translation>Wesprzyj rozwój programu!</translation>
     </message>
 </context>
 <context>
     <name>KRPoemEditorDlg</name>
     <message>
         <source>Insert Poem</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj wiersz</translation>
     </message>
     <message>
         <source>Poem For You</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiersze dla Ciebie</translation>
     </message>
     <message>
         <source>Please set poem name!</source>
-        <translation type="unfinished"></translation>
+        <translation>Podaj nazwę wiersza!</translation>
     </message>
     <message>
         <source>Do it first</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak nazwy</translation>
     </message>
     <message>
         <source>Poem with the same name already existed in the program directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiersz o tej nazwie już istnieje w folderze programu.</translation>
     </message>
     <message>
         <source>Poem already exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiersz już istnieje</translation>
     </message>
     <message>
         <source>A poem name cannot contain &quot;/&quot; or &quot;\&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa wiersza nie może zawierać znaku „/” ani „\”.</translation>
     </message>
     <message>
         <source>Poem name not allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedozwolona nazwa wiersza</translation>
     </message>
     <message>
         <source>The poem could not be written to &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać wiersza w „%1”: %2</translation>
     </message>
 </context>
 <context>
     <name>KindrestPropSheet</name>
     <message>
         <source>Kindrest for YOU</source>
-        <translation type="unfinished"></translation>
+        <translation>Kindrest dla Ciebie</translation>
     </message>
     <message>
         <source>Please protected your Cervical Vertebrae and Eye</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadbaj o kark i oczy</translation>
     </message>
 </context>
 <context>
     <name>MainSettingDlg</name>
     <message>
         <source> Main Settings</source>
-        <translation type="unfinished"></translation>
+        <translation> Ustawienia główne</translation>
     </message>
     <message>
         <source>Time Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia czasu</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Tło</translation>
     </message>
     <message>
         <source>Background Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Obraz tła</translation>
     </message>
     <message>
         <source>Background Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor tła</translation>
     </message>
     <message>
         <source>Main Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia główne</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacje</translation>
     </message>
     <message>
         <source>Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ścieżka:</translation>
     </message>
     <message>
         <source>Position:</source>
-        <translation type="unfinished"></translation>
+        <translation>Położenie:</translation>
     </message>
     <message>
         <source>Take Care of your health:
 : Eye and cervical vertebra!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadbaj o zdrowie:
+oczy i kark!</translation>
     </message>
     <message>
         <source>Load at Windows Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchamiaj po zalogowaniu</translation>
     </message>
     <message>
         <source>Alarm Time Interval:
 (Minutes)</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstęp przypomnień:
+(w minutach)</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz</translation>
     </message>
     <message>
         <source>Using Image background</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyj obrazu jako tła</translation>
     </message>
     <message>
         <source>Poem Window Life Time
 (Minutes)</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas wyświetlania wiersza
+(w minutach)</translation>
     </message>
     <message>
         <source>Select</source>
         <comment>Button that picks the background colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz</translation>
     </message>
     <message>
         <source>Center</source>
         <comment>How the background image is placed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wyśrodkowanie</translation>
     </message>
     <message>
         <source>Stretch</source>
         <comment>How the background image is placed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rozciągnięcie</translation>
     </message>
 </context>
 <context>
     <name>PoemEditorDlg</name>
     <message>
         <source>Insert Poem</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj wiersz</translation>
     </message>
     <message>
         <source>New Poem</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy wiersz</translation>
     </message>
     <message>
         <source>Poem List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista wierszy</translation>
     </message>
     <message>
         <source>Current Poem Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa bieżącego wiersza:</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj</translation>
     </message>
     <message>
         <source>Poem Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa wiersza:</translation>
     </message>
     <message>
         <source>Preivew</source>
         <comment>Button: preview the poem (&quot;Preview&quot;)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Podgląd</translation>
     </message>
 </context>
 <context>
     <name>StatisticsPage</name>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statystyki</translation>
     </message>
     <message>
         <source>&lt; Previous Week</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; Poprzedni tydzień</translation>
     </message>
     <message>
         <source>Next Week &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Następny tydzień &gt;</translation>
     </message>
     <message>
         <source>No breaks were recorded this week.</source>
-        <translation type="unfinished"></translation>
+        <translation>W tym tygodniu nie zapisano żadnej przerwy.</translation>
     </message>
     <message>
         <source>Keep a break history</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisuj historię przerw</translation>
     </message>
     <message>
         <source>Clear History...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść historię...</translation>
     </message>
     <message>
         <source>%1 to %2</source>
         <extracomment>The week shown: first and last day</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2</translation>
     </message>
     <message>
         <source>The break history cannot be read:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać historii przerw:
+%1</translation>
     </message>
     <message>
         <source>The break rules could not be saved to &quot;%1&quot;.
 They apply until Kindrest ends, but will not be there at its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać zasad przerw w „%1”.
+Obowiązują do zamknięcia programu Kindrest, ale po ponownym uruchomieniu ich nie będzie.</translation>
     </message>
     <message>
         <source>Clear the whole break history?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyścić całą historię przerw?</translation>
     </message>
     <message>
         <source>The break history could not be cleared:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się wyczyścić historii przerw:
+%1</translation>
     </message>
 </context>
 <context>
     <name>TrayControl</name>
     <message>
         <source>Take a &amp;Break Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrób &amp;przerwę teraz</translation>
     </message>
     <message>
         <source>&amp;Pause Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wstrzymaj przypomnienia</translation>
     </message>
     <message>
         <source>30 Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>30 minut</translation>
     </message>
     <message>
         <source>1 Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1 godzina</translation>
     </message>
     <message>
         <source>2 Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>2 godziny</translation>
     </message>
     <message>
         <source>Until I Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Do wznowienia</translation>
     </message>
     <message>
         <source>&amp;Resume Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Wz&amp;nów przypomnienia</translation>
     </message>
     <message>
         <source>Remind Me in &amp;5 Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Przypomnij za &amp;5 minut</translation>
     </message>
     <message>
         <source>In a &amp;Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Na &amp;spotkaniu</translation>
     </message>
     <message>
         <source>Until I End It</source>
-        <translation type="unfinished"></translation>
+        <translation>Do zakończenia</translation>
     </message>
     <message>
         <source>&amp;End Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Koniec spotkania</translation>
     </message>
     <message>
         <source>&amp;Open....</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Otwórz...</translation>
     </message>
     <message>
         <source>&amp;About....</source>
-        <translation type="unfinished"></translation>
+        <translation>O p&amp;rogramie...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zakończ</translation>
     </message>
     <message>
         <source>Reminders paused until %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Przypomnienia wstrzymane do %1</translation>
     </message>
     <message>
         <source>Reminders paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Przypomnienia wstrzymane</translation>
     </message>
     <message>
         <source>Reminder showing</source>
-        <translation type="unfinished"></translation>
+        <translation>Przypomnienie na ekranie</translation>
     </message>
     <message>
         <source>In a meeting until %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Na spotkaniu do %1</translation>
     </message>
     <message>
         <source>In a meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Na spotkaniu</translation>
     </message>
     <message>
         <source>Outside working hours until %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Poza godzinami pracy do %1</translation>
     </message>
     <message>
         <source>Outside working hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Poza godzinami pracy</translation>
     </message>
     <message>
         <source>Reminder waits: full-screen window</source>
-        <translation type="unfinished"></translation>
+        <translation>Przypomnienie czeka: okno pełnoekranowe</translation>
     </message>
     <message>
         <source>Reminder waits: do not disturb</source>
-        <translation type="unfinished"></translation>
+        <translation>Przypomnienie czeka: tryb „Nie przeszkadzać”</translation>
     </message>
     <message>
         <source>Reminder waits: microphone in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Przypomnienie czeka: mikrofon w użyciu</translation>
     </message>
     <message>
         <source>Reminder waits: camera in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Przypomnienie czeka: kamera w użyciu</translation>
     </message>
     <message>
         <source>Next reminder in %1 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Następne przypomnienie za %1 min</translation>
     </message>
 </context>
 <context>
     <name>WeekChart</name>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>%1 h</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 h</translation>
     </message>
     <message>
         <source>%1 h %2 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 h %2 min</translation>
     </message>
     <message>
         <source>1 break taken</source>
-        <translation type="unfinished"></translation>
+        <translation>odbyte przerwy: 1</translation>
     </message>
     <message>
         <source>%1 breaks taken</source>
-        <translation type="unfinished"></translation>
+        <translation>odbyte przerwy: %1</translation>
     </message>
     <message>
         <source>This week: %1, %2 closed early, %3 postponed; %4 away from the computer</source>
-        <translation type="unfinished"></translation>
+        <translation>W tym tygodniu – %1, skrócone: %2, odłożone: %3; z dala od komputera: %4</translation>
     </message>
     <message>
         <source>That week: %1, %2 closed early, %3 postponed; %4 away from the computer</source>
-        <translation type="unfinished"></translation>
+        <translation>W tamtym tygodniu – %1, skrócone: %2, odłożone: %3; z dala od komputera: %4</translation>
     </message>
 </context>
 <context>
@@ -848,40 +885,40 @@ They apply until Kindrest ends, but will not be there at its next start.</source
     <message>
         <source>Taken in full</source>
         <extracomment>The chart&apos;s legend: how the day&apos;s reminders ended</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Odbyte w całości</translation>
     </message>
     <message>
         <source>Closed early</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrócone</translation>
     </message>
     <message>
         <source>Postponed</source>
-        <translation type="unfinished"></translation>
+        <translation>Odłożone</translation>
     </message>
     <message>
         <source>Natural breaks (minutes)</source>
-        <translation type="unfinished"></translation>
+        <translation>Naturalne przerwy (min)</translation>
     </message>
 </context>
 <context>
     <name>platform::DesktopAlertWnd</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
 </context>
 <context>
     <name>platform::EditBrowseCtrl</name>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeglądaj</translation>
     </message>
 </context>
 <context>
     <name>platform::EditableListBox</name>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
 </context>
 </TS>

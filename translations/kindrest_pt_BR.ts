@@ -5,158 +5,159 @@
     <name>AboutDlg</name>
     <message>
         <source>About Kindrest</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre o Kindrest</translation>
     </message>
     <message>
         <source>About Me</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre o programa</translation>
     </message>
     <message>
         <source>Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Como usar</translation>
     </message>
     <message>
         <source>Reminder you of your health!</source>
-        <translation type="unfinished"></translation>
+        <translation>Lembra você de cuidar da saúde!</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>1)     Change the setting according to your need</source>
-        <translation type="unfinished"></translation>
+        <translation>1)     Ajuste as configurações do seu jeito</translation>
     </message>
     <message>
         <source>2)     Click Save botton to save you change, otherwise, setting will not take effect</source>
-        <translation type="unfinished"></translation>
+        <translation>2)     Clique no botão Salvar para gravar as alterações; senão, elas não terão efeito</translation>
     </message>
     <message>
         <source>3)     When time expired, a window will remind you , read the poem and shake your head to release your cervical vertebrae</source>
-        <translation type="unfinished"></translation>
+        <translation>3)     Quando o tempo acabar, uma janela vai lembrar você: leia o poema e mova a cabeça para relaxar a coluna cervical</translation>
     </message>
     <message>
         <source>4)     You could use your favor poem by Poem Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>4)     Você pode adicionar seus poemas favoritos no editor de poemas</translation>
     </message>
     <message>
         <source>Any problem or suggestion:</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemas ou sugestões:</translation>
     </message>
     <message>
         <source>Kindrest:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kindrest:</translation>
     </message>
     <message>
         <source>Please Donate for Better Software:</source>
-        <translation type="unfinished"></translation>
+        <translation>Faça uma doação por um software melhor:</translation>
     </message>
     <message>
         <source>Contract Me</source>
         <comment>Group title over the contact address (&quot;Contact Me&quot;)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Contato</translation>
     </message>
 </context>
 <context>
     <name>BreakRulesPage</name>
     <message>
         <source>Break Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Regras de descanso</translation>
     </message>
     <message>
         <source>Hold reminders while a full-screen window is active</source>
-        <translation type="unfinished"></translation>
+        <translation>Reter os lembretes enquanto houver uma janela em tela cheia</translation>
     </message>
     <message>
         <source>Show reminders on the screen with the mouse pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar os lembretes na tela onde está o ponteiro do mouse</translation>
     </message>
     <message>
         <source>Hold reminders while the microphone or a camera is in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Reter os lembretes enquanto o microfone ou uma câmera estiver em uso</translation>
     </message>
     <message>
         <source>Hold reminders while the desktop&apos;s do-not-disturb is on</source>
-        <translation type="unfinished"></translation>
+        <translation>Reter os lembretes enquanto o "Não perturbe" da área de trabalho estiver ativo</translation>
     </message>
     <message>
         <source>Remind only within working hours:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lembrar só no horário de trabalho:</translation>
     </message>
     <message>
         <source>Mon</source>
         <extracomment>Abbreviated names of the working days, on seven small check boxes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Seg</translation>
     </message>
     <message>
         <source>Tue</source>
-        <translation type="unfinished"></translation>
+        <translation>Ter</translation>
     </message>
     <message>
         <source>Wed</source>
-        <translation type="unfinished"></translation>
+        <translation>Qua</translation>
     </message>
     <message>
         <source>Thu</source>
-        <translation type="unfinished"></translation>
+        <translation>Qui</translation>
     </message>
     <message>
         <source>Fri</source>
-        <translation type="unfinished"></translation>
+        <translation>Sex</translation>
     </message>
     <message>
         <source>Sat</source>
-        <translation type="unfinished"></translation>
+        <translation>Sáb</translation>
     </message>
     <message>
         <source>Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>Dom</translation>
     </message>
     <message>
         <source>from</source>
         <extracomment>Working hours: &quot;from 09:00 to 18:00&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>das</translation>
     </message>
     <message>
         <source>to</source>
         <extracomment>Working hours: &quot;from 09:00 to 18:00&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>às</translation>
     </message>
     <message>
         <source>(an end before the start is on the next day)</source>
-        <translation type="unfinished"></translation>
+        <translation>(um fim antes do início cai no dia seguinte)</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Natural break after</source>
-        <translation type="unfinished"></translation>
+        <translation>Descanso natural após</translation>
     </message>
     <message>
         <source>minutes away from the computer (0: off)</source>
-        <translation type="unfinished"></translation>
+        <translation>minutos longe do computador (0: desativado)</translation>
     </message>
     <message>
         <source>The break rules could not be saved to &quot;%1&quot;.
 They apply until Kindrest ends, but will not be there at its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar as regras de descanso em "%1".
+Elas valem até o Kindrest ser fechado, mas não no próximo início.</translation>
     </message>
 </context>
 <context>
     <name>CKindrestAboutDlg</name>
     <message>
         <source>About Kindrest</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre o Kindrest</translation>
     </message>
     <message>
         <source>Email to contract me</source>
-        <translation type="unfinished"></translation>
+        <translation>Envie-me um e-mail</translation>
     </message>
     <message>
         <source>Donate for better software</source>
-        <translation type="unfinished"></translation>
+        <translation>Faça uma doação por um software melhor</translation>
     </message>
 </context>
 <context>
@@ -164,69 +165,70 @@ They apply until Kindrest ends, but will not be there at its next start.</source
     <message>
         <source>Kindrest already runs on this data folder, but not in this session (or without a session bus); not starting a second copy.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>O Kindrest já está em execução com esta pasta de dados, mas não nesta sessão (ou sem barramento de sessão); uma segunda cópia não será iniciada.
+</translation>
     </message>
 </context>
 <context>
     <name>CPoemEditListBox</name>
     <message>
         <source>Are you sure to delete this poem?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem certeza de que deseja excluir este poema?</translation>
     </message>
     <message>
         <source>Delete Confirm!</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar exclusão</translation>
     </message>
 </context>
 <context>
     <name>ControlCommand</name>
     <message>
         <source>Say what comes next (--json: as one line of JSON; --watch: a new line at every change)</source>
-        <translation type="unfinished"></translation>
+        <translation>Diz o que vem a seguir (--json: em uma linha de JSON; --watch: uma linha a cada mudança)</translation>
     </message>
     <message>
         <source>Show the reminder now</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o lembrete agora</translation>
     </message>
     <message>
         <source>Pause reminders (without DURATION: until resumed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa os lembretes (sem DURATION: até retomar)</translation>
     </message>
     <message>
         <source>Resume reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Retoma os lembretes</translation>
     </message>
     <message>
         <source>Put off the reminder on screen (without DURATION: 5 minutes)</source>
-        <translation type="unfinished"></translation>
+        <translation>Adia o lembrete na tela (sem DURATION: 5 minutos)</translation>
     </message>
     <message>
         <source>End Kindrest</source>
-        <translation type="unfinished"></translation>
+        <translation>Encerra o Kindrest</translation>
     </message>
     <message>
         <source>Hold reminders for a meeting (without DURATION: until &apos;meeting end&apos;); a reminder due meanwhile comes after it</source>
-        <translation type="unfinished"></translation>
+        <translation>Retém os lembretes durante uma reunião (sem DURATION: até 'meeting end'); o lembrete pendente vem depois</translation>
     </message>
     <message>
         <source>Print the break history, one row a day (read from its file; Kindrest need not run)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime o histórico de descansos, uma linha por dia (lido do arquivo; o Kindrest pode estar fechado)</translation>
     </message>
     <message>
         <source>no command given</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum comando informado</translation>
     </message>
     <message>
         <source>unknown command &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>comando desconhecido '%1'</translation>
     </message>
     <message>
         <source>&apos;%1&apos; takes no --%2</source>
-        <translation type="unfinished"></translation>
+        <translation>'%1' não aceita --%2</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>argumento inesperado '%1'</translation>
     </message>
     <message>
         <source>Usage: kindrest [--in-data-folder]
@@ -237,7 +239,14 @@ Kindrest running in this session and ends.
 
 Commands:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: kindrest [--in-data-folder]
+     kindrest COMMAND [ARGUMENTS]
+
+Sem comando, o Kindrest inicia na bandeja do sistema. Um comando fala com o
+Kindrest em execução nesta sessão e termina.
+
+Comandos:
+</translation>
     </message>
     <message>
         <source>
@@ -251,200 +260,218 @@ DURATION: 30m, 1h, 1h30m or 90 (minutes), at most a year.
 Exit codes: 0 done; 2 usage error; 3 Kindrest is not running in this session;
 4 the running Kindrest refused (for one, postpone with no reminder showing).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Opções:
+  --in-data-folder  Inicia na pasta de dados (o log fica gravado lá)
+  -h, --help        Mostra esta ajuda
+  -v, --version     Mostra a versão
+
+DURATION: 30m, 1h, 1h30m ou 90 (minutos), no máximo um ano.
+
+Códigos de saída: 0 feito; 2 erro de uso; 3 o Kindrest não está em execução
+nesta sessão; 4 o Kindrest em execução recusou (por exemplo, adiar sem
+nenhum lembrete na tela).
+</translation>
     </message>
 </context>
 <context>
     <name>ControlCommands</name>
     <message>
         <source>Try &apos;kindrest --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tente 'kindrest --help'.</translation>
     </message>
 </context>
 <context>
     <name>ControlService</name>
     <message>
         <source>Only this user controls Kindrest</source>
-        <translation type="unfinished"></translation>
+        <translation>Só este usuário pode controlar o Kindrest</translation>
     </message>
     <message>
         <source>A pause lasts at most %1 minutes (a year); 0 pauses until Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma pausa dura no máximo %1 min (um ano); 0: pausa até retomar</translation>
     </message>
     <message>
         <source>Postpone takes 1 to %1 minutes (the interval)</source>
-        <translation type="unfinished"></translation>
+        <translation>Adiar aceita de 1 a %1 min (o intervalo)</translation>
     </message>
     <message>
         <source>No reminder is showing</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum lembrete na tela</translation>
     </message>
     <message>
         <source>A meeting lasts at most %1 minutes (a year); 0 lasts until it is ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma reunião dura no máximo %1 min (um ano); 0: até ser encerrada</translation>
     </message>
     <message>
         <source>No meeting is on</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma reunião em andamento</translation>
     </message>
 </context>
 <context>
     <name>ControlStatus</name>
     <message>
         <source>Next reminder in 1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Próximo lembrete em 1 minuto</translation>
     </message>
     <message>
         <source>Next reminder in %1 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Próximo lembrete em %1 minutos</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Em pausa</translation>
     </message>
     <message>
         <source>Paused until %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Em pausa até %1</translation>
     </message>
     <message>
         <source>In a meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Em reunião</translation>
     </message>
     <message>
         <source>In a meeting until %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Em reunião até %1</translation>
     </message>
     <message>
         <source>Outside working hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Fora do horário de trabalho</translation>
     </message>
     <message>
         <source>Outside working hours until %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fora do horário de trabalho até %1</translation>
     </message>
     <message>
         <source>Reminder showing</source>
-        <translation type="unfinished"></translation>
+        <translation>Lembrete na tela</translation>
     </message>
     <message>
         <source>Reminder waits: do not disturb</source>
-        <translation type="unfinished"></translation>
+        <translation>Lembrete aguardando: não perturbe</translation>
     </message>
     <message>
         <source>Reminder waits: microphone in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Lembrete aguardando: microfone em uso</translation>
     </message>
     <message>
         <source>Reminder waits: camera in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Lembrete aguardando: câmera em uso</translation>
     </message>
     <message>
         <source>Reminder waits: full-screen window</source>
-        <translation type="unfinished"></translation>
+        <translation>Lembrete aguardando: janela em tela cheia</translation>
     </message>
     <message>
         <source>On a break away from the computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Descansando longe do computador</translation>
     </message>
     <message>
         <source>Kindrest is not running in this session</source>
-        <translation type="unfinished"></translation>
+        <translation>O Kindrest não está em execução nesta sessão</translation>
     </message>
 </context>
 <context>
     <name>DataExchange</name>
     <message>
         <source>Enter an integer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite um número inteiro.</translation>
     </message>
     <message>
         <source>Enter an integer between %1 and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite um número inteiro entre %1 e %2.</translation>
     </message>
 </context>
 <context>
     <name>Duration</name>
     <message>
         <source>bad duration &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>duração inválida '%1': %2</translation>
     </message>
     <message>
         <source>use 30m, 1h, 1h30m or 90 (minutes)</source>
-        <translation type="unfinished"></translation>
+        <translation>use 30m, 1h, 1h30m ou 90 (minutos)</translation>
     </message>
     <message>
         <source>longer than a year</source>
-        <translation type="unfinished"></translation>
+        <translation>mais de um ano</translation>
     </message>
     <message>
         <source>at least one minute</source>
-        <translation type="unfinished"></translation>
+        <translation>no mínimo um minuto</translation>
     </message>
 </context>
 <context>
     <name>HistoryCommand</name>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Lembretes</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Completos</translation>
     </message>
     <message>
         <source>Closed early</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompidos</translation>
     </message>
     <message>
         <source>Postponed</source>
-        <translation type="unfinished"></translation>
+        <translation>Adiados</translation>
     </message>
     <message>
         <source>Natural breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Desc. naturais</translation>
     </message>
     <message>
         <source>Break minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. descanso</translation>
     </message>
     <message>
         <source>Paused min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. pausa</translation>
     </message>
     <message>
         <source>Active min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. ativo</translation>
     </message>
     <message>
         <source>kindrest history: cannot use &quot;%1&quot;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>kindrest history: não é possível usar "%1"
+</translation>
     </message>
     <message>
         <source>Usage: kindrest history [--days N] [--csv]
   --days N  the last N days, today included (1 to %1; %2 when not given)
   --csv     comma-separated, with a header line
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: kindrest history [--days N] [--csv]
+  --days N  os últimos N dias, incluindo hoje (1 a %1; %2 se omitido)
+  --csv     separado por vírgulas, com linha de cabeçalho
+</translation>
     </message>
     <message>
         <source>kindrest history: cannot read %1: %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>kindrest history: não é possível ler %1: %2
+</translation>
     </message>
     <message>
         <source>kindrest history: no history in %1 yet
 </source>
-        <translation type="unfinished"></translation>
+        <translation>kindrest history: ainda não há histórico em %1
+</translation>
     </message>
     <message>
         <source>kindrest history: cannot write the output: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>kindrest history: não é possível gravar a saída: %1
+</translation>
     </message>
 </context>
 <context>
@@ -452,395 +479,404 @@ Exit codes: 0 done; 2 usage error; 3 Kindrest is not running in this session;
     <message>
         <source>Automatic</source>
         <extracomment>The colour picker&apos;s entry for the saved colour</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Automática</translation>
     </message>
     <message>
         <source>Other</source>
         <extracomment>The colour picker&apos;s entry that opens the full colour dialog</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Outra</translation>
     </message>
     <message>
         <source>The settings could not be saved to &quot;%1&quot;.
 They apply until Kindrest ends, but will not be there at its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar as configurações em "%1".
+Elas valem até o Kindrest ser fechado, mas não no próximo início.</translation>
     </message>
     <message>
         <source>Remaining %1 Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutos restantes: %1</translation>
     </message>
     <message>
         <source>Take Care of your health!
 Press ESC to close the poem window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuide da sua saúde!
+Pressione Esc para fechar a janela do poema.</translation>
     </message>
     <message>
         <source>Current Remaining Minutes:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutos restantes: %1</translation>
     </message>
     <message>
         <source>This is Preview Mode!</source>
-        <translation type="unfinished"></translation>
+        <translation>Isto é uma pré-visualização!</translation>
     </message>
     <message>
         <source>Thanks for using Kindrest!
  The first reminder will start after %1 Minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrigado por usar o Kindrest!
+ O primeiro lembrete virá em %1 min.</translation>
     </message>
     <message>
         <source>Please Donate for better software!</source>
-        <translation type="unfinished"></translation>
+        <translation>Faça uma doação por um software melhor!</translation>
     </message>
 </context>
 <context>
     <name>KRPoemEditorDlg</name>
     <message>
         <source>Insert Poem</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar poema</translation>
     </message>
     <message>
         <source>Poem For You</source>
-        <translation type="unfinished"></translation>
+        <translation>Poemas para você</translation>
     </message>
     <message>
         <source>Please set poem name!</source>
-        <translation type="unfinished"></translation>
+        <translation>Dê um nome ao poema!</translation>
     </message>
     <message>
         <source>Do it first</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta o nome</translation>
     </message>
     <message>
         <source>Poem with the same name already existed in the program directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Já existe um poema com esse nome na pasta do programa.</translation>
     </message>
     <message>
         <source>Poem already exist</source>
-        <translation type="unfinished"></translation>
+        <translation>O poema já existe</translation>
     </message>
     <message>
         <source>A poem name cannot contain &quot;/&quot; or &quot;\&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome de um poema não pode conter "/" nem "\".</translation>
     </message>
     <message>
         <source>Poem name not allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome de poema inválido</translation>
     </message>
     <message>
         <source>The poem could not be written to &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar o poema em "%1": %2</translation>
     </message>
 </context>
 <context>
     <name>KindrestPropSheet</name>
     <message>
         <source>Kindrest for YOU</source>
-        <translation type="unfinished"></translation>
+        <translation>Kindrest para você</translation>
     </message>
     <message>
         <source>Please protected your Cervical Vertebrae and Eye</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteja sua coluna cervical e seus olhos</translation>
     </message>
 </context>
 <context>
     <name>MainSettingDlg</name>
     <message>
         <source> Main Settings</source>
-        <translation type="unfinished"></translation>
+        <translation> Configurações principais</translation>
     </message>
     <message>
         <source>Time Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempos</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fundo</translation>
     </message>
     <message>
         <source>Background Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem de fundo</translation>
     </message>
     <message>
         <source>Background Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor de fundo</translation>
     </message>
     <message>
         <source>Main Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Geral</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informações</translation>
     </message>
     <message>
         <source>Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Caminho:</translation>
     </message>
     <message>
         <source>Position:</source>
-        <translation type="unfinished"></translation>
+        <translation>Posição:</translation>
     </message>
     <message>
         <source>Take Care of your health:
 : Eye and cervical vertebra!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuide da sua saúde:
+olhos e coluna cervical!</translation>
     </message>
     <message>
         <source>Load at Windows Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir ao iniciar a sessão</translation>
     </message>
     <message>
         <source>Alarm Time Interval:
 (Minutes)</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo entre lembretes:
+(minutos)</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Using Image background</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar imagem de fundo</translation>
     </message>
     <message>
         <source>Poem Window Life Time
 (Minutes)</source>
-        <translation type="unfinished"></translation>
+        <translation>Duração da janela
+(minutos)</translation>
     </message>
     <message>
         <source>Select</source>
         <comment>Button that picks the background colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Escolher</translation>
     </message>
     <message>
         <source>Center</source>
         <comment>How the background image is placed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Centralizada</translation>
     </message>
     <message>
         <source>Stretch</source>
         <comment>How the background image is placed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Esticada</translation>
     </message>
 </context>
 <context>
     <name>PoemEditorDlg</name>
     <message>
         <source>Insert Poem</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar poema</translation>
     </message>
     <message>
         <source>New Poem</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo poema</translation>
     </message>
     <message>
         <source>Poem List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de poemas</translation>
     </message>
     <message>
         <source>Current Poem Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Poema atual:</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar</translation>
     </message>
     <message>
         <source>Poem Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do poema:</translation>
     </message>
     <message>
         <source>Preivew</source>
         <comment>Button: preview the poem (&quot;Preview&quot;)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Visualizar</translation>
     </message>
 </context>
 <context>
     <name>StatisticsPage</name>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Estatísticas</translation>
     </message>
     <message>
         <source>&lt; Previous Week</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; Semana anterior</translation>
     </message>
     <message>
         <source>Next Week &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Próxima semana &gt;</translation>
     </message>
     <message>
         <source>No breaks were recorded this week.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum descanso registrado nesta semana.</translation>
     </message>
     <message>
         <source>Keep a break history</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter um histórico de descansos</translation>
     </message>
     <message>
         <source>Clear History...</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar histórico...</translation>
     </message>
     <message>
         <source>%1 to %2</source>
         <extracomment>The week shown: first and last day</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De %1 a %2</translation>
     </message>
     <message>
         <source>The break history cannot be read:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler o histórico de descansos:
+%1</translation>
     </message>
     <message>
         <source>The break rules could not be saved to &quot;%1&quot;.
 They apply until Kindrest ends, but will not be there at its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar as regras de descanso em "%1".
+Elas valem até o Kindrest ser fechado, mas não no próximo início.</translation>
     </message>
     <message>
         <source>Clear the whole break history?</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar todo o histórico de descansos?</translation>
     </message>
     <message>
         <source>The break history could not be cleared:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível limpar o histórico de descansos:
+%1</translation>
     </message>
 </context>
 <context>
     <name>TrayControl</name>
     <message>
         <source>Take a &amp;Break Now</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Descansar agora</translation>
     </message>
     <message>
         <source>&amp;Pause Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pausar lembretes</translation>
     </message>
     <message>
         <source>30 Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>30 minutos</translation>
     </message>
     <message>
         <source>1 Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1 hora</translation>
     </message>
     <message>
         <source>2 Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>2 horas</translation>
     </message>
     <message>
         <source>Until I Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Até eu retomar</translation>
     </message>
     <message>
         <source>&amp;Resume Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Retomar lembretes</translation>
     </message>
     <message>
         <source>Remind Me in &amp;5 Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Lembrar em &amp;5 minutos</translation>
     </message>
     <message>
         <source>In a &amp;Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Em reunião</translation>
     </message>
     <message>
         <source>Until I End It</source>
-        <translation type="unfinished"></translation>
+        <translation>Até eu encerrar</translation>
     </message>
     <message>
         <source>&amp;End Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;ncerrar reunião</translation>
     </message>
     <message>
         <source>&amp;Open....</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir...</translation>
     </message>
     <message>
         <source>&amp;About....</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;obre...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sair</translation>
     </message>
     <message>
         <source>Reminders paused until %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lembretes em pausa até %1</translation>
     </message>
     <message>
         <source>Reminders paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Lembretes em pausa</translation>
     </message>
     <message>
         <source>Reminder showing</source>
-        <translation type="unfinished"></translation>
+        <translation>Lembrete na tela</translation>
     </message>
     <message>
         <source>In a meeting until %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Em reunião até %1</translation>
     </message>
     <message>
         <source>In a meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Em reunião</translation>
     </message>
     <message>
         <source>Outside working hours until %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fora do horário de trabalho até %1</translation>
     </message>
     <message>
         <source>Outside working hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Fora do horário de trabalho</translation>
     </message>
     <message>
         <source>Reminder waits: full-screen window</source>
-        <translation type="unfinished"></translation>
+        <translation>Lembrete aguardando: janela em tela cheia</translation>
     </message>
     <message>
         <source>Reminder waits: do not disturb</source>
-        <translation type="unfinished"></translation>
+        <translation>Lembrete aguardando: não perturbe</translation>
     </message>
     <message>
         <source>Reminder waits: microphone in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Lembrete aguardando: microfone em uso</translation>
     </message>
     <message>
         <source>Reminder waits: camera in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Lembrete aguardando: câmera em uso</translation>
     </message>
     <message>
         <source>Next reminder in %1 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Próximo lembrete em %1 min</translation>
     </message>
 </context>
 <context>
     <name>WeekChart</name>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>%1 h</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 h</translation>
     </message>
     <message>
         <source>%1 h %2 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 h %2 min</translation>
     </message>
     <message>
         <source>1 break taken</source>
-        <translation type="unfinished"></translation>
+        <translation>1 descanso completo</translation>
     </message>
     <message>
         <source>%1 breaks taken</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 descansos completos</translation>
     </message>
     <message>
         <source>This week: %1, %2 closed early, %3 postponed; %4 away from the computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta semana: %1; interrompidos: %2; adiados: %3; %4 longe do computador</translation>
     </message>
     <message>
         <source>That week: %1, %2 closed early, %3 postponed; %4 away from the computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Naquela semana: %1; interrompidos: %2; adiados: %3; %4 longe do computador</translation>
     </message>
 </context>
 <context>
@@ -848,40 +884,40 @@ They apply until Kindrest ends, but will not be there at its next start.</source
     <message>
         <source>Taken in full</source>
         <extracomment>The chart&apos;s legend: how the day&apos;s reminders ended</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Completos</translation>
     </message>
     <message>
         <source>Closed early</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompidos</translation>
     </message>
     <message>
         <source>Postponed</source>
-        <translation type="unfinished"></translation>
+        <translation>Adiados</translation>
     </message>
     <message>
         <source>Natural breaks (minutes)</source>
-        <translation type="unfinished"></translation>
+        <translation>Descansos naturais (minutos)</translation>
     </message>
 </context>
 <context>
     <name>platform::DesktopAlertWnd</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
     <name>platform::EditBrowseCtrl</name>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar</translation>
     </message>
 </context>
 <context>
     <name>platform::EditableListBox</name>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
 </context>
 </TS>

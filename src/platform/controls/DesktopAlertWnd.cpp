@@ -77,7 +77,8 @@ bool DesktopAlertWnd::Create(DesktopAlertOwner* owner, const DesktopAlertInfo& i
     m_pLink->setVisible(!info.m_strURL.isEmpty());
     setWindowOpacity(m_nTransparency / 255.0);
 
-    setFixedWidth(kWidth);
+    // As wide as drawn, wider where the link's text needs it; the text wraps.
+    setFixedWidth(std::max(kWidth, layout()->minimumSize().width()));
     adjustSize();
     move(Placement(GetReminderWorkArea(m_bFollowPointer), size(), pos));
 

@@ -1,6 +1,7 @@
 #include "platform/controls/PropertyPage.h"
 
 #include "platform/controls/Dialogs.h"
+#include "platform/controls/FormFit.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -139,6 +140,9 @@ void PropertyPage::EnsureInitialized()
     m_bInitialized = true;
     CreateControls();
     OnInitDialog();
+    // The texts are in: the form grows where one needs more room than drawn.
+    m_bFitsTexts = true;
+    FitFormToText(this);
 }
 
 bool PropertyPage::OnInitDialog()
@@ -152,6 +156,9 @@ bool PropertyPage::UpdateData(bool saveAndValidate)
 {
     DataExchange dx(this, saveAndValidate);
     DoDataExchange(dx);
+    // A text shown anew may be longer than the one before.
+    if (!saveAndValidate && m_bFitsTexts)
+        FitFormToText(this);
     return !dx.HasFailed();
 }
 

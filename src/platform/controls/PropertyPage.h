@@ -85,6 +85,7 @@ protected:
 
 private:
     bool m_bInitialized = false;
+    bool m_bFitsTexts = false;
 };
 
 } // namespace platform

@@ -23,7 +23,8 @@ PropertySheet::PropertySheet(const QString& caption, QWidget* parent)
     setWindowTitle(caption);
     // An Outlook-style bar: one large button per page, image above caption.
     m_pNavigation->setObjectName(QStringLiteral("navigationBar"));
-    m_pNavigation->setFixedWidth(kNavigationWidth);
+    // As wide as drawn, wider where a page's name needs it.
+    m_pNavigation->setMinimumWidth(kNavigationWidth);
     m_pNavigation->setFrameShape(QFrame::StyledPanel);
     m_pNavigation->setBackgroundRole(QPalette::Base);
     m_pNavigation->setAutoFillBackground(true);

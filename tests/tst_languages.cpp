@@ -1,0 +1,545 @@
+#include "core/settings/ConfigManager.h"
+#include "core/support/UiLanguage.h"
+#include "gui/app/CNotifyDesktopAlertWnd.h"
+#include "gui/app/KindrestPropSheet.h"
+#include "gui/app/Translations.h"
+#include "gui/poemwindow/CPoemDisplayDlg.h"
+#include "gui/settings/KRMainSettingDlg.h"
+#include "gui/support/CKindrestAboutDlg.h"
+#include "platform/controls/FormFit.h"
+#include "platform/controls/FormGrowth.h"
+#include "platform/controls/PropertyPage.h"
+#include "platform/services/SystemTray.h"
+
+#include "TestFiles.h"
+
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTextLayout>
+#include <QTranslator>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+#include <map>
+#include <memory>
+
+Q_DECLARE_METATYPE(std::vector<platform::FormItem>)
+Q_DECLARE_METATYPE(std::vector<QRect>)
+
+namespace
+{
+using platform::FormItem;
+
+// The rectangles a form file draws, by object name, and the form's size.
+struct DrawnForm
+{
+    std::map<QString, QRect> rects;
+    QSize size;
+};
+
+DrawnForm ReadForm(const QString& path)
+{
+    DrawnForm form;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return form;
+    QXmlStreamReader xml(&file);
+    QStringList names; // the widgets being read, outermost first
+    while (!xml.atEnd())
+    {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == QLatin1String("widget"))
+            names << xml.attributes().value(QLatin1String("name")).toString();
+        else if (xml.isEndElement() && xml.name() == QLatin1String("widget"))
+            names.removeLast();
+        else if (xml.isStartElement() && xml.name() == QLatin1String("property") &&
+                 xml.attributes().value(QLatin1String("name")) == QLatin1String("geometry"))
+        {
+            int values[4] = {};
+            for (int& value : values)
+            {
+                xml.readNextStartElement(); // rect, then x, y, width, height
+                if (xml.name() == QLatin1String("rect"))
+                    xml.readNextStartElement();
+                value = xml.readElementText().toInt();
+            }
+            const QRect rect(values[0], values[1], values[2], values[3]);
+            if (names.size() == 1)
+                form.size = rect.size();
+            else
+                form.rects[names.last()] = rect;
+        }
+    }
+    return form;
+}
+
+// What the user sees of a window: controls showing, with texts.
+QList<QWidget*> Shown(QWidget* window)
+{
+    QList<QWidget*> shown;
+    for (QWidget* w : window->findChildren<QWidget*>())
+        if (!w->isWindow() && w->isVisibleTo(window))
+            shown << w;
+    return shown;
+}
+
+QRect InWindow(const QWidget* w, const QWidget* window)
+{
+    return {w->mapTo(window, QPoint(0, 0)), w->size()};
+}
+
+QString Name(const QWidget* w)
+{
+    return QStringLiteral("%1 (%2)").arg(w->objectName(),
+                                         QLatin1String(w->metaObject()->className()));
+}
+
+// No text needs more room than it has, nothing stands outside the window,
+// and no two controls side by side overlap.
+void CheckFits(QWidget* window, const QString& where)
+{
+    const QList<QWidget*> shown = Shown(window);
+    QVERIFY2(!shown.isEmpty(), qPrintable(where));
+    for (QWidget* w : shown)
+    {
+        const QString what = where + QLatin1String(": ") + Name(w);
+        const QSize need = platform::TextNeed(w);
+        if (need.width() >= 0)
+            QVERIFY2(w->width() >= need.width(),
+                     qPrintable(QStringLiteral("%1 is %2 wide, its text needs %3")
+                                    .arg(what)
+                                    .arg(w->width())
+                                    .arg(need.width())));
+        if (need.height() >= 0)
+            QVERIFY2(w->height() >= need.height(),
+                     qPrintable(QStringLiteral("%1 is %2 high, its text needs %3")
+                                    .arg(what)
+                                    .arg(w->height())
+                                    .arg(need.height())));
+        QVERIFY2(window->rect().contains(InWindow(w, window)),
+                 qPrintable(what + QLatin1String(" stands outside its window")));
+    }
+    for (QWidget* a : shown)
+        for (QWidget* b : shown)
+        {
+            // Frames hold other controls; only controls side by side count.
+            if (a >= b || a->parentWidget() != b->parentWidget() ||
+                qobject_cast<QGroupBox*>(a) != nullptr || qobject_cast<QGroupBox*>(b) != nullptr)
+                continue;
+            QVERIFY2(
+                !a->geometry().intersects(b->geometry()),
+                qPrintable(QStringLiteral("%1: %2 and %3 overlap").arg(where, Name(a), Name(b))));
+        }
+}
+} // namespace
+
+class TestLanguages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void languageFromTheLocale_data();
+    void languageFromTheLocale();
+    void everyLanguageIsShipped();
+    void formGrowth_data();
+    void formGrowth();
+    void formsFitTheirTexts_data();
+    void formsFitTheirTexts();
+    void englishKeepsTheDrawnForms_data();
+    void englishKeepsTheDrawnForms();
+    void shorterTextGivesTheRoomBack();
+    void poemsInOtherScripts_data();
+    void poemsInOtherScripts();
+
+private:
+    void Use(const QString& language);
+    KRMainSettingDlg* Page() const { return m_sheet->GetMainSettingPage(); }
+
+    std::unique_ptr<testfiles::ProcessObjects> m_process;
+    std::unique_ptr<KindrestPropSheet> m_sheet;
+    std::unique_ptr<QTranslator> m_translator;
+};
+
+void TestLanguages::init()
+{
+    m_process = std::make_unique<testfiles::ProcessObjects>();
+    platform::SetSystemTrayAvailableOverride(true);
+    HealthSetting* s = m_process->config.GetHealthSetting();
+    QVERIFY(s->SetReminderInterval(40));
+    QVERIFY(s->SetReminderWindowLife(3));
+}
+
+void TestLanguages::cleanup()
+{
+    m_sheet.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (m_translator)
+        QCoreApplication::removeTranslator(m_translator.get());
+    m_translator.reset();
+    m_process.reset();
+}
+
+void TestLanguages::Use(const QString& language)
+{
+    if (language == QLatin1String("en"))
+        return;
+    m_translator = std::make_unique<QTranslator>();
+    QVERIFY(m_translator->load(QStringLiteral("kindrest_") + language, QStringLiteral(":/i18n")));
+    QVERIFY(QCoreApplication::installTranslator(m_translator.get()));
+}
+
+void TestLanguages::languageFromTheLocale_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("all");
+    QTest::addColumn<QString>("messages");
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("taken");
+
+    QTest::newRow("nothing set") << ""
+                                 << ""
+                                 << ""
+                                 << ""
+                                 << "";
+    QTest::newRow("LANG") << ""
+                          << ""
+                          << ""
+                          << "de_DE.UTF-8"
+                          << "de";
+    QTest::newRow("LANG with modifier") << ""
+                                        << ""
+                                        << ""
+                                        << "de_AT.UTF-8@euro"
+                                        << "de";
+    QTest::newRow("LC_MESSAGES over LANG") << ""
+                                           << ""
+                                           << "fr_FR.UTF-8"
+                                           << "de_DE.UTF-8"
+                                           << "fr";
+    QTest::newRow("LC_ALL over both") << ""
+                                      << "ja_JP.UTF-8"
+                                      << "fr_FR"
+                                      << "de_DE"
+                                      << "ja";
+    QTest::newRow("LANGUAGE over all") << "de"
+                                       << "ja_JP.UTF-8"
+                                       << ""
+                                       << "fr_FR"
+                                       << "de";
+    QTest::newRow("LANGUAGE list, first unknown") << "sv:fr:de"
+                                                  << ""
+                                                  << ""
+                                                  << ""
+                                                  << "fr";
+    QTest::newRow("LANGUAGE all unknown, then LANG") << "sv:fi"
+                                                     << ""
+                                                     << ""
+                                                     << "de_DE"
+                                                     << "de";
+    QTest::newRow("English first in the list") << "en_GB:de"
+                                               << ""
+                                               << ""
+                                               << ""
+                                               << "";
+    QTest::newRow("C locale") << ""
+                              << "C"
+                              << ""
+                              << "de_DE"
+                              << "";
+    QTest::newRow("POSIX") << ""
+                           << ""
+                           << ""
+                           << "POSIX"
+                           << "";
+    QTest::newRow("C.UTF-8") << ""
+                             << ""
+                             << ""
+                             << "C.UTF-8"
+                             << "";
+    QTest::newRow("language alone takes its country") << "pt"
+                                                      << ""
+                                                      << ""
+                                                      << ""
+                                                      << "pt_BR";
+    QTest::newRow("Portugal takes Brazil's") << ""
+                                             << ""
+                                             << ""
+                                             << "pt_PT.UTF-8"
+                                             << "pt_BR";
+    QTest::newRow("Simplified Chinese") << ""
+                                        << ""
+                                        << ""
+                                        << "zh_CN.UTF-8"
+                                        << "zh_CN";
+    QTest::newRow("Singapore writes simplified") << "zh_SG"
+                                                 << ""
+                                                 << ""
+                                                 << ""
+                                                 << "zh_CN";
+    QTest::newRow("Taiwan does not") << "zh_TW"
+                                     << ""
+                                     << ""
+                                     << ""
+                                     << "";
+    QTest::newRow("Hong Kong does not") << "zh_HK:ja"
+                                        << ""
+                                        << ""
+                                        << ""
+                                        << "ja";
+    QTest::newRow("blanks and empty entries") << ":: de :"
+                                              << ""
+                                              << ""
+                                              << ""
+                                              << "de";
+    QTest::newRow("unknown everywhere") << ""
+                                        << ""
+                                        << ""
+                                        << "sv_SE.UTF-8"
+                                        << "";
+}
+
+void TestLanguages::languageFromTheLocale()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, all);
+    QFETCH(QString, messages);
+    QFETCH(QString, lang);
+    QFETCH(QString, taken);
+    const std::map<QString, QString> environment{{QStringLiteral("LANGUAGE"), language},
+                                                 {QStringLiteral("LC_ALL"), all},
+                                                 {QStringLiteral("LC_MESSAGES"), messages},
+                                                 {QStringLiteral("LANG"), lang}};
+    const QStringList wanted = UiLanguage::Wanted(
+        [&](const char* name) { return environment.at(QString::fromLatin1(name)); });
+    QCOMPARE(UiLanguage::Pick(wanted, {"de", "fr", "pt_BR", "zh_CN", "ja"}), taken);
+}
+
+void TestLanguages::everyLanguageIsShipped()
+{
+    const QStringList shipped = ShippedLanguages();
+    for (const char* language :
+         {"de", "fr", "es", "it", "pt_BR", "nl", "pl", "ru", "uk", "zh_CN", "ja", "ko", "en_XA"})
+        QVERIFY2(shipped.contains(QLatin1String(language)), language);
+    // Installed as the program does it, a catalogue turns the texts.
+    QCOMPARE(InstallTranslations(QCoreApplication::instance(), {"de_DE"}), QStringLiteral("de"));
+    QVERIFY(QCoreApplication::translate("TrayControl", "E&xit") != QLatin1String("E&xit"));
+    for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>())
+    {
+        QCoreApplication::removeTranslator(t);
+        delete t;
+    }
+    QCOMPARE(QCoreApplication::translate("TrayControl", "E&xit"), QStringLiteral("E&xit"));
+    QCOMPARE(InstallTranslations(QCoreApplication::instance(), {"sv_SE"}), QString());
+}
+
+void TestLanguages::formGrowth_data()
+{
+    QTest::addColumn<std::vector<FormItem>>("items");
+    QTest::addColumn<std::vector<QRect>>("grown");
+    QTest::addColumn<QSize>("window");
+
+    // A label with a box 10 px to its right, a line below them, a frame
+    // around all three, another frame 20 px to its right; the window leaves
+    // 10 px beyond the farthest.
+    const QRect label(10, 10, 100, 20);
+    const QRect edit(120, 10, 40, 20);
+    const QRect below(10, 40, 150, 20);
+    const QRect group(5, 0, 160, 70);
+    const QRect right(185, 0, 65, 70);
+    const auto all = [&](QSize labelNeeds, QSize groupNeeds = {})
+    {
+        return std::vector<FormItem>{{group, groupNeeds, true},
+                                     {label, labelNeeds, false},
+                                     {edit, {}, false},
+                                     {below, {}, false},
+                                     {right, {}, true}};
+    };
+    QTest::newRow("nothing needs more")
+        << all({90, 15}) << std::vector<QRect>{group, label, edit, below, right} << QSize(260, 80);
+    QTest::newRow("just as large as drawn")
+        << all({100, 20}) << std::vector<QRect>{group, label, edit, below, right} << QSize(260, 80);
+    QTest::newRow("the gap to the neighbour is taken first, down to 6 px")
+        << all({104, 15})
+        << std::vector<QRect>{group, label.adjusted(0, 0, 4, 0), edit, below, right}
+        << QSize(260, 80);
+    QTest::newRow("one pixel more moves the neighbour and the frame one")
+        << all({105, 15})
+        << std::vector<QRect>{group.adjusted(0, 0, 1, 0), label.adjusted(0, 0, 5, 0),
+                              edit.translated(1, 0), below, right}
+        << QSize(260, 80);
+    QTest::newRow("what stands below keeps its place across; the next frame moves")
+        << all({134, 15})
+        << std::vector<QRect>{group.adjusted(0, 0, 30, 0), label.adjusted(0, 0, 34, 0),
+                              edit.translated(30, 0), below, right.translated(16, 0)}
+        << QSize(272, 80);
+    QTest::newRow("a taller text moves what is below down, the frame and window grow")
+        << all({80, 36})
+        << std::vector<QRect>{group.adjusted(0, 0, 0, 8), label.adjusted(0, 0, 0, 16), edit,
+                              below.translated(0, 12), right}
+        << QSize(260, 84);
+    QTest::newRow("a frame's own title") << all({}, {200, -1})
+                                         << std::vector<QRect>{group.adjusted(0, 0, 40, 0), label,
+                                                               edit, below, right.translated(26, 0)}
+                                         << QSize(282, 80);
+    QTest::newRow("a need far beyond the screen is still a width")
+        << all({100000, 15})
+        << std::vector<QRect>{group.adjusted(0, 0, 99896, 0), label.adjusted(0, 0, 99900, 0),
+                              edit.translated(99896, 0), below, right.translated(99882, 0)}
+        << QSize(100138, 80);
+}
+
+void TestLanguages::formGrowth()
+{
+    QFETCH(std::vector<FormItem>, items);
+    QFETCH(std::vector<QRect>, grown);
+    QFETCH(QSize, window);
+    const platform::FormGeometry result = platform::GrowForm(items, QSize(260, 80));
+    QCOMPARE(result.rects, grown);
+    QCOMPARE(result.window, window);
+}
+
+void TestLanguages::formsFitTheirTexts_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("en") << "en";
+    for (const QString& language : ShippedLanguages())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+void TestLanguages::formsFitTheirTexts()
+{
+    QFETCH(QString, language);
+    Use(language);
+    m_sheet = std::make_unique<KindrestPropSheet>();
+    QVERIFY(m_sheet->Create());
+    // The greeting at the start, the preview's alert, the reminder's.
+    CheckFits(Page()->GetAlertWindow(), QStringLiteral("start-up alert"));
+    m_sheet->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_sheet.get()));
+    for (int index = 0; index < 5; ++index)
+    {
+        QVERIFY(m_sheet->SetActivePage(index));
+        QCoreApplication::processEvents();
+        platform::PropertyPage* page = m_sheet->GetPage(index);
+        CheckFits(page, page->windowTitle());
+        CheckFits(m_sheet.get(), QStringLiteral("main window, page ") + page->windowTitle());
+    }
+    PreviewCurrentPoem();
+    CheckFits(Page()->GetAlertWindow(), QStringLiteral("preview alert"));
+    for (int minute = 0; minute < 40 && Page()->GetAlertMode() != AlertMode_Reminder; ++minute)
+        Page()->OnTimer(KRMainSettingDlg::kReminderTimerId);
+    QCOMPARE(Page()->GetAlertMode(), int(AlertMode_Reminder));
+    CheckFits(Page()->GetAlertWindow(), QStringLiteral("reminder alert"));
+
+    // The about page on its own, as the tray's About opens it.
+    CKindrestAboutDlg about(true);
+    about.EnsureInitialized();
+    CheckFits(&about, QStringLiteral("about window"));
+}
+
+void TestLanguages::englishKeepsTheDrawnForms_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("main settings") << 0 << "MainSettingDlg.ui" << QSize(492, 354);
+    QTest::newRow("poem editor") << 1 << "PoemEditorDlg.ui" << QSize(519, 328);
+    QTest::newRow("about") << 3 << "AboutDlg.ui" << QSize(501, 310);
+}
+
+void TestLanguages::englishKeepsTheDrawnForms()
+{
+    QFETCH(int, page);
+    QFETCH(QString, form);
+    QFETCH(QSize, size);
+    const DrawnForm drawn = ReadForm(QStringLiteral(KINDREST_SOURCE_DIR "/res/") + form);
+    QCOMPARE(drawn.size, size);
+    QVERIFY(!drawn.rects.empty());
+    m_sheet = std::make_unique<KindrestPropSheet>();
+    QVERIFY(m_sheet->Create());
+    QVERIFY(m_sheet->SetActivePage(page));
+    platform::PropertyPage* shown = m_sheet->GetPage(page);
+    for (const auto& [name, rect] : drawn.rects)
+    {
+        const QWidget* control = shown->findChild<QWidget*>(name);
+        QVERIFY2(control != nullptr, qPrintable(name));
+        // Links size themselves to their text, as drawn at the start.
+        if (control->inherits("platform::LinkCtrl"))
+            continue;
+        const QRect now = control->geometry();
+        QVERIFY2(std::abs(now.x() - rect.x()) <= 2 && std::abs(now.y() - rect.y()) <= 2 &&
+                     std::abs(now.width() - rect.width()) <= 2 &&
+                     std::abs(now.height() - rect.height()) <= 2,
+                 qPrintable(QStringLiteral("%1 at %2,%3 %4x%5, drawn at %6,%7 %8x%9")
+                                .arg(name)
+                                .arg(now.x())
+                                .arg(now.y())
+                                .arg(now.width())
+                                .arg(now.height())
+                                .arg(rect.x())
+                                .arg(rect.y())
+                                .arg(rect.width())
+                                .arg(rect.height())));
+    }
+    QCOMPARE(shown->minimumSize(), size);
+}
+
+void TestLanguages::shorterTextGivesTheRoomBack()
+{
+    m_sheet = std::make_unique<KindrestPropSheet>();
+    QVERIFY(m_sheet->Create());
+    QVERIFY(m_sheet->SetActivePage(3));
+    platform::PropertyPage* about = m_sheet->GetPage(3);
+    auto* label = about->findChild<QLabel*>(QStringLiteral("labelVersion"));
+    QVERIFY(label != nullptr);
+    const QRect drawn = label->geometry();
+    const QSize size = about->minimumSize();
+    label->setText(QString(200, QLatin1Char('W')));
+    platform::FitFormToText(about);
+    QVERIFY(label->width() > drawn.width());
+    QVERIFY(about->minimumSize().width() > size.width());
+    label->setText(QStringLiteral("1"));
+    platform::FitFormToText(about);
+    QCOMPARE(label->geometry(), drawn);
+    QCOMPARE(about->minimumSize(), size);
+}
+
+void TestLanguages::poemsInOtherScripts_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::newRow("Japanese") << QStringLiteral("古池や蛙飛び込む水の音");
+    QTest::newRow("Simplified Chinese") << QStringLiteral("床前明月光，疑是地上霜");
+    QTest::newRow("Korean") << QStringLiteral("산에는 꽃 피네 꽃이 피네");
+    QTest::newRow("Russian") << QStringLiteral("Мороз и солнце; день чудесный!");
+    QTest::newRow("Greek") << QStringLiteral("Ἄνδρα μοι ἔννεπε, μοῦσα");
+}
+
+// The poem window's font has no such letters; another font that has them
+// stands in for each, so no line shows as empty boxes.
+void TestLanguages::poemsInOtherScripts()
+{
+    QFETCH(QString, line);
+    QFont font(QString::fromLatin1(CPoemDisplayDlg::kFontFace));
+    font.setPixelSize(40);
+    QTextLayout layout(line, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    int glyphs = 0;
+    for (const QGlyphRun& run : layout.glyphRuns())
+        for (const quint32 glyph : run.glyphIndexes())
+        {
+            QVERIFY2(glyph != 0, qPrintable(run.rawFont().familyName() +
+                                            QLatin1String(" lacks a letter of ") + line));
+            ++glyphs;
+        }
+    QVERIFY(glyphs >= line.size() / 2);
+    QVERIFY(QFontMetricsF(font).horizontalAdvance(line) > 0);
+}
+
+QTEST_MAIN(TestLanguages)
+#include "tst_languages.moc"
