@@ -1,3 +1,4 @@
+#include "core/history/HistoryCommand.h"
 #include "core/settings/ConfigManager.h"
 #include "core/support/UiLanguage.h"
 #include "gui/app/CNotifyDesktopAlertWnd.h"
@@ -16,13 +17,16 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QTemporaryFile>
 #include <QTextLayout>
 #include <QTranslator>
 #include <QXmlStreamReader>
 #include <QtTest>
 
+#include <cstdio>
 #include <map>
 #include <memory>
+#include <unistd.h>
 
 Q_DECLARE_METATYPE(std::vector<platform::FormItem>)
 Q_DECLARE_METATYPE(std::vector<QRect>)
@@ -152,6 +156,8 @@ private slots:
     void englishKeepsTheDrawnForms_data();
     void englishKeepsTheDrawnForms();
     void shorterTextGivesTheRoomBack();
+    void historyTableLinesUp_data();
+    void historyTableLinesUp();
     void poemsInOtherScripts_data();
     void poemsInOtherScripts();
 
@@ -180,6 +186,7 @@ void TestLanguages::cleanup()
     if (m_translator)
         QCoreApplication::removeTranslator(m_translator.get());
     m_translator.reset();
+    QLocale::setDefault(QLocale::system());
     m_process.reset();
 }
 
@@ -506,6 +513,33 @@ void TestLanguages::shorterTextGivesTheRoomBack()
     platform::FitFormToText(about);
     QCOMPARE(label->geometry(), drawn);
     QCOMPARE(about->minimumSize(), size);
+}
+
+void TestLanguages::historyTableLinesUp_data()
+{
+    formsFitTheirTexts_data();
+}
+
+// `kindrest history` in a terminal: headings and days in the same columns,
+// wide letters counted twice.
+void TestLanguages::historyTableLinesUp()
+{
+    QFETCH(QString, language);
+    Use(language);
+    QTemporaryFile out;
+    QVERIFY(out.open());
+    std::FILE* file = fdopen(dup(out.handle()), "w+");
+    QVERIFY(file != nullptr);
+    std::FILE* err = std::tmpfile();
+    QCOMPARE(HistoryCommand({"--days", "3"}, file, err, QDate(2026, 12, 16)), 0);
+    std::fclose(err);
+    std::fclose(file);
+    out.seek(0);
+    const QStringList lines =
+        QString::fromUtf8(out.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 4);
+    for (const QString& line : lines)
+        QCOMPARE(TerminalColumns(line), TerminalColumns(lines[0]));
 }
 
 void TestLanguages::poemsInOtherScripts_data()

@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLocale>
 
 namespace
 {
@@ -80,7 +81,9 @@ QString StatusSentence(const ControlStatus& status)
     {
         const QDateTime until = QDateTime::fromSecsSinceEpoch(seconds);
         const bool today = until.date() == QDate::currentDate();
-        return until.toString(today ? QStringLiteral("HH:mm") : QStringLiteral("ddd HH:mm"));
+        // The day's name in the language of the messages.
+        return QLocale().toString(until,
+                                  today ? QStringLiteral("HH:mm") : QStringLiteral("ddd HH:mm"));
     };
     if (state == QLatin1String("paused"))
         return status.pausedUntil <= 0

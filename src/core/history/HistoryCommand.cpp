@@ -45,14 +45,15 @@ void Print(std::FILE* file, const QString& text)
     std::fputs(text.toLocal8Bit().constData(), file);
 }
 
-// Each column as wide as its heading in the language shown, and at least the English width.
+// Each column as wide as its heading in the language shown, and at least the
+// English width; negative: aligned left.
 std::vector<int> ColumnWidths()
 {
     std::vector<int> widths;
     for (const auto& column : kTableColumns)
     {
         const int least = column.width < 0 ? -column.width : column.width;
-        const int width = std::max<int>(least, static_cast<int>(Text::tr(column.heading).size()));
+        const int width = std::max(least, TerminalColumns(Text::tr(column.heading)));
         widths.push_back(column.width < 0 ? -width : width);
     }
     return widths;
@@ -60,7 +61,8 @@ std::vector<int> ColumnWidths()
 
 QString Cell(const QString& text, int width)
 {
-    return width < 0 ? text.leftJustified(-width) : text.rightJustified(width);
+    const QString pad(std::max(0, std::abs(width) - TerminalColumns(text)), QLatin1Char(' '));
+    return width < 0 ? text + pad : pad + text;
 }
 
 // A whole number from 1 to the days kept; nothing else (no sign, no blanks).
@@ -95,6 +97,20 @@ void PrintRow(std::FILE* out, bool csv, const std::vector<int>& widths, const Hi
     Print(out, cells.join(csv ? QLatin1Char(',') : QLatin1Char(' ')) + QLatin1Char('\n'));
 }
 } // namespace
+
+int TerminalColumns(const QString& text)
+{
+    int columns = 0;
+    for (const uint c : text.toUcs4())
+    {
+        const bool wide = (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF) ||
+                          (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) ||
+                          (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) ||
+                          (c >= 0xFFE0 && c <= 0xFFE6);
+        columns += wide ? 2 : 1;
+    }
+    return columns;
+}
 
 int HistoryCommand(const QStringList& arguments, std::FILE* out, std::FILE* err, const QDate& today)
 {

@@ -10,3 +10,6 @@
 // needs no display. The arguments after its word; the exit code.
 int HistoryCommand(const QStringList& arguments, std::FILE* out, std::FILE* err,
                    const QDate& today);
+
+// The columns a terminal gives a text: East Asian wide letters take two.
+int TerminalColumns(const QString& text);

@@ -38,6 +38,8 @@ QString InstallTranslations(QCoreApplication* application, const QStringList& wa
         return {};
     }
     QCoreApplication::installTranslator(own);
+    // Dates and day names in the language of the texts around them.
+    QLocale::setDefault(QLocale(language));
     auto* qt = new QTranslator(application);
     if (qt->load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
