@@ -3,7 +3,8 @@
 # start-up alert, each page of the main window, the about dialog, the tray
 # menu with its meeting entries, and the reminder window over white and over
 # a photo, and a poem in Japanese. LANGUAGE=de (ja, en_XA, ...) takes them in
-# another language.
+# another language; DEMO_ABOUT_KEY and DEMO_MEETING_KEY (xdotool key names)
+# are then the tray menu's accelerators for About and In a Meeting.
 # Usage: demo.sh KINDREST_EXECUTABLE OUT_DIR
 set -u
 exe=$1
@@ -141,7 +142,7 @@ shoot_window main statistics-empty-week.png
 
 xdotool mousemove $((ix + iw / 2)) $((iy + ih / 2)) click 3
 sleep 0.8
-xdotool key a
+xdotool key "${DEMO_ABOUT_KEY:-a}"
 wait_for 10 kindrest_window about || die "no about dialog"
 sleep 0.5
 shoot_window about about-dialog.png
@@ -150,7 +151,7 @@ xdotool key Return
 echo "demo: tray menu, a meeting"
 xdotool mousemove $((ix + iw / 2)) $((iy + ih / 2)) click 3
 sleep 0.8
-xdotool key m
+xdotool key "${DEMO_MEETING_KEY:-m}"
 sleep 0.6
 import -window root -gravity SouthEast -crop 560x200+0+0 +repage "$out/tray-meeting-menu.png"
 xdotool key Up Return # "Until I End It", the last entry

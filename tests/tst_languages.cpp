@@ -124,6 +124,31 @@ void CheckFits(QWidget* window, const QString& where)
         QVERIFY2(window->rect().contains(InWindow(w, window)),
                  qPrintable(what + QLatin1String(" stands outside its window")));
     }
+    // A label's text, where its alignment draws it, keeps off the titles of
+    // the frames it does not stand in.
+    for (QWidget* w : shown)
+    {
+        const auto* label = qobject_cast<QLabel*>(w);
+        if (label == nullptr || label->text().isEmpty() || label->wordWrap())
+            continue;
+        const int textHeight = label->sizeHint().height();
+        QRect text = label->geometry();
+        if (!(label->alignment() & Qt::AlignTop))
+            text.translate(0, (text.height() - textHeight) / 2);
+        text.setHeight(textHeight);
+        for (QWidget* other : shown)
+        {
+            const auto* frame = qobject_cast<QGroupBox*>(other);
+            if (frame == nullptr || frame->parentWidget() != label->parentWidget() ||
+                frame->geometry().contains(label->geometry()))
+                continue;
+            const QRect title(frame->x(), frame->y(), frame->width(),
+                              frame->fontMetrics().height());
+            QVERIFY2(!text.intersects(title),
+                     qPrintable(QStringLiteral("%1: the text of %2 runs into the title of %3")
+                                    .arg(where, Name(label), Name(frame))));
+        }
+    }
     for (QWidget* a : shown)
         for (QWidget* b : shown)
         {
@@ -334,6 +359,8 @@ void TestLanguages::everyLanguageIsShipped()
     // Installed as the program does it, a catalogue turns the texts.
     QCOMPARE(InstallTranslations(QCoreApplication::instance(), {"de_DE"}), QStringLiteral("de"));
     QVERIFY(QCoreApplication::translate("TrayControl", "E&xit") != QLatin1String("E&xit"));
+    // Qt's own, for the standard buttons.
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
     for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>())
     {
         QCoreApplication::removeTranslator(t);

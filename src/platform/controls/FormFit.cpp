@@ -115,10 +115,37 @@ void FitFormToText(QWidget* form)
         items.push_back(
             {FormRect(child), TextNeed(child), qobject_cast<QGroupBox*>(child) != nullptr});
     }
+    // A label drawn running into a frame below it has room for its text only
+    // above the frame's title: it is written from its top, as drawn, and
+    // what it needs more pushes the frame down.
+    std::vector<int> overrun(items.size(), 0);
+    for (std::size_t i = 0; i < items.size(); ++i)
+    {
+        auto* label = qobject_cast<QLabel*>(controls[i]);
+        if (label == nullptr)
+            continue;
+        const QRect r = items[i].rect;
+        int room = r.height();
+        for (const FormItem& frame : items)
+        {
+            const QRect f = frame.rect;
+            if (frame.container && !f.contains(r) && f.top() > r.top() && f.top() <= r.bottom() &&
+                f.left() <= r.right() && r.left() <= f.right())
+                room = std::min(room, f.top() - r.top());
+        }
+        if (room == r.height())
+            continue;
+        overrun[i] = r.height() - room;
+        items[i].rect.setHeight(room);
+        label->setAlignment((label->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
+    }
     const FormGeometry grown = GrowForm(items, formSize.toSize());
     for (std::size_t i = 0; i < controls.size(); ++i)
-        if (controls[i]->geometry() != grown.rects[i])
-            controls[i]->setGeometry(grown.rects[i]);
+    {
+        const QRect rect = grown.rects[i].adjusted(0, 0, 0, overrun[i]);
+        if (controls[i]->geometry() != rect)
+            controls[i]->setGeometry(rect);
+    }
     if (form->minimumSize() != grown.window)
     {
         form->setMinimumSize(grown.window);
