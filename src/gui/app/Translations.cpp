@@ -27,6 +27,9 @@ QStringList ShippedLanguages()
 
 QString InstallTranslations(QCoreApplication* application, const QStringList& wanted)
 {
+    // Nothing asked for: English, without looking through the catalogues.
+    if (wanted.isEmpty())
+        return {};
     const QString language = UiLanguage::Pick(wanted, ShippedLanguages());
     if (language.isEmpty())
         return {};
