@@ -181,6 +181,8 @@ private slots:
     void englishKeepsTheDrawnForms_data();
     void englishKeepsTheDrawnForms();
     void shorterTextGivesTheRoomBack();
+    void terminalColumns_data();
+    void terminalColumns();
     void historyTableLinesUp_data();
     void historyTableLinesUp();
     void poemsInOtherScripts_data();
@@ -232,106 +234,41 @@ void TestLanguages::languageFromTheLocale_data()
     QTest::addColumn<QString>("lang");
     QTest::addColumn<QString>("taken");
 
-    QTest::newRow("nothing set") << ""
-                                 << ""
-                                 << ""
-                                 << ""
-                                 << "";
-    QTest::newRow("LANG") << ""
-                          << ""
-                          << ""
-                          << "de_DE.UTF-8"
-                          << "de";
-    QTest::newRow("LANG with modifier") << ""
-                                        << ""
-                                        << ""
-                                        << "de_AT.UTF-8@euro"
-                                        << "de";
-    QTest::newRow("LC_MESSAGES over LANG") << ""
-                                           << ""
-                                           << "fr_FR.UTF-8"
-                                           << "de_DE.UTF-8"
-                                           << "fr";
-    QTest::newRow("LC_ALL over both") << ""
-                                      << "ja_JP.UTF-8"
-                                      << "fr_FR"
-                                      << "de_DE"
-                                      << "ja";
-    QTest::newRow("LANGUAGE over all") << "de"
-                                       << "ja_JP.UTF-8"
-                                       << ""
-                                       << "fr_FR"
-                                       << "de";
-    QTest::newRow("LANGUAGE list, first unknown") << "sv:fr:de"
-                                                  << ""
-                                                  << ""
-                                                  << ""
-                                                  << "fr";
-    QTest::newRow("LANGUAGE all unknown, then LANG") << "sv:fi"
-                                                     << ""
-                                                     << ""
-                                                     << "de_DE"
-                                                     << "de";
-    QTest::newRow("English first in the list") << "en_GB:de"
-                                               << ""
-                                               << ""
-                                               << ""
-                                               << "";
-    QTest::newRow("C locale") << ""
-                              << "C"
-                              << ""
-                              << "de_DE"
-                              << "";
-    QTest::newRow("POSIX") << ""
-                           << ""
-                           << ""
-                           << "POSIX"
-                           << "";
-    QTest::newRow("C.UTF-8") << ""
-                             << ""
-                             << ""
-                             << "C.UTF-8"
-                             << "";
-    QTest::newRow("language alone takes its country") << "pt"
-                                                      << ""
-                                                      << ""
-                                                      << ""
-                                                      << "pt_BR";
-    QTest::newRow("Portugal takes Brazil's") << ""
-                                             << ""
-                                             << ""
-                                             << "pt_PT.UTF-8"
-                                             << "pt_BR";
-    QTest::newRow("Simplified Chinese") << ""
-                                        << ""
-                                        << ""
-                                        << "zh_CN.UTF-8"
-                                        << "zh_CN";
-    QTest::newRow("Singapore writes simplified") << "zh_SG"
-                                                 << ""
-                                                 << ""
-                                                 << ""
-                                                 << "zh_CN";
-    QTest::newRow("Taiwan does not") << "zh_TW"
-                                     << ""
-                                     << ""
-                                     << ""
-                                     << "";
-    QTest::newRow("Hong Kong does not") << "zh_HK:ja"
-                                        << ""
-                                        << ""
-                                        << ""
-                                        << "ja";
-    QTest::newRow("blanks and empty entries") << ":: de :"
-                                              << ""
-                                              << ""
-                                              << ""
-                                              << "de";
-    QTest::newRow("unknown everywhere") << ""
-                                        << ""
-                                        << ""
-                                        << "sv_SE.UTF-8"
-                                        << "";
+    // LANGUAGE, LC_ALL, LC_MESSAGES, LANG; the catalogue taken ("": English).
+    const auto row = [](const char* name, const char* language, const char* all,
+                        const char* messages, const char* lang, const char* taken)
+    {
+        QTest::newRow(name) << QString::fromUtf8(language) << QString::fromUtf8(all)
+                            << QString::fromUtf8(messages) << QString::fromUtf8(lang)
+                            << QString::fromUtf8(taken);
+    };
+    row("nothing set", "", "", "", "", "");
+    row("LANG", "", "", "", "de_DE.UTF-8", "de");
+    row("LANG with modifier", "", "", "", "de_AT.UTF-8@euro", "de");
+    row("LC_MESSAGES over LANG", "", "", "fr_FR.UTF-8", "de_DE.UTF-8", "fr");
+    row("LC_ALL over both", "", "ja_JP.UTF-8", "fr_FR", "de_DE", "ja");
+    row("LANGUAGE over all", "de", "ja_JP.UTF-8", "", "fr_FR", "de");
+    row("LANGUAGE alone", "de", "", "", "", "de");
+    row("LANGUAGE list, first unknown", "sv:fr:de", "", "", "", "fr");
+    row("LANGUAGE all unknown: English, not LANG", "sv:fi", "", "", "de_DE", "");
+    row("English first in the list", "en_GB:de", "", "", "", "");
+    row("LC_ALL=C", "", "C", "", "de_DE", "");
+    row("LC_ALL=C overrides LANGUAGE", "de", "C", "", "ja_JP", "");
+    row("LC_MESSAGES=POSIX overrides LANGUAGE", "de", "", "POSIX", "", "");
+    row("LANG=POSIX", "", "", "", "POSIX", "");
+    row("LANG=C.UTF-8", "", "", "", "C.UTF-8", "");
+    row("a bare LANG=C.UTF-8 leaves LANGUAGE", "de", "", "", "C.UTF-8", "de");
+    row("language alone takes its country", "pt", "", "", "", "pt_BR");
+    row("Portugal takes Brazil's", "", "", "", "pt_PT.UTF-8", "pt_BR");
+    row("Simplified Chinese", "", "", "", "zh_CN.UTF-8", "zh_CN");
+    row("Singapore writes simplified", "zh_SG", "", "", "", "zh_CN");
+    row("Taiwan does not", "zh_TW", "", "", "", "");
+    row("Taiwan, then any Chinese", "zh_TW:zh", "", "", "", "");
+    row("Hong Kong, then Japanese", "zh_HK:ja", "", "", "", "ja");
+    row("traditional script named", "zh_Hant_TW", "", "", "", "");
+    row("a bare zh names no script", "", "", "", "zh", "");
+    row("blanks and empty entries", ":: de :", "", "", "", "de");
+    row("unknown everywhere", "", "", "", "sv_SE.UTF-8", "");
 }
 
 void TestLanguages::languageFromTheLocale()
@@ -424,6 +361,12 @@ void TestLanguages::formGrowth_data()
         << std::vector<QRect>{group.adjusted(0, 0, 99896, 0), label.adjusted(0, 0, 99900, 0),
                               edit.translated(99896, 0), below, right.translated(99882, 0)}
         << QSize(100138, 80);
+    // Apart only diagonally as drawn: the box below and right of the label
+    // moves down, the shorter way, when the label grows both ways.
+    const QRect corner(110, 25, 50, 20);
+    QTest::newRow("diagonal neighbours stay apart")
+        << std::vector<FormItem>{{QRect(0, 0, 100, 20), {200, 40}, false}, {corner, {}, false}}
+        << std::vector<QRect>{QRect(0, 0, 200, 40), corner.translated(0, 20)} << QSize(260, 80);
 }
 
 void TestLanguages::formGrowth()
@@ -434,6 +377,11 @@ void TestLanguages::formGrowth()
     const platform::FormGeometry result = platform::GrowForm(items, QSize(260, 80));
     QCOMPARE(result.rects, grown);
     QCOMPARE(result.window, window);
+    // Whatever stood apart as drawn stands apart grown.
+    for (std::size_t a = 0; a < items.size(); ++a)
+        for (std::size_t b = a + 1; b < items.size(); ++b)
+            if (!items[a].rect.intersects(items[b].rect))
+                QVERIFY(!result.rects[a].intersects(result.rects[b]));
 }
 
 void TestLanguages::formsFitTheirTexts_data()
@@ -540,6 +488,28 @@ void TestLanguages::shorterTextGivesTheRoomBack()
     platform::FitFormToText(about);
     QCOMPARE(label->geometry(), drawn);
     QCOMPARE(about->minimumSize(), size);
+}
+
+void TestLanguages::terminalColumns_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("columns");
+    QTest::newRow("empty") << QString() << 0;
+    QTest::newRow("ASCII") << QStringLiteral("Date") << 4;
+    QTest::newRow("accented, precomposed") << QStringLiteral("Pausé") << 5;
+    QTest::newRow("accent as a combining mark") << QStringLiteral("Pause\u0301") << 5;
+    QTest::newRow("Japanese") << QStringLiteral("日付") << 4;
+    QTest::newRow("Korean") << QStringLiteral("날짜") << 4;
+    QTest::newRow("full-width colon") << QStringLiteral("：") << 2;
+    QTest::newRow("beyond the first plane") << QString::fromUcs4(U"\U00020000") << 2;
+    QTest::newRow("Cyrillic") << QStringLiteral("Дата") << 4;
+}
+
+void TestLanguages::terminalColumns()
+{
+    QFETCH(QString, text);
+    QFETCH(int, columns);
+    QCOMPARE(TerminalColumns(text), columns);
 }
 
 void TestLanguages::historyTableLinesUp_data()

@@ -19,7 +19,7 @@ import sys
 import tempfile
 import xml.etree.ElementTree as ET
 
-PLACEHOLDER = re.compile(r"%L?\d+|%n")
+PLACEHOLDER = re.compile(r"%L?\d+|%L?n")
 ACCELERATOR = re.compile(r"&(?!&)(\w)")
 
 

@@ -17,7 +17,7 @@ ACCENTED = dict(zip(
 FILLER = "ŀöŕéḿ íƥšúḿ đöĺöŕ šíţ áḿéţ "
 # What must reach the program untouched: placeholders, accelerators and
 # entities, markup.
-KEEP = re.compile(r"%L?\d+|%n|&[a-zA-Z]+;|&&|&.|<[^>]*>")
+KEEP = re.compile(r"%L?\d+|%L?n|&[a-zA-Z]+;|&&|&.|<[^>]*>")
 
 
 def accent(text):

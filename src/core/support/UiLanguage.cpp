@@ -1,5 +1,7 @@
 #include "core/support/UiLanguage.h"
 
+#include <string_view>
+
 namespace
 {
 QString Stripped(QString name)
@@ -15,14 +17,23 @@ QString LanguageOf(const QString& name)
     return name.section(QLatin1Char('_'), 0, 0);
 }
 
-// Chinese in Taiwan, Hong Kong and Macau is written in other characters.
+bool IsC(const QString& name)
+{
+    return name == QLatin1String("C") || name == QLatin1String("POSIX");
+}
+
+// Chinese is written in two sets of characters: Taiwan, Hong Kong and Macau
+// write otherwise than the mainland, and a bare "zh" does not say which.
 bool WritesOtherwise(const QString& wanted, const QString& available)
 {
-    if (LanguageOf(wanted) != QLatin1String("zh") || !wanted.contains(QLatin1Char('_')))
+    if (LanguageOf(wanted) != QLatin1String("zh"))
         return false;
-    const QString country = wanted.section(QLatin1Char('_'), 1, 1);
+    if (!wanted.contains(QLatin1Char('_')))
+        return true;
+    const QString country = wanted.section(QLatin1Char('_'), -1);
     const bool traditional = country == QLatin1String("TW") || country == QLatin1String("HK") ||
-                             country == QLatin1String("MO");
+                             country == QLatin1String("MO") ||
+                             wanted.contains(QLatin1String("Hant"));
     return traditional != available.endsWith(QLatin1String("_TW"));
 }
 } // namespace
@@ -31,17 +42,29 @@ namespace UiLanguage
 {
 QStringList Wanted(const std::function<QString(const char*)>& environment)
 {
-    QStringList wanted;
-    for (const QString& entry : environment("LANGUAGE").split(QLatin1Char(':'), Qt::SkipEmptyParts))
-        if (const QString name = Stripped(entry); !name.isEmpty())
-            wanted << name;
+    QString locale;
+    bool setByCategory = false;
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
         if (const QString name = Stripped(environment(variable)); !name.isEmpty())
         {
-            wanted << name;
+            locale = name;
+            setByCategory = variable != std::string_view("LANG");
             break;
         }
-    return wanted;
+    // LANGUAGE's list stands for the locale's language, as in the C library,
+    // except where the locale is C only because nothing else was chosen (a
+    // bare LANG=C.UTF-8): a script that wants English says LC_ALL=C.
+    if (!(IsC(locale) && setByCategory))
+    {
+        QStringList wanted;
+        for (const QString& entry :
+             environment("LANGUAGE").split(QLatin1Char(':'), Qt::SkipEmptyParts))
+            if (const QString name = Stripped(entry); !name.isEmpty())
+                wanted << name;
+        if (!wanted.isEmpty())
+            return wanted;
+    }
+    return locale.isEmpty() ? QStringList() : QStringList{locale};
 }
 
 QString Pick(const QStringList& wanted, const QStringList& available)
@@ -50,8 +73,7 @@ QString Pick(const QStringList& wanted, const QStringList& available)
     {
         if (available.contains(name))
             return name;
-        if (name == QLatin1String("C") || name == QLatin1String("POSIX") ||
-            LanguageOf(name) == QLatin1String("en"))
+        if (IsC(name) || LanguageOf(name) == QLatin1String("en"))
             return {};
         for (const QString& candidate : available)
             if (LanguageOf(candidate) == LanguageOf(name) && !WritesOtherwise(name, candidate))

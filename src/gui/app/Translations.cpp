@@ -28,16 +28,17 @@ QStringList ShippedLanguages()
 QString InstallTranslations(QCoreApplication* application, const QStringList& wanted)
 {
     // Nothing asked for: English, without looking through the catalogues.
-    if (wanted.isEmpty())
-        return {};
-    const QString language = UiLanguage::Pick(wanted, ShippedLanguages());
-    if (language.isEmpty())
-        return {};
+    const QString language =
+        wanted.isEmpty() ? QString() : UiLanguage::Pick(wanted, ShippedLanguages());
     // Parented to the application: they live as long as it does.
     auto* own = new QTranslator(application);
-    if (!own->load(kPrefix + language, kCatalogues))
+    if (language.isEmpty() || !own->load(kPrefix + language, kCatalogues))
     {
         delete own;
+        // English texts, English day names, whatever the system's locale.
+        const QLocale system = QLocale::system();
+        if (system.language() != QLocale::English && system.language() != QLocale::C)
+            QLocale::setDefault(QLocale(QLocale::English, system.territory()));
         return {};
     }
     QCoreApplication::installTranslator(own);

@@ -112,8 +112,9 @@ void FitFormToText(QWidget* form)
         if (child->isWindow())
             continue;
         controls.push_back(child);
-        items.push_back(
-            {FormRect(child), TextNeed(child), qobject_cast<QGroupBox*>(child) != nullptr});
+        // A control hidden on purpose moves along but claims no room.
+        items.push_back({FormRect(child), child->isHidden() ? QSize() : TextNeed(child),
+                         qobject_cast<QGroupBox*>(child) != nullptr});
     }
     // A label drawn running into a frame below it has room for its text only
     // above the frame's title: it is written from its top, as drawn, and

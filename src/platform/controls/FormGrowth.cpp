@@ -1,7 +1,10 @@
 #include "platform/controls/FormGrowth.h"
 
 #include <algorithm>
+#include <climits>
 #include <functional>
+#include <set>
+#include <utility>
 
 namespace platform
 {
@@ -103,8 +106,46 @@ FormGeometry GrowForm(const std::vector<FormItem>& items, const QSize& window)
         widths[i] = std::max(r.width(), items[i].needed.width());
         heights[i] = std::max(r.height(), items[i].needed.height());
     }
-    const std::vector<Span> xs = Solve(formX, widths, rightOf, inside);
-    const std::vector<Span> ys = Solve(formY, heights, below, inside);
+    // Each axis is solved on its own, so two items apart only diagonally as
+    // drawn can meet once one grows both ways: the one after is then kept
+    // after along the axis where that moves it least, and the axes solved
+    // again.
+    std::set<std::pair<std::size_t, std::size_t>> keptRight, keptBelow;
+    std::vector<Span> xs, ys;
+    for (std::size_t pass = 0; pass <= n; ++pass)
+    {
+        xs = Solve(
+            formX, widths,
+            [&](std::size_t a, std::size_t b) {
+                return rightOf(a, b) || keptRight.count({a, b}) > 0;
+            },
+            inside);
+        ys = Solve(
+            formY, heights,
+            [&](std::size_t a, std::size_t b) {
+                return below(a, b) || keptBelow.count({a, b}) > 0;
+            },
+            inside);
+        bool kept = false;
+        for (std::size_t a = 0; a < n; ++a)
+            for (std::size_t b = 0; b < n; ++b)
+            {
+                const QRect& ra = items[a].rect;
+                const QRect& rb = items[b].rect;
+                const bool apartInX = ra.x() + ra.width() <= rb.x();
+                const bool apartInY = ra.y() + ra.height() <= rb.y();
+                if (a == b || inside(a, b) || inside(b, a) || (!apartInX && !apartInY) ||
+                    !Overlap(xs[a].start, xs[a].end(), xs[b].start, xs[b].end()) ||
+                    !Overlap(ys[a].start, ys[a].end(), ys[b].start, ys[b].end()))
+                    continue;
+                const int pushX = apartInX ? xs[a].end() - xs[b].start : INT_MAX;
+                const int pushY = apartInY ? ys[a].end() - ys[b].start : INT_MAX;
+                (pushX <= pushY ? keptRight : keptBelow).insert({a, b});
+                kept = true;
+            }
+        if (!kept)
+            break;
+    }
 
     FormGeometry result;
     result.window = window;
