@@ -31,8 +31,8 @@ QString InstallTranslations(QCoreApplication* application, const QStringList& wa
     const QString language =
         wanted.isEmpty() ? QString() : UiLanguage::Pick(wanted, ShippedLanguages());
     // Parented to the application: they live as long as it does.
-    auto* own = new QTranslator(application);
-    if (language.isEmpty() || !own->load(kPrefix + language, kCatalogues))
+    auto* own = language.isEmpty() ? nullptr : new QTranslator(application);
+    if (own == nullptr || !own->load(kPrefix + language, kCatalogues))
     {
         delete own;
         // English texts, English day names, whatever the system's locale.

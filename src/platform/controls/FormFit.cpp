@@ -88,7 +88,7 @@ QSize TextNeed(const QWidget* control)
     // A composite control whose own layout holds texts (a caption, say).
     if (control->layout() != nullptr)
         for (const QWidget* part : control->findChildren<const QWidget*>())
-            if (TextNeed(part).isValid() || TextNeed(part).width() > 0)
+            if (const QSize need = TextNeed(part); need.width() > 0 || need.height() > 0)
                 return {control->layout()->minimumSize().width(), -1};
     return {};
 }
