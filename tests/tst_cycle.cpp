@@ -1032,6 +1032,10 @@ void TestCycle::readyWindowShowsTheFilesOfItsTick()
     QVERIFY2(loadAt >= 0 && loadAt + 1 < messages.size(), qPrintable(messages.join('\n')));
     const QString after = messages.mid(loadAt + 1).join('\n');
     QVERIFY2(after.contains(QStringLiteral("INFO:CreatePoem Windows at:")), qPrintable(after));
+    // A failed load leaves an empty line after its own, also when its lines
+    // were held while the window was made ready.
+    const QByteArray bytes = testfiles::Read(QString::fromLatin1(LogFile::kFileName)).mid(atPreparation);
+    QCOMPARE(bytes.contains(":" + load.toUtf8() + "\n\n"), load.contains(QStringLiteral("Failed")));
 }
 
 void TestCycle::poemChosenInTheLastMinute_data()

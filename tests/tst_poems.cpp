@@ -306,9 +306,8 @@ void TestPoems::missingDefaultPoemIsWrittenAnew()
     QCOMPARE(Texts(poem), Texts(DefaultPoemLines, kDefaultPoemLineCount));
     QCOMPARE(Angles(poem), QList<int>(kDefaultPoemLineCount, -90));
     QVERIFY(QFile::exists(ProgramFile("default_poem.xml")));
-    // One line, with no empty line after it.
-    QVERIFY(LogText().endsWith(":INFO: Failed to load Poem \"default_poem.xml\"\n"));
-    QVERIFY(!LogText().contains("\n\n"));
+    // The failure line, then an empty line.
+    QVERIFY(LogText().endsWith(":INFO: Failed to load Poem \"default_poem.xml\"\n\n"));
 
     Poem again;
     QVERIFY(LoadPoem(&again, "default_poem.xml"));
@@ -330,8 +329,7 @@ void TestPoems::missingOtherPoemGivesTheNotice()
     Poem poem;
     QVERIFY(LoadPoem(&poem, fileName.toStdString()));
     QCOMPARE(Texts(poem), Texts(MissingPoemLines, kMissingPoemLineCount));
-    QVERIFY(LogText().endsWith(":INFO: Failed to load Poem \"" + fileName.toUtf8() + "\"\n"));
-    QVERIFY(!LogText().contains("\n\n"));
+    QVERIFY(LogText().endsWith(":INFO: Failed to load Poem \"" + fileName.toUtf8() + "\"\n\n"));
     QVERIFY(QDir(QString::fromStdString(GetProgramDirectory()))
                 .entryList({"*.xml"}, QDir::Files)
                 .isEmpty());

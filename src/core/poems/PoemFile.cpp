@@ -162,7 +162,8 @@ bool LoadPoemWith(Poem* poem, const std::string& fileName, LoadLog& log, bool& c
 
     if (!refusal.empty())
         log("INFO: Poem file %s refused: %s", fileName.c_str(), refusal.c_str());
-    log("INFO: Failed to load Poem \"%s\"", fileName.c_str());
+    // The message carries a line end of its own: the log shows an empty line after it.
+    log("INFO: Failed to load Poem \"%s\"\n", fileName.c_str());
     if (fileName != kDefaultPoemFileName)
         return FillMissingPoem(poem);
     if (log.Holds())
