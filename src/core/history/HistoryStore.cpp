@@ -8,6 +8,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QVariant>
 
@@ -24,9 +25,10 @@ namespace
 constexpr int kSqliteCorrupt = 11;
 constexpr int kSqliteNotADatabase = 26;
 
-// What is read out of a damaged file at most, and how many unreadable
-// stretches are stepped over before the rest is given up.
-constexpr std::size_t kMaxSalvagedRows = 1000000;
+// What is read out of a damaged file at most (years of a busy history, some
+// 50 MB while it is held), and how many unreadable stretches are stepped
+// over before the rest is given up.
+constexpr std::size_t kMaxSalvagedRows = 500000;
 constexpr int kMaxSalvageGaps = 64;
 
 QString Native(const std::string& path)
@@ -421,6 +423,7 @@ std::vector<HistoryStore::SavedRow> HistoryStore::Salvage()
     };
     constexpr qint64 kLast = std::numeric_limits<qint64>::max();
     qint64 from = std::numeric_limits<qint64>::min();
+    QSet<QString> texts;
     for (int gaps = 0; rows.size() < kMaxSalvagedRows; ++gaps)
     {
         read.addBindValue(from);
@@ -436,7 +439,9 @@ std::vector<HistoryStore::SavedRow> HistoryStore::Salvage()
             const QString day = read.value(2).toString();
             if (!QDate::fromString(day, Qt::ISODate).isValid())
                 continue; // no row of ours
-            rows.push_back({read.value(1).toLongLong(), day, read.value(3).toString(),
+            // The few days and kinds shared, not one copy a row.
+            const QString kind = read.value(3).toString();
+            rows.push_back({read.value(1).toLongLong(), *texts.insert(day), *texts.insert(kind),
                             read.value(4).toLongLong(), read.value(5).toLongLong(), read.value(6)});
         }
         whole = whole && !read.lastError().isValid();
