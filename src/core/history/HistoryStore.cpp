@@ -2,7 +2,6 @@
 
 #include "core/support/ProgramPaths.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -16,7 +15,6 @@
 #include <atomic>
 #include <cstdio>
 #include <limits>
-#include <optional>
 #include <set>
 
 namespace
