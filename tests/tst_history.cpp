@@ -16,11 +16,14 @@
 #include <QtTest>
 
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 using testfiles::ProgramFile;
 
@@ -128,6 +131,45 @@ bool OneReminderIn(const std::string& path, const QDateTime& now)
            store.Add({Row(now, HistoryKind::Completed, 180)});
 }
 
+// Every file larger than this many bytes fails to be written while it lives.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        m_set = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_old); }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    bool IsSet() const { return m_set; }
+
+private:
+    rlimit m_old{};
+    bool m_set = false;
+};
+
+// The mode bits of a file, as ls shows them (0644).
+int ModeOf(const QString& path)
+{
+    const QFileDevice::Permissions p = QFile::permissions(path);
+    int mode = 0;
+    const std::pair<QFileDevice::Permission, int> bits[] = {
+        {QFileDevice::ReadOwner, 0400}, {QFileDevice::WriteOwner, 0200},
+        {QFileDevice::ExeOwner, 0100},  {QFileDevice::ReadGroup, 040},
+        {QFileDevice::WriteGroup, 020}, {QFileDevice::ExeGroup, 010},
+        {QFileDevice::ReadOther, 04},   {QFileDevice::WriteOther, 02},
+        {QFileDevice::ExeOther, 01}};
+    for (const auto& [flag, bit] : bits)
+        if (p.testFlag(flag))
+            mode |= bit;
+    return mode;
+}
+
 // A small tmpfs the test may fill or make read-only (root only).
 struct SmallDisk
 {
@@ -174,8 +216,17 @@ private slots:
     void splitAtMidnight();
     void oldRowsGoWhenOpened_data();
     void oldRowsGoWhenOpened();
+    void clockAheadPrunesNothingNew_data();
+    void clockAheadPrunesNothingNew();
     void damagedFileIsKeptAside_data();
     void damagedFileIsKeptAside();
+    void everyBackupIsKept();
+    void damagedPageCostsOnlyItsRows_data();
+    void damagedPageCostsOnlyItsRows();
+    void tableNotOursIsKeptAside_data();
+    void tableNotOursIsKeptAside();
+    void filesAreMadePrivate_data();
+    void filesAreMadePrivate();
     void sizeBound_data();
     void sizeBound();
     void newerSchemaIsLeftAlone();
@@ -183,7 +234,10 @@ private slots:
     void lockedFileCostsTheEventOnly();
     void readOnlyFolderCostsALogLine();
     void fullDiskLosesOnlyTheEventBeingWritten();
+    void fileThatCannotBeginIsNotLeft_data();
+    void fileThatCannotBeginIsNotLeft();
     void killedWriterKeepsEveryCommittedEvent();
+    void historyCommandReadsPastAKilledWriter();
     void clearEmptiesAndOffStopsRecording();
     void nothingOpensBeforeTheFirstEvent();
     void weekBars_data();
@@ -198,9 +252,16 @@ private slots:
 
 void TestHistory::init()
 {
-    for (const char* name : {"History.sqlite", "History.sqlite.bak", "History.sqlite-journal",
-                             "History.sqlite.bak-journal"})
-        QFile::remove(ProgramFile(QString::fromLatin1(name)));
+    const std::string path = HistoryPath();
+    for (const std::string& name :
+         {path, path + "-journal", HistoryStore::FilePath(), HistoryStore::FilePath() + "-journal"})
+        QFile::remove(QString::fromStdString(name));
+    for (int number = 0; number <= HistoryStore::kMaxBackups; ++number)
+    {
+        const std::string backup = HistoryStore::BackupPath(path, number);
+        QFile::remove(QString::fromStdString(backup));
+        QFile::remove(QString::fromStdString(backup + "-journal"));
+    }
 }
 
 void TestHistory::recording_data()
@@ -467,6 +528,46 @@ void TestHistory::oldRowsGoWhenOpened()
     QCOMPARE(int(rows.size()), kept ? 2 : 1);
 }
 
+void TestHistory::clockAheadPrunesNothingNew_data()
+{
+    // Days after kDay: of the rows written, of the clock at the next opening,
+    // of the rows still there after it.
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<int>("clock");
+    QTest::addColumn<QString>("kept");
+
+    QTest::newRow("the clock 800 days ahead") << "-399 -100 0" << 800 << "-399 -100 0";
+    QTest::newRow("400 days before the newest row, whatever the clock")
+        << "-401 -5 0" << 800 << "-5 0";
+    QTest::newRow("rows dated after now stay") << "-401 0 30" << 0 << "0 30";
+    QTest::newRow("the clock behind") << "-350 0" << -100 << "-350 0";
+}
+
+void TestHistory::clockAheadPrunesNothingNew()
+{
+    QFETCH(QString, written);
+    QFETCH(int, clock);
+    QFETCH(QString, kept);
+
+    const std::string path = HistoryPath();
+    const QDateTime noon(kDay, QTime(12, 0));
+    std::vector<HistoryRow> rows;
+    for (const QString& day : written.split(' '))
+        rows.push_back(Row(noon.addDays(day.toInt()), HistoryKind::Completed, 180));
+    {
+        HistoryStore store(path);
+        QCOMPARE(store.Open(rows.front().at), HistoryStore::OpenStatus::Ready);
+        QVERIFY(store.Add(rows));
+    }
+    HistoryStore store(path);
+    QCOMPARE(store.Open(noon.addDays(clock)), HistoryStore::OpenStatus::Ready);
+    QVERIFY(store.ReadRows(QDate(2000, 1, 1), QDate(2100, 1, 1), rows));
+    QStringList days;
+    for (const HistoryRow& row : rows)
+        days << QString::number(kDay.daysTo(row.at.date()));
+    QCOMPARE(days.join(' '), kept);
+}
+
 void TestHistory::damagedFileIsKeptAside_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -537,6 +638,184 @@ void TestHistory::damagedFileIsKeptAside()
     }
     if (backup.isDir())
         QVERIFY(QDir(backup.filePath()).removeRecursively());
+}
+
+void TestHistory::everyBackupIsKept()
+{
+    // The file set aside first is the real history, large; those damaged
+    // after it are small. Each has its number first.
+    const std::string path = HistoryPath();
+    const QDateTime now(kDay, QTime(9, 0));
+    const int damaged = HistoryStore::kMaxBackups + 2;
+    for (int n = 1; n <= damaged; ++n)
+    {
+        QByteArray bytes = QByteArray::number(n) + " damaged ";
+        if (n == 1)
+            bytes.append(QByteArray(64 * 1024, 'h'));
+        QVERIFY(testfiles::Write(path, bytes));
+        HistoryStore store(path);
+        QCOMPARE(store.Open(now), HistoryStore::OpenStatus::DamagedKeptAsBackup);
+    }
+    // The newest as .bak and older ones after it; beyond the bound the
+    // smallest, oldest went, never the large first one.
+    QStringList expected;
+    for (int n = damaged; n > damaged - HistoryStore::kMaxBackups + 1; --n)
+        expected << QString::number(n);
+    expected << "1"
+             << "-";
+    QStringList kept;
+    for (int number = 0; number <= HistoryStore::kMaxBackups; ++number)
+    {
+        const QByteArray bytes = testfiles::Read(HistoryStore::BackupPath(path, number));
+        kept << (bytes.isEmpty() ? QStringLiteral("-") : QString::fromLatin1(bytes.split(' ')[0]));
+    }
+    QCOMPARE(kept, expected);
+}
+
+void TestHistory::damagedPageCostsOnlyItsRows_data()
+{
+    QTest::addColumn<int>("pageType");  // the first byte of the page spoilt
+    QTest::addColumn<bool>("rowsOnIt"); // lost with it
+
+    QTest::newRow("a page of the table") << 0x0d << true;
+    QTest::newRow("a page of an index") << 0x0a << false;
+}
+
+void TestHistory::damagedPageCostsOnlyItsRows()
+{
+    QFETCH(int, pageType);
+    QFETCH(bool, rowsOnIt);
+
+    const std::string path = HistoryPath();
+    const QDateTime now(kDay, QTime(9, 0));
+    const int written = 3000;
+    {
+        std::vector<HistoryRow> rows;
+        for (int i = 0; i < written; ++i)
+            rows.push_back(
+                Row(now.addSecs(i), i % 2 ? HistoryKind::Postponed : HistoryKind::Completed, i));
+        HistoryStore store(path);
+        QCOMPARE(store.Open(now), HistoryStore::OpenStatus::Ready);
+        QVERIFY(store.Add(rows));
+    }
+    // A page of that kind in the middle of the file, its cells counted and
+    // overwritten.
+    QByteArray bytes = testfiles::Read(path);
+    const int pageSize = (uchar(bytes[16]) << 8) | uchar(bytes[17]);
+    QList<int> pages;
+    for (int page = 1; page < bytes.size() / pageSize; ++page)
+        if (uchar(bytes[page * pageSize]) == pageType)
+            pages << page;
+    QVERIFY2(pages.size() >= 3, qPrintable(QString::number(pages.size())));
+    const int spoilt = pages[pages.size() / 2] * pageSize;
+    const int cells = (uchar(bytes[spoilt + 3]) << 8) | uchar(bytes[spoilt + 4]);
+    bytes.replace(spoilt, pageSize, QByteArray(pageSize, '\xff'));
+    QVERIFY(testfiles::Write(path, bytes));
+
+    HistoryStore store(path);
+    std::string error;
+    QCOMPARE(store.Open(now, &error), HistoryStore::OpenStatus::DamagedKeptAsBackup);
+    QVERIFY2(error.find("carried over") != std::string::npos, error.c_str());
+    QCOMPARE(testfiles::Read(HistoryStore::BackupPath(path, 0)), bytes);
+    std::vector<HistoryRow> rows;
+    QVERIFY(store.ReadRows(QDate(2000, 1, 1), QDate(2100, 1, 1), rows));
+    // Every row as written, but for one run of those on the page spoilt.
+    QCOMPARE(int(rows.size()), written - (rowsOnIt ? cells : 0));
+    qint64 expected = 0;
+    int gaps = 0;
+    for (const HistoryRow& row : rows)
+    {
+        if (row.seconds != expected)
+        {
+            ++gaps;
+            QCOMPARE(row.seconds, expected + cells);
+            expected = row.seconds;
+        }
+        QCOMPARE(row.at, now.addSecs(row.seconds));
+        QCOMPARE(row.kind, row.seconds % 2 ? HistoryKind::Postponed : HistoryKind::Completed);
+        ++expected;
+    }
+    QCOMPARE(gaps, rowsOnIt ? 1 : 0);
+}
+
+void TestHistory::tableNotOursIsKeptAside_data()
+{
+    // Run in a file that says it holds the schema of this Kindrest.
+    QTest::addColumn<QString>("schema");
+    QTest::addColumn<bool>("ours");
+
+    const QString columns = "id INTEGER PRIMARY KEY, at INTEGER NOT NULL, day TEXT NOT NULL, "
+                            "kind TEXT NOT NULL, seconds INTEGER NOT NULL DEFAULT 0, "
+                            "continued INTEGER NOT NULL DEFAULT 0";
+    QTest::newRow("no events table") << "CREATE TABLE other (x)" << false;
+    QTest::newRow("a column missing") << "CREATE TABLE events (" + columns + ")" << false;
+    QTest::newRow("a column more that needs a value")
+        << "CREATE TABLE events (" + columns + ", reason TEXT, owner TEXT NOT NULL)" << false;
+    QTest::newRow("a view") << "CREATE TABLE t (" + columns +
+                                   ", reason TEXT); CREATE VIEW events AS SELECT * FROM t"
+                            << false;
+    QTest::newRow("ours, with a column more that has a default")
+        << "CREATE TABLE events (" + columns + ", reason TEXT, note TEXT NOT NULL DEFAULT '')"
+        << true;
+}
+
+void TestHistory::tableNotOursIsKeptAside()
+{
+    QFETCH(QString, schema);
+    QFETCH(bool, ours);
+
+    const std::string path = HistoryPath();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "schema");
+        db.setDatabaseName(QString::fromStdString(path));
+        QVERIFY(db.open());
+        for (const QString& statement : (schema + "; PRAGMA user_version = 1").split("; "))
+            QVERIFY2(QSqlQuery(db).exec(statement), qPrintable(statement));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("schema");
+
+    const QDateTime now(kDay, QTime(9, 0));
+    HistoryStore store(path);
+    std::string error;
+    QCOMPARE(store.Open(now, &error), ours ? HistoryStore::OpenStatus::Ready
+                                           : HistoryStore::OpenStatus::DamagedKeptAsBackup);
+    QCOMPARE(QFile::exists(QString::fromStdString(HistoryStore::BackupPath(path, 0))), !ours);
+    // And the events are written from then on.
+    QVERIFY2(store.Add({Row(now, HistoryKind::Completed, 180)}, &error), error.c_str());
+    store.Close();
+    QCOMPARE(Describe(RowsOf(path)), QStringLiteral("completed 09:00:00 180"));
+}
+
+void TestHistory::filesAreMadePrivate_data()
+{
+    QTest::addColumn<bool>("damaged");
+
+    QTest::newRow("a history restored with 0644") << false;
+    QTest::newRow("a damaged one with 0644, set aside") << true;
+}
+
+void TestHistory::filesAreMadePrivate()
+{
+    QFETCH(bool, damaged);
+
+    const std::string path = HistoryPath();
+    const QString file = QString::fromStdString(path);
+    const QDateTime now(kDay, QTime(9, 0));
+    if (damaged)
+        QVERIFY(testfiles::Write(path, "no database"));
+    else
+        QVERIFY(OneReminderIn(path, now));
+    QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                            QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    QCOMPARE(ModeOf(file), 0644);
+
+    HistoryStore store(path);
+    QCOMPARE(store.Open(now), damaged ? HistoryStore::OpenStatus::DamagedKeptAsBackup
+                                      : HistoryStore::OpenStatus::Ready);
+    QCOMPARE(ModeOf(file), 0600);
+    if (damaged)
+        QCOMPARE(ModeOf(QString::fromStdString(HistoryStore::BackupPath(path, 0))), 0600);
 }
 
 void TestHistory::sizeBound_data()
@@ -724,6 +1003,53 @@ void TestHistory::fullDiskLosesOnlyTheEventBeingWritten()
     QVERIFY(store.Add({Row(now.addSecs(3600), HistoryKind::Postponed, 60)}));
 }
 
+void TestHistory::fileThatCannotBeginIsNotLeft_data()
+{
+    QTest::addColumn<bool>("smallDisk"); // else a file size limit
+
+    QTest::newRow("a file size limit") << false;
+    QTest::newRow("a full disk") << true;
+}
+
+void TestHistory::fileThatCannotBeginIsNotLeft()
+{
+    QFETCH(bool, smallDisk);
+
+    std::optional<SmallDisk> disk;
+    if (smallDisk)
+    {
+        disk.emplace(QStringLiteral("full-disk"));
+        if (!disk->mounted)
+            QSKIP("mounting a small tmpfs needs root (CI runs as root)");
+    }
+    const std::string path = HistoryPath(smallDisk ? disk->folder : QString());
+    const QString file = QString::fromStdString(path);
+    const QDateTime now(kDay, QTime(9, 0));
+    HistoryStore store(path);
+    std::string error;
+    {
+        std::optional<FileSizeLimit> limit;
+        if (smallDisk)
+            disk->Fill();
+        else
+        {
+            limit.emplace(0);
+            QVERIFY(limit->IsSet());
+        }
+        QCOMPARE(store.Open(now, &error), HistoryStore::OpenStatus::Failed);
+    }
+    QVERIFY2(!error.empty(), "no reason given");
+    QVERIFY(!QFileInfo::exists(file));
+    QVERIFY(!QFileInfo::exists(file + QStringLiteral("-journal")));
+    // Room again: the next event begins it.
+    if (smallDisk)
+        QVERIFY(QFile::remove(disk->folder + QStringLiteral("/fill")));
+    QCOMPARE(store.Open(now, &error), HistoryStore::OpenStatus::Ready);
+    QVERIFY(store.Add({Row(now, HistoryKind::Completed, 180)}));
+    store.Close();
+    QCOMPARE(Describe(RowsOf(path)), QStringLiteral("completed 09:00:00 180"));
+}
+
 void TestHistory::killedWriterKeepsEveryCommittedEvent()
 {
     const std::string path = HistoryPath();
@@ -751,6 +1077,41 @@ void TestHistory::killedWriterKeepsEveryCommittedEvent()
              qPrintable(QStringLiteral("%1 rows, %2 committed").arg(rows.size()).arg(committed)));
     for (std::size_t i = 0; i < rows.size(); ++i)
         QCOMPARE(rows[i].seconds, qint64(i));
+}
+
+void TestHistory::historyCommandReadsPastAKilledWriter()
+{
+    const std::string path = HistoryStore::FilePath();
+    const QString file = QString::fromStdString(path);
+    const QDateTime now(kDay, QTime(9, 0));
+    QVERIFY(OneReminderIn(path, now));
+    // A writer killed in the middle of a transaction that had already
+    // spilled into the file: only its journal knows what was committed.
+    QProcess writer;
+    writer.setProgram(QCoreApplication::applicationFilePath());
+    writer.setArguments({QStringLiteral("--history-die-writing"), file});
+    writer.start();
+    QVERIFY(writer.waitForReadyRead(20000));
+    QCOMPARE(writer.readLine(), QByteArray("writing\n"));
+    writer.kill();
+    QVERIFY(writer.waitForFinished());
+    const QString journal = file + QStringLiteral("-journal");
+    QVERIFY(QFileInfo(journal).size() > 0);
+    const QByteArray before = testfiles::Read(path);
+    const QByteArray journalBefore = testfiles::Read(journal);
+
+    QByteArray printed;
+    QCOMPARE(RunHistoryCommand({"--csv", "--days", "1"}, printed), 0);
+    QCOMPARE(QString::fromUtf8(printed).section('\n', 1),
+             QStringLiteral("2026-12-15,1,1,0,0,0,0,0,0\n"));
+    // Read only still: the file and its journal as they were.
+    QCOMPARE(testfiles::Read(path), before);
+    QCOMPARE(testfiles::Read(journal), journalBefore);
+    // Kindrest itself rolls the journal back when it opens the file.
+    HistoryStore store(path);
+    QCOMPARE(store.Open(now), HistoryStore::OpenStatus::Ready);
+    store.Close();
+    QCOMPARE(Describe(RowsOf(path)), QStringLiteral("completed 09:00:00 180"));
 }
 
 void TestHistory::clearEmptiesAndOffStopsRecording()
@@ -914,14 +1275,14 @@ void TestHistory::historyCommand_data()
                            "natural_break_minutes,paused_minutes,active_minutes\n";
     QTest::newRow("two days as CSV")
         << QStringList{"--days", "2", "--csv"}
-        << header + "2026-12-14,0,0,0,0,0,0,0,0\n2026-12-15,3,1,1,1,1,20,30,100\n";
+        << header + "2026-12-14,0,0,0,0,0,0,0,0\n2026-12-15,6,1,2,3,1,20,30,100\n";
     QTest::newRow("--days=1") << QStringList{"--csv", "--days=1"}
-                              << header + "2026-12-15,3,1,1,1,1,20,30,100\n";
+                              << header + "2026-12-15,6,1,2,3,1,20,30,100\n";
     QTest::newRow("a readable table")
         << QStringList{"--days", "1"}
         << "Date       Reminders Completed Closed early Postponed Natural breaks Break minutes "
            "Paused min Active min\n"
-           "2026-12-15         3         1            1         1              1            20 "
+           "2026-12-15         6         1            2         3              1            20 "
            "        30        100\n";
 }
 
@@ -934,13 +1295,15 @@ void TestHistory::historyCommand()
     {
         HistoryStore store; // the data folder's own, as the command reads it
         QCOMPARE(store.Open(now), HistoryStore::OpenStatus::Ready);
-        QVERIFY(
-            store.Add({Row(now, HistoryKind::Completed, 180),
-                       Row(now, HistoryKind::ClosedEarly, 10), Row(now, HistoryKind::Postponed, 60),
-                       Row(now, HistoryKind::Preview, 5), Row(now, HistoryKind::NaturalBreak, 1200),
-                       Row(now, HistoryKind::Pause, 1800), Row(now, HistoryKind::Active, 6000),
-                       // Older than the days asked for.
-                       Row(now.addDays(-3), HistoryKind::Completed, 180)}));
+        // A count of its own in each column, so that no two can be swapped.
+        QVERIFY(store.Add(
+            {Row(now, HistoryKind::Completed, 180), Row(now, HistoryKind::ClosedEarly, 10),
+             Row(now, HistoryKind::ClosedEarly, 20), Row(now, HistoryKind::Postponed, 60),
+             Row(now, HistoryKind::Postponed, 60), Row(now, HistoryKind::Postponed, 60),
+             Row(now, HistoryKind::Preview, 5), Row(now, HistoryKind::NaturalBreak, 1200),
+             Row(now, HistoryKind::Pause, 1800), Row(now, HistoryKind::Active, 6000),
+             // Older than the days asked for.
+             Row(now.addDays(-3), HistoryKind::Completed, 180)}));
     }
     QByteArray printed;
     QCOMPARE(RunHistoryCommand(args, printed), 0);
@@ -1013,6 +1376,34 @@ static int WriteUntilKilled(const char* path)
     }
 }
 
+// The child of historyCommandReadsPastAKilledWriter: writes rows in one
+// transaction, with a cache so small that they go into the file before the
+// commit, and waits to be killed.
+static int DieWriting(const char* path)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "spill");
+        db.setDatabaseName(QString::fromLocal8Bit(path));
+        QSqlQuery query(db);
+        if (!db.open() || !query.exec(QStringLiteral("PRAGMA cache_size = 1")) ||
+            !query.exec(QStringLiteral("BEGIN IMMEDIATE")))
+            return 1;
+        query.prepare(QStringLiteral("INSERT INTO events (at, day, kind, seconds, reason)"
+                                     " VALUES (?, '2026-12-15', 'postponed', 60, ?)"));
+        for (int i = 0; i < 5000; ++i)
+        {
+            query.addBindValue(i);
+            query.addBindValue(QString(100, QLatin1Char('r')));
+            if (!query.exec())
+                return 1;
+        }
+        std::printf("writing\n");
+        std::fflush(stdout);
+        QThread::sleep(60);
+    }
+    return 1;
+}
+
 // The other program of lockedFileCostsTheEventOnly: holds a write
 // transaction for that many milliseconds.
 static int HoldWriteLock(const char* path, int ms)
@@ -1041,6 +1432,8 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     if (argc == 3 && std::strcmp(argv[1], "--history-writer") == 0)
         return WriteUntilKilled(argv[2]);
+    if (argc == 3 && std::strcmp(argv[1], "--history-die-writing") == 0)
+        return DieWriting(argv[2]);
     if (argc == 4 && std::strcmp(argv[1], "--history-lock") == 0)
         return HoldWriteLock(argv[2], std::atoi(argv[3]));
     TestHistory test;

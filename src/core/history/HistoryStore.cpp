@@ -7,16 +7,27 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSet>
+#include <QTemporaryDir>
 #include <QVariant>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <limits>
+#include <set>
 
 namespace
 {
 // SQLite's primary result codes for a file that is not a sound database.
 constexpr int kSqliteCorrupt = 11;
 constexpr int kSqliteNotADatabase = 26;
+
+// What is read out of a damaged file at most (years of a busy history, some
+// 50 MB while it is held), and how many unreadable stretches are stepped
+// over before the rest is given up.
+constexpr std::size_t kMaxSalvagedRows = 500000;
+constexpr int kMaxSalvageGaps = 64;
 
 QString Native(const std::string& path)
 {
@@ -69,6 +80,78 @@ void Rollback(QSqlDatabase& db)
     QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
 }
 
+bool Taken(const std::string& path)
+{
+    const QFileInfo info(Native(path));
+    return info.exists() || info.isSymLink();
+}
+
+bool IsPlainFile(const std::string& path)
+{
+    const QFileInfo info(Native(path));
+    return info.isFile() && !info.isSymLink();
+}
+
+// The history tells when its user sat at the computer: nobody else reads it,
+// whatever mode a copied or restored file came with. Never through a link.
+void MakePrivate(const std::string& path)
+{
+    if (!IsPlainFile(path))
+        return;
+    const QString name = Native(path);
+    const QFileDevice::Permissions mode = QFile::permissions(name);
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                            QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                            QFileDevice::WriteOther | QFileDevice::ExeOther;
+    if (mode & others)
+        // A read-only file system keeps it as it is; it is read all the same.
+        QFile::setPermissions(name, mode & (QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                            QFileDevice::ExeOwner));
+}
+
+// A file with its journal, journal first; a stale journal at the new name
+// goes, so that SQLite never plays it into a file it does not belong to.
+bool RenameWithJournal(const std::string& from, const std::string& to, std::string* error)
+{
+    const std::string fromJournal = from + "-journal";
+    const std::string toJournal = to + "-journal";
+    if (Taken(fromJournal))
+    {
+        if (std::rename(fromJournal.c_str(), toJournal.c_str()) != 0)
+            return Fail(error, "could not keep its journal as " + toJournal);
+    }
+    else if (Taken(toJournal) && !QFile::remove(Native(toJournal)))
+        return Fail(error, "could not remove the stale " + toJournal);
+    if (std::rename(from.c_str(), to.c_str()) != 0)
+        return Fail(error, "could not keep it as " + to);
+    return true;
+}
+
+// A regular file of at most `bound` bytes copied for its reader alone.
+bool CopyBounded(const std::string& from, const QString& to, qint64 bound, std::string* error)
+{
+    if (!IsPlainFile(from) || QFileInfo(Native(from)).size() > bound)
+        return Fail(error, from + " is not a regular file of a sane size");
+    QFile in(Native(from));
+    QFile out(to);
+    if (!in.open(QIODevice::ReadOnly))
+        return Fail(error, in.errorString().toStdString());
+    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+                  QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        return Fail(error, out.errorString().toStdString());
+    qint64 copied = 0;
+    while (!in.atEnd())
+    {
+        const QByteArray block = in.read(64 * 1024);
+        copied += block.size();
+        if (block.isEmpty() || copied > bound || out.write(block) != block.size())
+            return Fail(error, "could not copy " + from);
+    }
+    if (!out.flush())
+        return Fail(error, out.errorString().toStdString());
+    return true;
+}
+
 constexpr const char* kDaySums =
     "SELECT day,"
     " SUM(continued = 0 AND kind IN ('completed', 'closed_early', 'postponed')),"
@@ -98,8 +181,14 @@ std::string HistoryStore::FilePath()
     return GetDataDirectory() + kFileName;
 }
 
-void HistoryStore::Close()
+std::string HistoryStore::BackupPath(const std::string& path, int number)
 {
+    return path + ".bak" + (number == 0 ? std::string() : "." + std::to_string(number));
+}
+
+void HistoryStore::CloseConnection()
+{
+    m_bOpen = false;
     if (!QSqlDatabase::contains(m_connection))
         return;
     {
@@ -107,16 +196,21 @@ void HistoryStore::Close()
         db.close();
     }
     QSqlDatabase::removeDatabase(m_connection);
-    m_bOpen = false;
 }
 
-bool HistoryStore::Connect(bool readOnly, std::string* error)
+void HistoryStore::Close()
 {
-    Close();
+    CloseConnection();
+    m_pSnapshot.reset();
+}
+
+bool HistoryStore::Connect(const std::string& file, bool readOnly, std::string* error)
+{
+    CloseConnection();
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
     if (!db.isValid())
         return Fail(error, "the SQLite driver of Qt is not installed");
-    db.setDatabaseName(Native(m_strPath));
+    db.setDatabaseName(Native(file));
     QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs);
     if (readOnly)
         options += QStringLiteral(";QSQLITE_OPEN_READONLY");
@@ -143,7 +237,66 @@ HistoryStore::Check HistoryStore::CheckFile(std::string* error)
     return Check::Good;
 }
 
-HistoryStore::Check HistoryStore::Prepare(const QDateTime& now, std::string* error)
+// A file that says it holds our schema but whose `events` could not take a
+// row would fail every event: it is no history of ours.
+HistoryStore::Check HistoryStore::CheckTable(std::string* error)
+{
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    if (!query.exec(
+            QStringLiteral("SELECT type FROM sqlite_master WHERE name = 'events' COLLATE NOCASE")))
+    {
+        Fail(error, Reason(query.lastError()));
+        return IsDamage(query.lastError()) ? Check::Damaged : Check::Failed;
+    }
+    if (!query.next() || query.value(0).toString() != QLatin1String("table"))
+    {
+        Fail(error, "the file has no events table");
+        return Check::Damaged;
+    }
+    if (!query.exec(QStringLiteral("PRAGMA table_info(events)")))
+    {
+        Fail(error, Reason(query.lastError()));
+        return IsDamage(query.lastError()) ? Check::Damaged : Check::Failed;
+    }
+    std::set<QString> missing = {QStringLiteral("id"),      QStringLiteral("at"),
+                                 QStringLiteral("day"),     QStringLiteral("kind"),
+                                 QStringLiteral("seconds"), QStringLiteral("continued"),
+                                 QStringLiteral("reason")};
+    bool idIsKey = false;
+    bool extraNeedsValue = false;
+    // Columns: cid, name, type, notnull, dflt_value, pk.
+    while (query.next())
+    {
+        const QString name = query.value(1).toString().toLower();
+        if (name == QLatin1String("id"))
+            idIsKey = query.value(5).toInt() == 1 &&
+                      query.value(2).toString().compare(QLatin1String("INTEGER"),
+                                                        Qt::CaseInsensitive) == 0;
+        else if (missing.count(name) == 0 && query.value(3).toInt() != 0 && query.value(4).isNull())
+            extraNeedsValue = true;
+        missing.erase(name);
+    }
+    if (!missing.empty() || !idIsKey || extraNeedsValue)
+    {
+        Fail(error, "the events table is not of the form this Kindrest writes");
+        return Check::Damaged;
+    }
+    return Check::Good;
+}
+
+// One row read out of a damaged file, as it was stored.
+struct HistoryStore::SavedRow
+{
+    qint64 at = 0;
+    QString day;
+    QString kind;
+    qint64 seconds = 0;
+    qint64 continued = 0;
+    QVariant reason;
+};
+
+HistoryStore::Check HistoryStore::Prepare(const QDateTime& now, const std::vector<SavedRow>& saved,
+                                          std::string* error)
 {
     const Check check = CheckFile(error);
     if (check != Check::Good)
@@ -198,8 +351,44 @@ HistoryStore::Check HistoryStore::Prepare(const QDateTime& now, std::string* err
         if (!query.exec(QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion)))
             return failed();
     }
+    else
+    {
+        const Check table = CheckTable(error);
+        if (table != Check::Good)
+        {
+            query.finish();
+            Rollback(db);
+            return table;
+        }
+    }
+    if (!saved.empty())
+    {
+        query.prepare(QStringLiteral("INSERT INTO events (at, day, kind, seconds, continued, "
+                                     "reason) VALUES (?, ?, ?, ?, ?, ?)"));
+        for (const SavedRow& row : saved)
+        {
+            query.addBindValue(row.at);
+            query.addBindValue(row.day);
+            query.addBindValue(row.kind);
+            query.addBindValue(row.seconds);
+            query.addBindValue(row.continued);
+            query.addBindValue(row.reason);
+            if (!query.exec())
+                return failed();
+        }
+    }
+    // Old by a clock that may be far ahead: a run with the date years on
+    // must not take the history with it. Old rows are counted back from the
+    // newest row when it is earlier than now, so nothing after it goes.
+    if (!query.exec(QStringLiteral("SELECT MAX(at) FROM events")) || !query.next())
+        return failed();
+    qint64 newest = now.toSecsSinceEpoch();
+    if (!query.value(0).isNull())
+        newest = std::min(newest, query.value(0).toLongLong());
+    query.finish();
     query.prepare(QStringLiteral("DELETE FROM events WHERE at < ?"));
-    query.addBindValue(now.addDays(-kKeepDays).toSecsSinceEpoch());
+    query.addBindValue(
+        QDateTime::fromSecsSinceEpoch(newest).addDays(-kKeepDays).toSecsSinceEpoch());
     if (!query.exec())
         return failed();
     if (!Commit(db, error))
@@ -207,25 +396,144 @@ HistoryStore::Check HistoryStore::Prepare(const QDateTime& now, std::string* err
     return Check::Good;
 }
 
+// The rows of a damaged file that still read, in the order they were
+// written. A page that does not read is stepped over: the rows after it are
+// found by seeking past it, the first key that reads again searched for.
+std::vector<HistoryStore::SavedRow> HistoryStore::Salvage()
+{
+    std::vector<SavedRow> rows;
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    QSqlQuery read(db);
+    QSqlQuery seek(db);
+    read.setForwardOnly(true);
+    seek.setForwardOnly(true);
+    if (!read.prepare(QStringLiteral("SELECT id, at, day, kind, seconds, continued, reason"
+                                     " FROM events WHERE id >= ? ORDER BY id")) ||
+        !seek.prepare(QStringLiteral("SELECT id FROM events WHERE id >= ? ORDER BY id LIMIT 1")))
+        return rows;
+    // Whether the rows from `key` on can be reached.
+    const auto reaches = [&seek](qint64 key)
+    {
+        seek.addBindValue(key);
+        const bool ok = seek.exec() && (seek.next() || !seek.lastError().isValid());
+        seek.finish();
+        return ok;
+    };
+    constexpr qint64 kLast = std::numeric_limits<qint64>::max();
+    qint64 from = std::numeric_limits<qint64>::min();
+    QSet<QString> texts;
+    for (int gaps = 0; rows.size() < kMaxSalvagedRows; ++gaps)
+    {
+        read.addBindValue(from);
+        bool whole = read.exec();
+        bool end = false;
+        while (whole && !end && rows.size() < kMaxSalvagedRows && read.next())
+        {
+            const qint64 id = read.value(0).toLongLong();
+            if (id < from)
+                continue;
+            end = id == kLast;
+            from = end ? kLast : id + 1;
+            const QString day = read.value(2).toString();
+            if (!QDate::fromString(day, Qt::ISODate).isValid())
+                continue; // no row of ours
+            // The few days and kinds shared, not one copy a row.
+            const QString kind = read.value(3).toString();
+            rows.push_back({read.value(1).toLongLong(), *texts.insert(day), *texts.insert(kind),
+                            read.value(4).toLongLong(), read.value(5).toLongLong(), read.value(6)});
+        }
+        whole = whole && !read.lastError().isValid();
+        read.finish();
+        if (whole || end || gaps == kMaxSalvageGaps)
+            break;
+        // Steps growing twice as long until the rows can be reached again...
+        qint64 bad = from;
+        qint64 good = from;
+        for (qint64 step = 1; good == from; step = step > kLast / 2 ? kLast : step * 2)
+        {
+            const qint64 key = from > kLast - step ? kLast : from + step;
+            if (reaches(key))
+                good = key;
+            else if (key == kLast)
+                return rows;
+            else
+                bad = key;
+        }
+        // ...then back to the first key past the bad page.
+        while (good - bad > 1)
+        {
+            const qint64 middle = bad + (good - bad) / 2;
+            if (reaches(middle))
+                good = middle;
+            else
+                bad = middle;
+        }
+        from = good;
+    }
+    return rows;
+}
+
 bool HistoryStore::MoveAside(std::string* error)
 {
     Close();
-    const std::string backup = m_strPath + ".bak";
+    int free = 0;
+    while (free < kMaxBackups && Taken(BackupPath(m_strPath, free)))
+        ++free;
+    if (free == kMaxBackups)
+    {
+        // All kept: the one with the least in it goes, of two alike the
+        // older, so that the history set aside first is not lost to files
+        // damaged after it. A folder is never removed.
+        int least = -1;
+        qint64 leastSize = 0;
+        for (int number = 0; number < kMaxBackups; ++number)
+        {
+            const QFileInfo info(Native(BackupPath(m_strPath, number)));
+            if (!info.isSymLink() && !info.isFile())
+                continue;
+            const qint64 size = info.isSymLink() ? 0 : info.size();
+            if (least < 0 || size <= leastSize)
+            {
+                least = number;
+                leastSize = size;
+            }
+        }
+        const std::string victim = BackupPath(m_strPath, std::max(least, 0));
+        if (least < 0 || !QFile::remove(Native(victim)) ||
+            (Taken(victim + "-journal") && !QFile::remove(Native(victim + "-journal"))))
+            return Fail(error, "could not make room for another backup beside " + victim);
+        free = least;
+    }
+    // The newest is always .bak: each older one moves one number up.
+    for (int number = free; number > 0; --number)
+        if (!RenameWithJournal(BackupPath(m_strPath, number - 1), BackupPath(m_strPath, number),
+                               error))
+            return false;
     // The journal of the damaged file goes with it, so that SQLite never
     // plays it back into the new one.
-    const std::string journal = m_strPath + "-journal";
-    if ((QFileInfo(Native(journal)).exists() || QFileInfo(Native(journal)).isSymLink()) &&
-        std::rename(journal.c_str(), (backup + "-journal").c_str()) != 0)
-        return Fail(error, "could not keep its journal as " + backup + "-journal");
-    if (std::rename(m_strPath.c_str(), backup.c_str()) != 0)
-        return Fail(error, "could not keep it as " + backup);
+    if (!RenameWithJournal(m_strPath, BackupPath(m_strPath, 0), error))
+        return false;
+    MakePrivate(BackupPath(m_strPath, 0));
     return true;
+}
+
+// A file that could not even begin holds nothing: it goes, and the next
+// event tries again, rather than an empty file that stays.
+void HistoryStore::RemoveUnbegun()
+{
+    Close();
+    if (IsPlainFile(m_strPath))
+        QFile::remove(Native(m_strPath));
+    if (IsPlainFile(m_strPath + "-journal"))
+        QFile::remove(Native(m_strPath + "-journal"));
 }
 
 HistoryStore::OpenStatus HistoryStore::Open(const QDateTime& now, std::string* error)
 {
+    Close();
     bool movedAside = false;
     std::string damage;
+    std::vector<SavedRow> saved;
     const QFileInfo info(Native(m_strPath));
     // Only a regular file of a sane size is ours to open; anything else
     // (a link, a folder, a device) is moved aside, never followed.
@@ -238,6 +546,7 @@ HistoryStore::OpenStatus HistoryStore::Open(const QDateTime& now, std::string* e
     }
     for (int attempt = 0; attempt < 2; ++attempt)
     {
+        bool unbegun = false; // made here
         if (!QFileInfo::exists(Native(m_strPath)))
         {
             // Made here, never through a link planted in its place, and for
@@ -250,23 +559,35 @@ HistoryStore::OpenStatus HistoryStore::Open(const QDateTime& now, std::string* e
                 return OpenStatus::Failed;
             }
             file.close();
+            unbegun = true;
         }
-        if (!Connect(false, error))
+        else
+            MakePrivate(m_strPath);
+        if (!Connect(m_strPath, false, error))
+        {
+            if (unbegun)
+                RemoveUnbegun();
             return OpenStatus::Failed;
-        const Check check = Prepare(now, &damage);
+        }
+        const Check check = Prepare(now, saved, &damage);
         if (check == Check::Good)
         {
             if (!movedAside)
                 return OpenStatus::Ready;
+            if (!saved.empty())
+                damage += "; " + std::to_string(saved.size()) + " of its rows carried over";
             Fail(error, damage); // why the old one was kept
             return OpenStatus::DamagedKeptAsBackup;
         }
         if (check == Check::Failed || movedAside)
         {
+            if (unbegun)
+                RemoveUnbegun();
             Close();
             Fail(error, damage);
             return OpenStatus::Failed;
         }
+        saved = Salvage();
         if (!MoveAside(error))
             return OpenStatus::Failed;
         movedAside = true;
@@ -274,24 +595,55 @@ HistoryStore::OpenStatus HistoryStore::Open(const QDateTime& now, std::string* e
     return OpenStatus::Failed;
 }
 
+// A copy of the file and its journal in a folder of the reader's own, opened
+// for writing so that SQLite rolls the copy back to what was committed.
+bool HistoryStore::OpenSnapshot(std::string* error)
+{
+    Close();
+    auto folder = std::make_unique<QTemporaryDir>();
+    if (!folder->isValid())
+        return Fail(error, folder->errorString().toStdString());
+    const QString copy = folder->filePath(QString::fromLatin1(kFileName));
+    if (!CopyBounded(m_strPath, copy, kMaxBytes, error) ||
+        !CopyBounded(m_strPath + "-journal", copy + QStringLiteral("-journal"), 2 * kMaxBytes,
+                     error))
+        return false;
+    m_pSnapshot = std::move(folder);
+    return Connect(copy.toLocal8Bit().toStdString(), false, error);
+}
+
 bool HistoryStore::OpenReadOnly(std::string* error)
 {
+    Close();
     const QFileInfo info(Native(m_strPath));
     if (!info.exists())
         return Fail(error, "no history yet");
     if (info.isSymLink() || !info.isFile() || info.size() > kMaxBytes)
         return Fail(error, "not a regular file of a sane size");
-    if (!Connect(true, error))
+    if (!Connect(m_strPath, true, error))
         return false;
     int version = -1;
     std::string reason;
+    for (int attempt = 0; attempt < 2 && version < 0; ++attempt)
     {
-        // Gone before the connection closes, which would otherwise warn.
-        QSqlQuery query(QSqlDatabase::database(m_connection, false));
-        if (query.exec(QStringLiteral("PRAGMA user_version")) && query.next())
-            version = query.value(0).toInt();
-        else
-            reason = Reason(query.lastError());
+        {
+            // Gone before the connection closes, which would otherwise warn.
+            QSqlQuery query(QSqlDatabase::database(m_connection, false));
+            if (query.exec(QStringLiteral("PRAGMA user_version")) && query.next())
+                version = query.value(0).toInt();
+            else
+                reason = Reason(query.lastError());
+        }
+        // A killed writer's journal: the file itself holds half a
+        // transaction, which a reader may not roll back in place.
+        std::string why;
+        if (version < 0 && attempt == 0 &&
+            (!IsPlainFile(m_strPath + "-journal") || !OpenSnapshot(&why)))
+        {
+            if (!why.empty())
+                reason += " (a copy rolled back failed too: " + why + ")";
+            break;
+        }
     }
     if (version < 0)
     {

@@ -5,10 +5,12 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 class QSqlQuery;
+class QTemporaryDir;
 
 // The break history, "History.sqlite" in the data folder: one table of
 // events in an SQLite file that any SQLite tool can open. Nothing is opened
@@ -19,8 +21,12 @@ class HistoryStore final
 public:
     static constexpr const char* kFileName = "History.sqlite";
     static constexpr int kSchemaVersion = 1;
-    // Rows older than this go when the file is opened for writing.
+    // Rows older than this go when the file is opened for writing, counted
+    // back from the clock or from the newest row, whichever is earlier.
     static constexpr int kKeepDays = 400;
+    // Files set aside kept at most: History.sqlite.bak the newest, then
+    // History.sqlite.bak.1 and on, older.
+    static constexpr int kMaxBackups = 5;
     // A file this large is no history of ours.
     static constexpr qint64 kMaxBytes = 256LL * 1024 * 1024;
     // How long a write waits for another program's transaction to end.
@@ -29,7 +35,8 @@ public:
     enum class OpenStatus
     {
         Ready,
-        // Damaged or not ours: kept as History.sqlite.bak, a new one begun.
+        // Damaged or not ours: kept as History.sqlite.bak, a new one begun
+        // with the rows that could still be read from it.
         DamagedKeptAsBackup,
         Failed,
     };
@@ -40,13 +47,16 @@ public:
     HistoryStore& operator=(const HistoryStore&) = delete;
 
     static std::string FilePath();
+    // Where the file at `path` is kept when set aside: 0 the newest.
+    static std::string BackupPath(const std::string& path, int number);
     const std::string& Path() const { return m_strPath; }
 
-    // For writing: makes the file and its table when missing; a damaged one
-    // is moved aside first. Rows before `now` minus kKeepDays go.
+    // For writing: makes the file and its table when missing, for its user
+    // alone; a damaged one is moved aside first. Old rows go (kKeepDays).
     OpenStatus Open(const QDateTime& now, std::string* error = nullptr);
     // For reading only, as `kindrest history` does beside a running copy;
-    // never creates, changes or moves the file.
+    // never creates, changes or moves the file. One left with the journal
+    // of a killed writer is read from a private copy rolled back.
     bool OpenReadOnly(std::string* error = nullptr);
     bool IsOpen() const { return m_bOpen; }
     void Close();
@@ -68,10 +78,16 @@ private:
         Damaged,
         Failed,
     };
-    bool Connect(bool readOnly, std::string* error);
+    struct SavedRow;
+    bool Connect(const std::string& file, bool readOnly, std::string* error);
+    void CloseConnection();
     Check CheckFile(std::string* error);
-    Check Prepare(const QDateTime& now, std::string* error);
+    Check CheckTable(std::string* error);
+    Check Prepare(const QDateTime& now, const std::vector<SavedRow>& saved, std::string* error);
+    std::vector<SavedRow> Salvage();
     bool MoveAside(std::string* error);
+    void RemoveUnbegun();
+    bool OpenSnapshot(std::string* error);
     // Runs a query over the days from..to (its two parameters), row by row.
     bool ReadEachRow(const char* sql, const QDate& from, const QDate& to,
                      const std::function<void(const QSqlQuery&)>& take, std::string* error);
@@ -79,4 +95,6 @@ private:
     std::string m_strPath;
     QString m_connection;
     bool m_bOpen = false;
+    // The private copy read instead of a file with a journal to roll back.
+    std::unique_ptr<QTemporaryDir> m_pSnapshot;
 };
