@@ -45,9 +45,10 @@ check "Depends names Qt Widgets and TinyXML" sh -c \
   "dpkg-deb -f '$deb' Depends | grep -q 'libqt6widgets6' && dpkg-deb -f '$deb' Depends | grep -q 'libtinyxml'"
 # Plugins and libraries loaded by name, which the library scan cannot see:
 # the break history's SQLite driver, the SVG reader of every icon, the image
-# formats beyond Qt's own for the photo, libpulse for the microphone's hold
-# and GIO for GNOME's do-not-disturb.
-for p in libqt6sql6-sqlite libqt6svg6 qt6-image-formats-plugins libpulse0 libglib2.0-0; do
+# formats beyond Qt's own for the photo, the cursor theme's library of the
+# xcb platform plugin, libpulse for the microphone's hold and GIO for GNOME's
+# do-not-disturb.
+for p in libqt6sql6-sqlite libqt6svg6 qt6-image-formats-plugins libxcursor1 libpulse0 libglib2.0-0; do
   check "Depends names $p" sh -c "dpkg-deb -f '$deb' Depends | tr ',' '\n' | grep -Eq '^ *$p( |\$)'"
 done
 check "a short and a long description" test "$(field Description | wc -l)" -ge 4
