@@ -85,8 +85,11 @@ data="$user/home/.config/kindrest"
 faketime_lib=$(faketime_library)
 [ -n "$faketime_lib" ] || fail "libfaketime is not installed"
 start_session "$work/x" || fail "the virtual desktop did not start"
+# Qt's plugins as the program picks them, not as the tester's environment
+# would (a platform theme or plugin folder of its own).
 (cd "$user/cwd" && exec setpriv --reuid=nobody --regid=nogroup --clear-groups \
-  env HOME="$user/home" XDG_CONFIG_HOME="$user/home/.config" XDG_RUNTIME_DIR="$user/runtime" \
+  env -u QT_QPA_PLATFORMTHEME -u QT_PLUGIN_PATH -u QT_QPA_PLATFORM_PLUGIN_PATH -u QT_STYLE_OVERRIDE \
+  HOME="$user/home" XDG_CONFIG_HOME="$user/home/.config" XDG_RUNTIME_DIR="$user/runtime" \
   DISPLAY="$DISPLAY" LD_PRELOAD="$faketime_lib" FAKETIME="+0 x60" \
   "$root/usr/bin/kindrest" --in-data-folder) >"$work/out.log" 2>&1 &
 pid=$!
