@@ -23,6 +23,7 @@ PACKAGES="
   xvfb
   dbus-daemon
   jq
+  i3blocks
   xauth
   openbox
   trayer
@@ -38,6 +39,7 @@ PACKAGES="
   dpkg-dev
   file
   lintian
+  appstream
   libpulse-dev
   pulseaudio
   pulseaudio-utils

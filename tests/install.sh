@@ -16,7 +16,7 @@ grep -qx "Exec=\"$prefix/bin/kindrest\" --in-data-folder" "$prefix/share/applica
   { echo "the menu entry does not name $prefix/bin/kindrest" >&2; exit 1; }
 for f in share/dbus-1/interfaces/org.kindrest.Kindrest1.xml share/bash-completion/completions/kindrest \
   share/doc/kindrest/examples/waybar-kindrest.jsonc share/doc/kindrest/examples/polybar-kindrest.ini \
-  share/doc/kindrest/examples/i3blocks-kindrest.conf; do
+  share/doc/kindrest/examples/i3blocks-kindrest.conf share/metainfo/org.kindrest.Kindrest.metainfo.xml; do
   test -f "$prefix/$f" || { echo "no $f under the prefix" >&2; exit 1; }
 done
 # The completion offers the commands.

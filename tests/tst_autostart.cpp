@@ -20,9 +20,13 @@ using platform::AutoStartStore;
 // start of the program does before it reads any file, and ends.
 const char* const kChildVariable = "KINDREST_TEST_START_ONLY";
 
-QByteArray EntryFor(const QByteArray& execValue, const QByteArray& workingFolder = {})
+// An empty TryExec value: an entry as older versions wrote it, without one.
+QByteArray EntryFor(const QByteArray& execValue, const QByteArray& tryExecValue,
+                    const QByteArray& workingFolder = {})
 {
     QByteArray entry = "[Desktop Entry]\nType=Application\nName=Kindrest\nExec=" + execValue + "\n";
+    if (!tryExecValue.isEmpty())
+        entry += "TryExec=" + tryExecValue + "\n";
     if (!workingFolder.isEmpty())
         entry += "Path=" + workingFolder + "\n";
     return entry;
@@ -35,9 +39,14 @@ QByteArray SelfFolder()
     return QCoreApplication::applicationDirPath().toLocal8Bit() + "/";
 }
 
+QByteArray Self()
+{
+    return QCoreApplication::applicationFilePath().toLocal8Bit();
+}
+
 QByteArray QuotedSelf()
 {
-    return "\"" + QCoreApplication::applicationFilePath().toLocal8Bit() + "\"";
+    return "\"" + Self() + "\"";
 }
 } // namespace
 
@@ -50,8 +59,8 @@ private slots:
     void init();
     void cleanup();
 
-    void execValue_data();
-    void execValue();
+    void entryValues_data();
+    void entryValues();
     void addWritesAnEntryAndCreatesItsFolder();
     void controlCharactersAddNoLine_data();
     void controlCharactersAddNoLine();
@@ -86,29 +95,43 @@ void TestAutoStart::cleanup()
     m_config.reset();
 }
 
-void TestAutoStart::execValue_data()
+// Exec is a command line, quoted; TryExec a plain path that a desktop only
+// looks for: string escapes alone, no quotes, a percent as it is.
+void TestAutoStart::entryValues_data()
 {
     QTest::addColumn<QByteArray>("path");
     QTest::addColumn<QByteArray>("exec");
+    QTest::addColumn<QByteArray>("tryExec");
 
     QTest::newRow("plain") << QByteArray("/opt/kindrest/kindrest")
-                           << QByteArray(R"("/opt/kindrest/kindrest")");
+                           << QByteArray(R"("/opt/kindrest/kindrest")")
+                           << QByteArray("/opt/kindrest/kindrest");
     QTest::newRow("spaces") << QByteArray("/home/me/My Programs/kindrest")
-                            << QByteArray(R"("/home/me/My Programs/kindrest")");
+                            << QByteArray(R"("/home/me/My Programs/kindrest")")
+                            << QByteArray("/home/me/My Programs/kindrest");
     QTest::newRow("quote, dollar, backtick")
-        << QByteArray(R"(/a/"$x`/k)") << QByteArray(R"("/a/\\"\\$x\\`/k")");
+        << QByteArray(R"(/a/"$x`/k)") << QByteArray(R"("/a/\\"\\$x\\`/k")")
+        << QByteArray(R"(/a/"$x`/k)");
     // Quoting doubles it, the file format doubles it again.
-    QTest::newRow("backslash") << QByteArray(R"(/a\b/k)") << QByteArray(R"("/a\\\\b/k")");
-    QTest::newRow("percent") << QByteArray("/a%f/k") << QByteArray(R"("/a%%f/k")");
+    QTest::newRow("backslash") << QByteArray(R"(/a\b/k)") << QByteArray(R"("/a\\\\b/k")")
+                               << QByteArray(R"(/a\\b/k)");
+    QTest::newRow("percent") << QByteArray("/a%f/k") << QByteArray(R"("/a%%f/k")")
+                             << QByteArray("/a%f/k");
     QTest::newRow("UTF-8") << QString::fromUtf8("/home/李/kindrest").toUtf8()
-                           << QString::fromUtf8("\"/home/李/kindrest\"").toUtf8();
+                           << QString::fromUtf8("\"/home/李/kindrest\"").toUtf8()
+                           << QString::fromUtf8("/home/李/kindrest").toUtf8();
 }
 
-void TestAutoStart::execValue()
+void TestAutoStart::entryValues()
 {
     QFETCH(QByteArray, path);
     QFETCH(QByteArray, exec);
+    QFETCH(QByteArray, tryExec);
     QCOMPARE(QByteArray::fromStdString(AutoStartStore::ExecValue(path.toStdString())), exec);
+
+    QVERIFY(AutoStartStore::Add("Kindrest", path.toStdString()));
+    QCOMPARE(testfiles::Read(m_config->filePath(QStringLiteral("autostart/Kindrest.desktop"))),
+             EntryFor(exec, tryExec));
 }
 
 void TestAutoStart::addWritesAnEntryAndCreatesItsFolder()
@@ -119,11 +142,12 @@ void TestAutoStart::addWritesAnEntryAndCreatesItsFolder()
     const QString entry = configHome + QStringLiteral("/autostart/Kindrest.desktop");
 
     QVERIFY(AutoStartStore::Add("Kindrest", "/opt/My Apps/kindrest"));
-    QCOMPARE(testfiles::Read(entry), EntryFor(R"("/opt/My Apps/kindrest")"));
+    QCOMPARE(testfiles::Read(entry),
+             EntryFor(R"("/opt/My Apps/kindrest")", "/opt/My Apps/kindrest"));
 
     // A second add replaces the path, as after moving the program.
     QVERIFY(AutoStartStore::Add("Kindrest", "/usr/local/kindrest"));
-    QCOMPARE(testfiles::Read(entry), EntryFor(R"("/usr/local/kindrest")"));
+    QCOMPARE(testfiles::Read(entry), EntryFor(R"("/usr/local/kindrest")", "/usr/local/kindrest"));
 }
 
 void TestAutoStart::controlCharactersAddNoLine_data()
@@ -135,7 +159,8 @@ void TestAutoStart::controlCharactersAddNoLine_data()
     const QByteArray plain = "/opt/kindrest/kindrest";
     const QByteArray home = "/home/me/";
     QTest::newRow("tab in the path")
-        << QByteArray("/opt/a\tb/kindrest") << home << EntryFor(R"("/opt/a\tb/kindrest")", home);
+        << QByteArray("/opt/a\tb/kindrest") << home
+        << EntryFor(R"("/opt/a\tb/kindrest")", R"(/opt/a\tb/kindrest)", home);
     QTest::newRow("line break in the path")
         << QByteArray("/opt/a\nExec=/tmp/evil\n/kindrest") << home << QByteArray();
     QTest::newRow("carriage return in the path")
@@ -148,10 +173,10 @@ void TestAutoStart::controlCharactersAddNoLine_data()
         << QByteArray("/opt/a\x7f/kindrest") << home << QByteArray();
     QTest::newRow("line break in the folder")
         << plain << QByteArray("/home/a\nExec=/tmp/evil/")
-        << EntryFor(R"("/opt/kindrest/kindrest")", R"(/home/a\nExec=/tmp/evil/)");
+        << EntryFor(R"("/opt/kindrest/kindrest")", plain, R"(/home/a\nExec=/tmp/evil/)");
     QTest::newRow("tab and return in the folder")
         << plain << QByteArray("/home/a\tb\rc/")
-        << EntryFor(R"("/opt/kindrest/kindrest")", R"(/home/a\tb\rc/)");
+        << EntryFor(R"("/opt/kindrest/kindrest")", plain, R"(/home/a\tb\rc/)");
     QTest::newRow("form feed in the folder") << plain << QByteArray("/home/a\fb/") << QByteArray();
 }
 
@@ -239,7 +264,7 @@ void TestAutoStart::runEntryRegistersThisExecutable()
 {
     const QString entry = m_config->filePath(QStringLiteral("autostart/Kindrest.desktop"));
     ApplyAutoStartup(1);
-    QCOMPARE(testfiles::Read(entry), EntryFor(QuotedSelf(), SelfFolder()));
+    QCOMPARE(testfiles::Read(entry), EntryFor(QuotedSelf(), Self(), SelfFolder()));
     ApplyAutoStartup(0);
     QVERIFY(!QFile::exists(entry));
 
@@ -255,7 +280,7 @@ void TestAutoStart::everyStartRegistersThePresentPath()
     // new start registers the present path all the same, before any file is read.
     const QString entry = m_config->filePath(QStringLiteral("autostart/Kindrest.desktop"));
     QVERIFY(QDir().mkpath(QFileInfo(entry).absolutePath()));
-    QVERIFY(testfiles::Write(entry, EntryFor(R"("/old/place/kindrest")")));
+    QVERIFY(testfiles::Write(entry, EntryFor(R"("/old/place/kindrest")", {})));
 
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -268,7 +293,7 @@ void TestAutoStart::everyStartRegistersThePresentPath()
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QCOMPARE(child.exitCode(), 0);
 
-    QCOMPARE(testfiles::Read(entry), EntryFor(QuotedSelf(), SelfFolder()));
+    QCOMPARE(testfiles::Read(entry), EntryFor(QuotedSelf(), Self(), SelfFolder()));
 }
 
 void TestAutoStart::launchPath_data()
@@ -317,7 +342,8 @@ void TestAutoStart::launchPath()
 
     const QString expected = expectLink ? link : QCoreApplication::applicationFilePath();
     QCOMPARE(chosen, expected);
-    QCOMPARE(testfiles::Read(entry), EntryFor('"' + expected.toLocal8Bit() + '"', SelfFolder()));
+    QCOMPARE(testfiles::Read(entry),
+             EntryFor('"' + expected.toLocal8Bit() + '"', expected.toLocal8Bit(), SelfFolder()));
 }
 
 int main(int argc, char** argv)

@@ -296,6 +296,29 @@ if command -v jq >/dev/null; then
   waybar_line=$(timeout 5 sh -c "$waybar_exec" | head -n 1)
   check "the waybar module's line ($waybar_line)" sh -c "echo '$waybar_line' | jq -e '.class == \"paused\" and .text == \"paused\"'"
 fi
+# The i3blocks block of contrib/, under i3blocks itself: a change made
+# elsewhere shows at once, not at its next poll. Its bar line is the last
+# line i3blocks wrote.
+i3b_conf="$here/../../contrib/i3blocks-kindrest.conf"
+i3b_command=$(sed -n "/^command=/{s|^command=||; s|kindrest |'$prog/kindrest' |g; p}" "$i3b_conf")
+{ sed '/^command=/d' "$i3b_conf"; printf 'command=%s\n' "$i3b_command"; } >"$work/i3blocks.conf"
+timeout 120 i3blocks -c "$work/i3blocks.conf" </dev/null >"$work/i3blocks.out" 2>"$work/i3blocks.err" &
+i3b=$!
+SESSION_PIDS="$SESSION_PIDS $i3b"
+i3blocks_shows() { tail -n 1 "$work/i3blocks.out" | grep -q "\"full_text\":\"$1"; }
+check "the i3blocks block shows the pause" wait_for 10 i3blocks_shows Paused
+kr resume
+check "and the resume at once" wait_for 5 i3blocks_shows "Next reminder in"
+kill "$i3b"
+wait "$i3b" 2>/dev/null
+# i3blocks 1.5 writes each click's button on a line to a block that keeps running.
+(printf '3\n'; sleep 20) | timeout 20 sh -c "$i3b_command" >"$work/i3blocks-click.out" 2>&1 &
+clicker=$!
+SESSION_PIDS="$SESSION_PIDS $clicker"
+check "a right-click on the i3blocks block pauses 30 minutes" \
+  wait_for 10 grep -Eqx 'Paused until [0-9]{2}:[0-9]{2}' "$work/i3blocks-click.out"
+kill "$clicker"
+wait "$clicker" 2>/dev/null
 kr quit
 ends_with_zero "quit"
 check "status --watch says it is not running" wait_for 10 grep -q '"state":"not-running"' "$work/watch.log"

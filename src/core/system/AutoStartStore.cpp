@@ -133,7 +133,14 @@ bool AutoStartStore::Add(const std::string& name, const std::string& executableP
                         name +
                         "\n"
                         "Exec=" +
-                        ExecValue(executablePath) + "\n";
+                        ExecValue(executablePath) +
+                        "\n"
+                        // A desktop skips the entry once the program is gone
+                        // (its package removed, its folder deleted) instead of
+                        // failing to start it at every log-in. A plain path:
+                        // no quoting of the Exec kind, only the string escapes.
+                        "TryExec=" +
+                        EscapedValue(executablePath) + "\n";
     if (!workingDirectory.empty())
         entry += "Path=" + EscapedValue(workingDirectory) + "\n";
     return WriteFileAtomically(path, entry);

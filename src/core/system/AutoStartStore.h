@@ -15,7 +15,8 @@ public:
 
     // Registers the executable (a full path) under the given name, replacing
     // an older registration of that name; it starts in the working folder
-    // given, where the desktop allows one.
+    // given, where the desktop allows one. On Linux the entry names the
+    // executable as TryExec too, so that it is skipped once the program is gone.
     static bool Add(const std::string& name, const std::string& executablePath,
                     const std::string& workingDirectory = {});
     static bool Remove(const std::string& name);
