@@ -988,6 +988,13 @@ void TestControlBus::commandTrustsOnlyThisUser()
     const QString address = StartOpenBus(daemon, m_dir->path());
     QVERIFY(!address.isEmpty());
     QDBusConnection open = QDBusConnection::connectToBus(address, QStringLiteral("open"));
+    const auto closeBus = qScopeGuard(
+        [&]
+        {
+            QDBusConnection::disconnectFromBus(QStringLiteral("open"));
+            daemon.terminate();
+            daemon.waitForFinished(10000);
+        });
     QVERIFY(open.isConnected());
     {
         ControlService service(*m_cycle, {});
@@ -1008,9 +1015,6 @@ void TestControlBus::commandTrustsOnlyThisUser()
                                     "kindrest: Kindrest is not running in this session\n"));
         QCOMPARE(m_cycle->IsPaused(), !otherUser && line.startsWith(QLatin1String("pause")));
     }
-    QDBusConnection::disconnectFromBus(QStringLiteral("open"));
-    daemon.terminate();
-    QVERIFY(daemon.waitForFinished(10000));
 }
 
 void TestControlBus::commandIntoAFullDisk_data()
