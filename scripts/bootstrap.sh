@@ -48,6 +48,8 @@ PACKAGES="
   qt6-tools-dev
   qt6-translations-l10n
   fonts-noto-cjk
+  groff-base
+  locales
 "
 if [ "${1:-}" = fuzz ]; then
   PACKAGES="$PACKAGES clang libclang-rt-14-dev"

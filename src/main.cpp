@@ -7,10 +7,9 @@
 #include "gui/app/ControlCommands.h"
 #include "gui/app/Translations.h"
 #include "platform/services/GraphicalSession.h"
+#include "platform/services/TerminalText.h"
 
 #include <QCoreApplication>
-#include <QDBusConnection>
-#include <QTextStream>
 
 #include <cstdio>
 #include <cstdlib>
@@ -27,17 +26,15 @@ int main(int argc, char** argv)
         arguments << QString::fromLocal8Bit(argv[i]);
     if (IsControlCommandLine(arguments))
     {
+        platform::NoteTerminalCharacterSet();
         QCoreApplication application(argc, argv);
         InstallTranslations(&application, UiLanguage::WantedByEnvironment());
-        QTextStream out(stdout);
-        QTextStream err(stderr);
-        const int code = RunControlCommand(arguments, QDBusConnection::sessionBus(), out, err);
-        out.flush();
-        err.flush();
+        const int code = RunControlCommand(arguments, stdout, stderr);
         // Ended here, without the process's teardown: the bus thread may
         // still be reading a message then, after the types it needs are
-        // gone, and print warnings into the command's output. A command
-        // leaves nothing behind that a teardown would close.
+        // gone, and print warnings into the command's output; a bus that
+        // never answered still holds a thread. A command leaves nothing
+        // behind that a teardown would close.
         std::fflush(stdout);
         std::fflush(stderr);
         std::_Exit(code);

@@ -9,7 +9,10 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QtTest>
+
+#include <algorithm>
 
 namespace
 {
@@ -50,6 +53,7 @@ private slots:
     void historyReadsItsOwnArguments();
     void everyCommandIsDocumented_data();
     void everyCommandIsDocumented();
+    void manualHeadingsStayWhole();
 
     void sentences_data();
     void sentences();
@@ -75,6 +79,8 @@ void TestControl::durations_data()
     QTest::newRow("bare number") << "90" << 90;
     QTest::newRow("one minute") << "1" << 1;
     QTest::newRow("leading zeros") << "007m" << 7;
+    QTest::newRow("leading zeros past the digits a number may have") << "00000000001m" << 1;
+    QTest::newRow("leading zeros to hours") << "0000000000001h0000000000030m" << 90;
     QTest::newRow("a year exactly") << "527040" << kMaxDurationMinutes;
     QTest::newRow("a year in hours") << "8784h" << kMaxDurationMinutes;
     QTest::newRow("a minute past a year") << "8784h1m" << -1;
@@ -88,6 +94,9 @@ void TestControl::durations_data()
     QTest::newRow("hours and bare minutes") << "1h30" << -1;
     QTest::newRow("seconds") << "30s" << -1;
     QTest::newRow("space inside") << "1h 30m" << -1;
+    QTest::newRow("line end after it") << "30m\n" << -1;
+    QTest::newRow("line end after a bare number") << "90\n" << -1;
+    QTest::newRow("line end before it") << "\n30m" << -1;
     QTest::newRow("unit alone") << "m" << -1;
     QTest::newRow("fraction") << "1.5h" << -1;
     QTest::newRow("beyond int") << "4294967297" << -1;
@@ -162,6 +171,10 @@ void TestControl::commandLines_data()
     QTest::newRow("--version") << "--version" << int(ControlCommand::Version) << 0 << false
                                << false;
     QTest::newRow("-v") << "-v" << int(ControlCommand::Version) << 0 << false << false;
+    QTest::newRow("the end of options")
+        << "-- pause 5m" << int(ControlCommand::Pause) << 5 << false << false;
+    QTest::newRow("one dash for an option")
+        << "status -json" << int(ControlCommand::Status) << 0 << true << false;
 }
 
 void TestControl::commandLines()
@@ -211,7 +224,15 @@ void TestControl::usageErrors_data()
     QTest::newRow("duration to status") << "status 5"
                                         << "5";
     QTest::newRow("unknown option") << "status --jsn"
-                                    << "jsn";
+                                    << "unknown option '--jsn'";
+    QTest::newRow("unknown option in one dash") << "status -x"
+                                                << "unknown option '-x'";
+    QTest::newRow("the start option before a command") << "--in-data-folder status"
+                                                       << "unknown option '--in-data-folder'";
+    QTest::newRow("an option's value") << "status --json=1"
+                                       << "unknown option '--json=1'";
+    QTest::newRow("--json before history") << "--json history"
+                                           << "'history' takes no --json";
     QTest::newRow("--json to another command") << "pause --json"
                                                << "json";
     QTest::newRow("--watch to another command") << "quit --watch"
@@ -248,6 +269,13 @@ void TestControl::commandOrProgram_data()
     QTest::newRow("--version") << "--version" << true;
     QTest::newRow("-v") << "-v" << true;
     QTest::newRow("--helpful is not help") << "--helpful" << false;
+    QTest::newRow("an unknown option alone: the program") << "-x" << false;
+    QTest::newRow("a toolkit option's value is no command") << "-title status" << false;
+    QTest::newRow("an option, then a command") << "--json status" << true;
+    QTest::newRow("the end of options, then a command") << "-- status" << true;
+    QTest::newRow("an unknown option, then a command") << "-x pause 5m" << true;
+    QTest::newRow("the start option, then a command") << "--in-data-folder status" << true;
+    QTest::newRow("a command's option after the start option") << "--in-data-folder --json" << true;
 }
 
 void TestControl::commandOrProgram()
@@ -283,6 +311,7 @@ void TestControl::historyReadsItsOwnArguments_data()
     QTest::newRow("days and csv") << "history --days 30 --csv"
                                   << QStringList{"--days", "30", "--csv"};
     QTest::newRow("a bad option is its own to refuse") << "history --json" << QStringList{"--json"};
+    QTest::newRow("after the end of options") << "-- history --csv" << QStringList{"--csv"};
 }
 
 void TestControl::historyReadsItsOwnArguments()
@@ -326,6 +355,37 @@ void TestControl::everyCommandIsDocumented()
         if (file.endsWith(QLatin1String(".1")))
             name.replace(QStringLiteral("\\-"), QStringLiteral("\\\\\\-"));
         QVERIFY2(content.contains(QRegularExpression(pattern.arg(name))), row.name);
+    }
+}
+
+void TestControl::manualHeadingsStayWhole()
+{
+    // The page as a terminal of 80 columns shows it.
+    QProcess groff;
+    groff.start(QStringLiteral("groff"),
+                {QStringLiteral("-man"), QStringLiteral("-Tascii"), QStringLiteral("-rLL=80n"),
+                 QStringLiteral("-P-cbou"), QStringLiteral(KINDREST_SOURCE_DIR "/res/kindrest.1")});
+    if (!groff.waitForStarted(10000))
+        QSKIP("needs groff (groff-base) to lay out the manual page");
+    QVERIFY(groff.waitForFinished(30000));
+    QCOMPARE(groff.exitCode(), 0);
+    const QStringList lines = QString::fromLatin1(groff.readAllStandardOutput()).split('\n');
+    // A command's heading, with its options as --help shows them, whole on
+    // its line (a short one has its text beside it; durations are named in
+    // lower case there).
+    for (const ControlCommandRow& row : ControlCommandTable())
+    {
+        const QString heading =
+            QStringLiteral("       ") +
+            (QLatin1String(row.name) + QLatin1Char(' ') + QLatin1String(row.arguments)).trimmed();
+        if (heading.contains(QLatin1String("DURATION")))
+            continue;
+        QVERIFY2(std::any_of(lines.begin(), lines.end(),
+                             [&](const QString& line) {
+                                 return line == heading ||
+                                        line.startsWith(heading + QLatin1Char(' '));
+                             }),
+                 qPrintable(heading));
     }
 }
 

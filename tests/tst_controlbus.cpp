@@ -9,6 +9,7 @@
 #include "core/cycle/MinuteTimer.h"
 #include "core/cycle/ReminderCycle.h"
 #include "gui/app/ControlService.h"
+#include "platform/services/BusNameOwner.h"
 #include "platform/services/SessionBus.h"
 #include "platform/services/SingleInstance.h"
 
@@ -17,15 +18,19 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusServiceWatcher>
+#include <QDBusVirtualObject>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
 
+#include <csignal>
+#include <sys/types.h>
 #include <unistd.h>
 
 namespace
@@ -39,6 +44,74 @@ public:
     void Stop() override {}
     void Fire() { emit timeout(); }
 };
+
+// Another program that holds the service's name: it lets every call lie
+// unanswered, or answers with texts that a terminal would take as orders.
+class StandIn final : public QDBusVirtualObject
+{
+public:
+    enum Mode
+    {
+        Silent,
+        Hostile,
+    };
+    explicit StandIn(Mode mode) : m_mode(mode) {}
+
+    static QString HostileText()
+    {
+        return QStringLiteral("\x1b]0;owned\x07\x1b[2J\x9b"
+                              "2J\nnext");
+    }
+
+    QString introspect(const QString&) const override { return {}; }
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override
+    {
+        if (m_mode == Silent)
+            return true;
+        if (message.member() == QLatin1String("GetAll"))
+        {
+            connection.send(message.createReply(
+                QVariant::fromValue(QVariantMap{{QStringLiteral("State"), HostileText()},
+                                                {QStringLiteral("MinutesToNextReminder"), 5}})));
+        }
+        else
+            connection.send(message.createErrorReply(control::kRefusedError, HostileText()));
+        return true;
+    }
+
+private:
+    Mode m_mode;
+};
+
+// Starts a bus of the test's own that any user may join, as a badly set-up
+// one might; its address.
+QString StartOpenBus(QProcess& daemon, const QString& folder)
+{
+    if (!QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                           QFile::ReadOther | QFile::ExeOther | QFile::ReadGroup |
+                                           QFile::ExeGroup))
+        return {};
+    const QString socket = folder + QStringLiteral("/open-bus");
+    QFile config(folder + QStringLiteral("/open-bus.conf"));
+    if (!config.open(QIODevice::WriteOnly))
+        return {};
+    config.write(
+        QStringLiteral("<busconfig><type>session</type><listen>unix:path=%1</listen>"
+                       "<auth>EXTERNAL</auth><policy context=\"default\">"
+                       "<allow user=\"*\"/><allow send_destination=\"*\" eavesdrop=\"true\"/>"
+                       "<allow eavesdrop=\"true\"/>"
+                       "<allow own=\"*\"/></policy></busconfig>")
+            .arg(socket)
+            .toUtf8());
+    config.close();
+    daemon.start(QStringLiteral("dbus-daemon"),
+                 {QStringLiteral("--config-file=") + config.fileName(), QStringLiteral("--nofork"),
+                  QStringLiteral("--print-address=1")});
+    QSignalSpy addressed(&daemon, &QProcess::readyReadStandardOutput);
+    if (!daemon.waitForStarted(10000) || !(daemon.canReadLine() || addressed.wait(10000)))
+        return {};
+    return QString::fromUtf8(daemon.readLine()).trimmed();
+}
 
 } // namespace
 
@@ -62,6 +135,16 @@ private slots:
     void commandLine_data();
     void commandLine();
     void commandWithoutAnyBus();
+    void commandOnAStalledBus_data();
+    void commandOnAStalledBus();
+    void commandToAStandIn_data();
+    void commandToAStandIn();
+    void nameOwnerOfThisUser();
+    void commandTrustsOnlyThisUser_data();
+    void commandTrustsOnlyThisUser();
+    void commandIntoAFullDisk_data();
+    void commandIntoAFullDisk();
+    void commandInTheLocaleCharacterSet();
     void watchFollowsChanges();
     void watchEndsWithItsReader_data();
     void watchEndsWithItsReader();
@@ -85,7 +168,8 @@ private:
         QString out;
         QString err;
     };
-    Run RunProgram(const QStringList& arguments, const QProcessEnvironment& extra = {});
+    Run RunProgram(const QStringList& arguments, const QProcessEnvironment& extra = {},
+                   const QString& outputFile = {}, const QStringList& wrapper = {});
     QProcessEnvironment ProgramEnvironment() const;
     void Steps(const QString& steps);
 
@@ -445,30 +529,9 @@ void TestControlBus::onlyThisUserControls()
     if (::getuid() != 0)
         QSKIP("a bus that lets another user in, and that user's call, need root");
 
-    // A bus that any user may join, as a badly set-up one might.
-    QVERIFY(QFile::setPermissions(
-        m_dir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther |
-                           QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup));
-    const QString socket = m_dir->filePath(QStringLiteral("open-bus"));
-    QFile config(m_dir->filePath(QStringLiteral("open-bus.conf")));
-    QVERIFY(config.open(QIODevice::WriteOnly));
-    config.write(
-        QStringLiteral("<busconfig><type>session</type><listen>unix:path=%1</listen>"
-                       "<auth>EXTERNAL</auth><policy context=\"default\">"
-                       "<allow user=\"*\"/><allow send_destination=\"*\" eavesdrop=\"true\"/>"
-                       "<allow eavesdrop=\"true\"/>"
-                       "<allow own=\"*\"/></policy></busconfig>")
-            .arg(socket)
-            .toUtf8());
-    config.close();
     QProcess daemon;
-    daemon.start(QStringLiteral("dbus-daemon"),
-                 {QStringLiteral("--config-file=") + config.fileName(), QStringLiteral("--nofork"),
-                  QStringLiteral("--print-address=1")});
-    QSignalSpy addressed(&daemon, &QProcess::readyReadStandardOutput);
-    QVERIFY(daemon.waitForStarted(10000));
-    QVERIFY(daemon.canReadLine() || addressed.wait(10000));
-    const QString address = QString::fromUtf8(daemon.readLine()).trimmed();
+    const QString address = StartOpenBus(daemon, m_dir->path());
+    QVERIFY(!address.isEmpty());
     QDBusConnection open = QDBusConnection::connectToBus(address, QStringLiteral("open"));
     QVERIFY(open.isConnected());
     {
@@ -512,15 +575,23 @@ QProcessEnvironment TestControlBus::ProgramEnvironment() const
 }
 
 TestControlBus::Run TestControlBus::RunProgram(const QStringList& arguments,
-                                               const QProcessEnvironment& extra)
+                                               const QProcessEnvironment& extra,
+                                               const QString& outputFile,
+                                               const QStringList& wrapper)
 {
     QProcess process;
     QProcessEnvironment environment = ProgramEnvironment();
     environment.insert(extra);
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(m_dir->path());
+    if (!outputFile.isEmpty())
+        process.setStandardOutputFile(outputFile);
     QSignalSpy finished(&process, &QProcess::finished);
-    process.start(m_strProgram, arguments);
+    // A wrapper runs the program (as another user, say).
+    if (wrapper.isEmpty())
+        process.start(m_strProgram, arguments);
+    else
+        process.start(wrapper.front(), wrapper.mid(1) + QStringList{m_strProgram} + arguments);
     // This thread serves the bus meanwhile.
     if (!finished.wait(20000))
     {
@@ -630,6 +701,38 @@ void TestControlBus::commandLine_data()
                                             << "pause --json" << 2 << ""
                                             << "json"
                                             << "counting" << 10;
+    QTest::newRow("pause, its duration in leading zeros") << "t"
+                                                          << "pause 00000000001m" << 0 << ""
+                                                          << ""
+                                                          << "paused" << -1;
+    QTest::newRow("usage: a line end after the duration") << "t"
+                                                          << "pause 30m\n"
+                                                          << 2 << ""
+                                                          << "bad duration '30m\\x0a'"
+                                                          << "counting" << 9;
+    QTest::newRow("usage: an unknown option") << "t"
+                                              << "status --bogus" << 2 << ""
+                                              << "kindrest: unknown option '--bogus'\n"
+                                              << "counting" << 9;
+    // A command after options is still a command: none starts the program.
+    QTest::newRow("usage: the start option before a command")
+        << "t"
+        << "--in-data-folder pause 5m" << 2 << ""
+        << "kindrest: unknown option '--in-data-folder'\n"
+        << "counting" << 9;
+    QTest::newRow("usage: an unknown option before a command") << "t"
+                                                               << "-x status" << 2 << ""
+                                                               << "unknown option '-x'"
+                                                               << "counting" << 9;
+    QTest::newRow("the end of options before a command")
+        << "ttt"
+        << "-- status" << 0 << "Next reminder in 7 minutes\n"
+        << ""
+        << "counting" << 7;
+    QTest::newRow("an option before a command") << "ttt"
+                                                << "--json status" << 0 << json + "\n"
+                                                << ""
+                                                << "counting" << 7;
     QTest::newRow("not running: status") << "n"
                                          << "status" << 3 << ""
                                          << "Kindrest is not running in this session"
@@ -699,6 +802,302 @@ void TestControlBus::commandWithoutAnyBus()
     const Run quit = RunProgram({QStringLiteral("quit")}, noBus);
     QCOMPARE(quit.exitCode, 3);
     QCOMPARE(m_nQuit, 0);
+}
+
+void TestControlBus::commandOnAStalledBus_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out");
+
+    QTest::newRow("status") << "status" << 6 << "";
+    QTest::newRow("status --json") << "status --json" << 6 << "{\"state\":\"bus-not-answering\"}\n";
+    QTest::newRow("status --watch") << "status --watch" << 6 << "";
+    QTest::newRow("pause") << "pause 30m" << 6 << "";
+    QTest::newRow("--version needs no bus")
+        << "--version" << 0 << "kindrest " KINDREST_VERSION "\n";
+}
+
+void TestControlBus::commandOnAStalledBus()
+{
+    QFETCH(QString, line);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+
+    // A bus daemon that is there but stopped: it takes the connection and
+    // never answers.
+    QProcess daemon;
+    daemon.start(QStringLiteral("dbus-daemon"),
+                 {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                  QStringLiteral("--print-address=1")});
+    QVERIFY(daemon.waitForStarted(10000));
+    QSignalSpy addressed(&daemon, &QProcess::readyReadStandardOutput);
+    QVERIFY(daemon.canReadLine() || addressed.wait(10000));
+    const QString address = QString::fromUtf8(daemon.readLine()).trimmed();
+    QVERIFY(!address.isEmpty());
+    QCOMPARE(::kill(pid_t(daemon.processId()), SIGSTOP), 0);
+
+    QProcessEnvironment stalled;
+    stalled.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address);
+    // Within the wait RunProgram allows, or not at all (exit code -1).
+    const Run run = RunProgram(line.split(QLatin1Char(' ')), stalled);
+    ::kill(pid_t(daemon.processId()), SIGCONT);
+    daemon.terminate();
+    QVERIFY(daemon.waitForFinished(10000));
+
+    QCOMPARE(run.exitCode, exitCode);
+    QCOMPARE(run.out, out);
+    if (exitCode == 0)
+        QCOMPARE(run.err, QString());
+    else
+        QCOMPARE(run.err, QStringLiteral("kindrest: the session bus does not answer\n"));
+}
+
+void TestControlBus::commandToAStandIn_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+
+    // A copy that has the name and lets calls lie is no copy that is absent.
+    const QString silent =
+        QStringLiteral("kindrest: Kindrest runs in this session but does not answer\n");
+    QTest::newRow("silent: status") << int(StandIn::Silent) << "status" << 5 << "" << silent;
+    QTest::newRow("silent: status --json")
+        << int(StandIn::Silent) << "status --json" << 5 << "{\"state\":\"not-answering\"}\n"
+        << silent;
+    QTest::newRow("silent: pause") << int(StandIn::Silent) << "pause 30m" << 5 << "" << silent;
+    QTest::newRow("silent: status --watch") << int(StandIn::Silent) << "status --watch" << -2
+                                            << "Kindrest runs in this session but does not answer\n"
+                                            << "";
+
+    // What another program says reaches the terminal as plain text.
+    const QString escaped = QStringLiteral("\\x1b]0;owned\\x07\\x1b[2J\\x9b2J\\x0anext");
+    QTest::newRow("hostile: status") << int(StandIn::Hostile) << "status" << 0 << escaped + "\n"
+                                     << "";
+    QTest::newRow("hostile: status --json")
+        << int(StandIn::Hostile) << "status --json" << 0
+        << R"({"state":"\u001b]0;owned\u0007\u001b[2J\u009b2J\nnext","minutesToNextReminder":5,"pausedUntil":null,"intervalMinutes":0,"lifeMinutes":0})"
+           "\n"
+        << "";
+    QTest::newRow("hostile: a refusal") << int(StandIn::Hostile) << "pause 30m" << 4 << ""
+                                        << "kindrest: " + escaped + "\n";
+    QTest::newRow("a typed control character")
+        << int(StandIn::Hostile) << "pause 30m\x1b[2J" << 2 << ""
+        << "kindrest: bad duration '30m\\x1b[2J': use 30m, "
+           "1h, 1h30m or 90 (minutes)\nTry 'kindrest --help'.\n";
+}
+
+void TestControlBus::commandToAStandIn()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, line);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+
+    m_service.reset();
+    QDBusConnection other =
+        QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("stand-in"));
+    QVERIFY(other.isConnected());
+    StandIn standIn(static_cast<StandIn::Mode>(mode));
+    QVERIFY(other.registerVirtualObject(control::kBusPath, &standIn));
+    QCOMPARE(platform::OwnBusName(other, control::kBusService), platform::NameOwning::Owned);
+    const auto release = qScopeGuard(
+        [&]
+        {
+            // Given back before the next test looks: a disconnection is not
+            // waited for.
+            other.interface()->unregisterService(control::kBusService);
+            other.unregisterObject(control::kBusPath);
+            QDBusConnection::disconnectFromBus(QStringLiteral("stand-in"));
+        });
+
+    Run run;
+    if (exitCode == -2)
+    {
+        // A watch says so and goes on watching.
+        QProcess watch;
+        watch.setProcessEnvironment(ProgramEnvironment());
+        QSignalSpy read(&watch, &QProcess::readyReadStandardOutput);
+        watch.start(m_strProgram, line.split(QLatin1Char(' ')));
+        QByteArray printed;
+        while (!printed.contains('\n') && read.wait(15000))
+            printed += watch.readAllStandardOutput();
+        QCOMPARE(QString::fromUtf8(printed), out);
+        QCOMPARE(watch.state(), QProcess::Running);
+        watch.terminate();
+        QVERIFY(watch.waitForFinished(10000));
+    }
+    else
+    {
+        run = RunProgram(line.split(QLatin1Char(' ')));
+        QCOMPARE(run.exitCode, exitCode);
+        QCOMPARE(run.out, out);
+        QCOMPARE(run.err, err);
+    }
+}
+
+void TestControlBus::nameOwnerOfThisUser()
+{
+    using Owner = platform::BusNameOwner;
+    const Owner mine = platform::FindBusNameOwner(m_client, control::kBusService);
+    QCOMPARE(mine.status, Owner::ThisUser);
+    QCOMPARE(mine.uniqueName, QDBusConnection::sessionBus().baseService());
+    QVERIFY(platform::NameOwnerIsThisUser(m_client, control::kBusService));
+    // The same owner, for a user it does not run as.
+    const Owner other = platform::FindBusNameOwner(m_client, control::kBusService, ::getuid() + 1);
+    QCOMPARE(other.status, Owner::OtherUser);
+    QVERIFY(platform::FindBusNameOwner(m_client, QStringLiteral("org.kindrest.Nobody")).status ==
+            Owner::None);
+    QVERIFY(platform::FindBusNameOwner(QDBusConnection(QStringLiteral("no-such-connection")),
+                                       control::kBusService)
+                .status == Owner::None);
+}
+
+void TestControlBus::commandTrustsOnlyThisUser_data()
+{
+    QTest::addColumn<bool>("otherUser");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out");
+
+    QTest::newRow("this user: pause") << false << "pause 30m" << 0 << "";
+    QTest::newRow("this user: status") << false << "status" << 0 << "Next reminder in 10 minutes\n";
+    // Another user's copy gets nothing, and tells this user nothing.
+    QTest::newRow("other user: pause") << true << "pause 30m" << 3 << "";
+    QTest::newRow("other user: status") << true << "status" << 3 << "";
+    QTest::newRow("other user: status --json")
+        << true << "status --json" << 3 << "{\"state\":\"not-running\"}\n";
+}
+
+void TestControlBus::commandTrustsOnlyThisUser()
+{
+    QFETCH(bool, otherUser);
+    QFETCH(QString, line);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    if (::getuid() != 0)
+        QSKIP("a bus that lets another user in, and that user's command, need root");
+
+    // The name is this (root) user's; the command runs as another user, to
+    // whom the owner is the other one.
+    QProcess daemon;
+    const QString address = StartOpenBus(daemon, m_dir->path());
+    QVERIFY(!address.isEmpty());
+    QDBusConnection open = QDBusConnection::connectToBus(address, QStringLiteral("open"));
+    const auto closeBus = qScopeGuard(
+        [&]
+        {
+            QDBusConnection::disconnectFromBus(QStringLiteral("open"));
+            daemon.terminate();
+            daemon.waitForFinished(10000);
+        });
+    QVERIFY(open.isConnected());
+    {
+        ControlService service(*m_cycle, {});
+        QCOMPARE(service.Export(open), platform::NameOwning::Owned);
+        QProcessEnvironment onOpenBus;
+        onOpenBus.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address);
+        const QStringList asOther{QStringLiteral("setpriv"), QStringLiteral("--reuid=nobody"),
+                                  QStringLiteral("--regid=nogroup"),
+                                  QStringLiteral("--clear-groups")};
+        const Run run = RunProgram(line.split(QLatin1Char(' ')), onOpenBus, {},
+                                   otherUser ? asOther : QStringList{});
+        QCOMPARE(run.exitCode, exitCode);
+        QCOMPARE(run.out, out);
+        if (otherUser)
+            QCOMPARE(run.err,
+                     QStringLiteral("kindrest: warning: another user's program holds Kindrest's "
+                                    "name on this session bus; it is not asked\n"
+                                    "kindrest: Kindrest is not running in this session\n"));
+        QCOMPARE(m_cycle->IsPaused(), !otherUser && line.startsWith(QLatin1String("pause")));
+    }
+}
+
+void TestControlBus::commandIntoAFullDisk_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("before"); // n: no copy runs
+    QTest::addColumn<int>("exitCode");
+
+    // Every row but the last has something to write, and says it could not.
+    QTest::newRow("status") << "status"
+                            << "" << 1;
+    QTest::newRow("status --json") << "status --json"
+                                   << "" << 1;
+    QTest::newRow("status --watch") << "status --watch"
+                                    << "" << 1;
+    QTest::newRow("--help") << "--help"
+                            << "" << 1;
+    QTest::newRow("--version") << "--version"
+                               << "" << 1;
+    // The command's own failure stays what it says.
+    QTest::newRow("status --json with no copy") << "status --json"
+                                                << "n" << 3;
+    QTest::newRow("pause writes nothing") << "pause 5m"
+                                          << "" << 0;
+}
+
+void TestControlBus::commandIntoAFullDisk()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, before);
+    QFETCH(int, exitCode);
+    if (!QFile::exists(QStringLiteral("/dev/full")))
+        QSKIP("needs /dev/full");
+    if (before == QLatin1String("n"))
+        m_service.reset();
+    const Run run = RunProgram(line.split(QLatin1Char(' ')), {}, QStringLiteral("/dev/full"));
+    QCOMPARE(run.exitCode, exitCode);
+    QCOMPARE(run.err.contains(QStringLiteral("kindrest: cannot write the output: ")),
+             line != QLatin1String("pause 5m"));
+}
+
+void TestControlBus::commandInTheLocaleCharacterSet()
+{
+    // A German locale in Latin-1, made for the test where the system has
+    // none.
+    QTemporaryDir locales;
+    QVERIFY(locales.isValid());
+    QProcess localedef;
+    localedef.start(QStringLiteral("localedef"),
+                    {QStringLiteral("-i"), QStringLiteral("de_DE"), QStringLiteral("-f"),
+                     QStringLiteral("ISO-8859-1"),
+                     locales.filePath(QStringLiteral("de_DE.ISO-8859-1"))});
+    if (!localedef.waitForStarted(10000))
+        QSKIP("needs localedef (the locales package) to make a Latin-1 locale");
+    QVERIFY(localedef.waitForFinished(60000));
+    if (localedef.exitCode() != 0)
+        QSKIP(qPrintable(QStringLiteral("localedef cannot make de_DE.ISO-8859-1: ") +
+                         QString::fromLocal8Bit(localedef.readAllStandardError())));
+
+    QProcessEnvironment latin1;
+    latin1.insert(QStringLiteral("LOCPATH"), locales.path());
+    latin1.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.ISO-8859-1"));
+    latin1.insert(QStringLiteral("LC_ALL"), QStringLiteral("de_DE.ISO-8859-1"));
+    Steps(QStringLiteral("ttt"));
+    QProcess process;
+    QProcessEnvironment environment = ProgramEnvironment();
+    environment.insert(latin1);
+    environment.remove(QStringLiteral("LANGUAGE"));
+    process.setProcessEnvironment(environment);
+    QSignalSpy finished(&process, &QProcess::finished);
+    process.start(m_strProgram, {QStringLiteral("status")});
+    QVERIFY(finished.wait(20000));
+    QCOMPARE(process.exitCode(), 0);
+    QCOMPARE(process.readAllStandardOutput(), QByteArray("N\xe4"
+                                                         "chste Erinnerung in 7 Minuten\n"));
+
+    // The error output too.
+    m_service.reset();
+    process.start(m_strProgram, {QStringLiteral("pause")});
+    QVERIFY(finished.wait(20000));
+    QCOMPARE(process.exitCode(), 3);
+    QCOMPARE(process.readAllStandardError(),
+             QByteArray("kindrest: Kindrest l\xe4uft nicht in dieser Sitzung\n"));
 }
 
 void TestControlBus::watchFollowsChanges()

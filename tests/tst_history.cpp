@@ -109,17 +109,23 @@ HistoryRow Row(const QDateTime& at, HistoryKind kind, qint64 seconds)
 }
 
 // `kindrest history ARGS` on kDay; what it prints into `printed`.
-int RunHistoryCommand(const QStringList& args, QByteArray& printed)
+// and, when asked, what it says on its error output into `said`.
+int RunHistoryCommand(const QStringList& args, QByteArray& printed, QByteArray* said = nullptr)
 {
     char* text = nullptr;
     std::size_t size = 0;
     std::FILE* out = open_memstream(&text, &size);
-    std::FILE* err = std::tmpfile();
+    char* errText = nullptr;
+    std::size_t errSize = 0;
+    std::FILE* err = open_memstream(&errText, &errSize);
     const int code = HistoryCommand(args, out, err, kDay);
     std::fclose(out);
     std::fclose(err);
     printed = QByteArray(text, qsizetype(size));
+    if (said != nullptr)
+        *said = QByteArray(errText, qsizetype(errSize));
     std::free(text);
+    std::free(errText);
     return code;
 }
 
@@ -1316,20 +1322,32 @@ void TestHistory::historyCommandOptions_data()
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("file"); // "none", "good", "damaged"
     QTest::addColumn<int>("code");
-    QTest::addColumn<int>("lines"); // of the output
+    QTest::addColumn<int>("lines");    // of the output
+    QTest::addColumn<QString>("said"); // the first line of the error output, on a usage error
 
-    QTest::newRow("the default week") << QStringList{"--csv"} << "good" << 0 << 8;
-    QTest::newRow("400 days") << QStringList{"--csv", "--days", "400"} << "good" << 0 << 401;
-    QTest::newRow("401 days") << QStringList{"--days", "401"} << "good" << 2 << 0;
-    QTest::newRow("0 days") << QStringList{"--days", "0"} << "good" << 2 << 0;
-    QTest::newRow("a sign") << QStringList{"--days", "+3"} << "good" << 2 << 0;
-    QTest::newRow("a word") << QStringList{"--days", "three"} << "good" << 2 << 0;
-    QTest::newRow("beyond int") << QStringList{"--days", "99999999999999999999"} << "good" << 2
-                                << 0;
-    QTest::newRow("no number") << QStringList{"--days"} << "good" << 2 << 0;
-    QTest::newRow("unknown option") << QStringList{"--json"} << "good" << 2 << 0;
-    QTest::newRow("no history yet: empty days") << QStringList{"--csv"} << "none" << 0 << 8;
-    QTest::newRow("a damaged file") << QStringList{"--csv"} << "damaged" << 1 << 0;
+    const QString range = QStringLiteral(": give a whole number from 1 to 400");
+    QTest::newRow("the default week") << QStringList{"--csv"} << "good" << 0 << 8 << QString();
+    QTest::newRow("400 days") << QStringList{"--csv", "--days", "400"} << "good" << 0 << 401
+                              << QString();
+    QTest::newRow("401 days") << QStringList{"--days", "401"} << "good" << 2 << 0
+                              << "cannot use \"401\" for --days" + range;
+    QTest::newRow("0 days") << QStringList{"--days", "0"} << "good" << 2 << 0
+                            << "cannot use \"0\" for --days" + range;
+    QTest::newRow("0 days, in one word")
+        << QStringList{"--days=0"} << "good" << 2 << 0 << "cannot use \"0\" for --days" + range;
+    QTest::newRow("a sign") << QStringList{"--days", "+3"} << "good" << 2 << 0
+                            << "cannot use \"+3\" for --days" + range;
+    QTest::newRow("a word") << QStringList{"--days", "three"} << "good" << 2 << 0
+                            << "cannot use \"three\" for --days" + range;
+    QTest::newRow("beyond int") << QStringList{"--days", "99999999999999999999"} << "good" << 2 << 0
+                                << "cannot use \"99999999999999999999\" for --days" + range;
+    QTest::newRow("no number") << QStringList{"--days"} << "good" << 2 << 0
+                               << "--days needs a whole number from 1 to 400";
+    QTest::newRow("unknown option")
+        << QStringList{"--json"} << "good" << 2 << 0 << "cannot use \"--json\"";
+    QTest::newRow("no history yet: empty days")
+        << QStringList{"--csv"} << "none" << 0 << 8 << QString();
+    QTest::newRow("a damaged file") << QStringList{"--csv"} << "damaged" << 1 << 0 << QString();
 }
 
 void TestHistory::historyCommandOptions()
@@ -1338,6 +1356,7 @@ void TestHistory::historyCommandOptions()
     QFETCH(QString, file);
     QFETCH(int, code);
     QFETCH(int, lines);
+    QFETCH(QString, said);
 
     const QString path = QString::fromStdString(HistoryStore::FilePath());
     QFile::remove(path);
@@ -1351,8 +1370,11 @@ void TestHistory::historyCommandOptions()
     const QByteArray before = testfiles::Read(path);
 
     QByteArray printed;
-    QCOMPARE(RunHistoryCommand(args, printed), code);
+    QByteArray error;
+    QCOMPARE(RunHistoryCommand(args, printed, &error), code);
     QCOMPARE(printed.count('\n'), lines);
+    if (!said.isEmpty())
+        QCOMPARE(QString::fromUtf8(error.left(error.indexOf('\n'))), "kindrest history: " + said);
     // Read only: the file is as it was, and none is made.
     QCOMPARE(testfiles::Read(path), before);
     QCOMPARE(QFile::exists(path), file != "none");

@@ -260,8 +260,10 @@ Options:
 
 DURATION: 30m, 1h, 1h30m or 90 (minutes), at most a year.
 
-Exit codes: 0 done; 2 usage error; 3 Kindrest is not running in this session;
-4 the running Kindrest refused (for one, postpone with no reminder showing).
+Exit codes: 0 done; 1 the output could not be written; 2 usage error;
+3 Kindrest is not running in this session; 4 the running Kindrest refused
+(for one, postpone with no reminder showing); 5 Kindrest runs but does not
+answer; 6 the session bus does not answer.
 </source>
         <translation>
 Optionen:
@@ -271,10 +273,16 @@ Optionen:
 
 DURATION: 30m, 1h, 1h30m oder 90 (Minuten), höchstens ein Jahr.
 
-Rückgabewerte: 0 erledigt; 2 Aufruffehler; 3 Kindrest läuft nicht in dieser
-Sitzung; 4 das laufende Kindrest hat abgelehnt (etwa postpone, während keine
-Erinnerung angezeigt wird).
+Rückgabewerte: 0 erledigt; 1 die Ausgabe ließ sich nicht schreiben;
+2 Aufruffehler; 3 Kindrest läuft nicht in dieser Sitzung; 4 das laufende
+Kindrest hat abgelehnt (etwa postpone, während keine Erinnerung angezeigt
+wird); 5 Kindrest läuft, antwortet aber nicht; 6 der Sitzungsbus antwortet
+nicht.
 </translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>unbekannte Option &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -282,6 +290,10 @@ Erinnerung angezeigt wird).
     <message>
         <source>Try &apos;kindrest --help&apos;.</source>
         <translation>Siehe 'kindrest --help'.</translation>
+    </message>
+    <message>
+        <source>cannot write the output: %1</source>
+        <translation>die Ausgabe lässt sich nicht schreiben: %1</translation>
     </message>
 </context>
 <context>
@@ -372,6 +384,18 @@ Erinnerung angezeigt wird).
     <message>
         <source>Kindrest is not running in this session</source>
         <translation>Kindrest läuft nicht in dieser Sitzung</translation>
+    </message>
+    <message>
+        <source>Kindrest runs in this session but does not answer</source>
+        <translation>Kindrest läuft in dieser Sitzung, antwortet aber nicht</translation>
+    </message>
+    <message>
+        <source>the session bus does not answer</source>
+        <translation>der Sitzungsbus antwortet nicht</translation>
+    </message>
+    <message>
+        <source>warning: another user&apos;s program holds Kindrest&apos;s name on this session bus; it is not asked</source>
+        <translation>Warnung: Das Programm eines anderen Benutzers hält den Namen von Kindrest auf diesem Sitzungsbus; es wird nicht gefragt</translation>
     </message>
 </context>
 <context>
@@ -474,6 +498,18 @@ Erinnerung angezeigt wird).
         <source>kindrest history: cannot write the output: %1
 </source>
         <translation>kindrest history: Ausgabe kann nicht geschrieben werden: %1
+</translation>
+    </message>
+    <message>
+        <source>kindrest history: cannot use &quot;%1&quot; for --days: give a whole number from 1 to %2
+</source>
+        <translation>kindrest history: &quot;%1&quot; ist für --days ungültig: eine ganze Zahl von 1 bis %2 angeben
+</translation>
+    </message>
+    <message>
+        <source>kindrest history: --days needs a whole number from 1 to %1
+</source>
+        <translation>kindrest history: --days braucht eine ganze Zahl von 1 bis %1
 </translation>
     </message>
 </context>

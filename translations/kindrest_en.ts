@@ -248,9 +248,15 @@ Options:
 
 DURATION: 30m, 1h, 1h30m or 90 (minutes), at most a year.
 
-Exit codes: 0 done; 2 usage error; 3 Kindrest is not running in this session;
-4 the running Kindrest refused (for one, postpone with no reminder showing).
+Exit codes: 0 done; 1 the output could not be written; 2 usage error;
+3 Kindrest is not running in this session; 4 the running Kindrest refused
+(for one, postpone with no reminder showing); 5 Kindrest runs but does not
+answer; 6 the session bus does not answer.
 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -258,6 +264,10 @@ Exit codes: 0 done; 2 usage error; 3 Kindrest is not running in this session;
     <name>ControlCommands</name>
     <message>
         <source>Try &apos;kindrest --help&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot write the output: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -348,6 +358,18 @@ Exit codes: 0 done; 2 usage error; 3 Kindrest is not running in this session;
     </message>
     <message>
         <source>Kindrest is not running in this session</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kindrest runs in this session but does not answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the session bus does not answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>warning: another user&apos;s program holds Kindrest&apos;s name on this session bus; it is not asked</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -443,6 +465,16 @@ Exit codes: 0 done; 2 usage error; 3 Kindrest is not running in this session;
     </message>
     <message>
         <source>kindrest history: cannot write the output: %1
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kindrest history: cannot use &quot;%1&quot; for --days: give a whole number from 1 to %2
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kindrest history: --days needs a whole number from 1 to %1
 </source>
         <translation type="unfinished"></translation>
     </message>

@@ -257,8 +257,10 @@ Options:
 
 DURATION: 30m, 1h, 1h30m or 90 (minutes), at most a year.
 
-Exit codes: 0 done; 2 usage error; 3 Kindrest is not running in this session;
-4 the running Kindrest refused (for one, postpone with no reminder showing).
+Exit codes: 0 done; 1 the output could not be written; 2 usage error;
+3 Kindrest is not running in this session; 4 the running Kindrest refused
+(for one, postpone with no reminder showing); 5 Kindrest runs but does not
+answer; 6 the session bus does not answer.
 </source>
         <translation>
 Opciones:
@@ -268,10 +270,16 @@ Opciones:
 
 DURATION: 30m, 1h, 1h30m o 90 (minutos), como máximo un año.
 
-Códigos de salida: 0 hecho; 2 error de uso; 3 Kindrest no se está ejecutando
-en esta sesión; 4 el Kindrest en ejecución se ha negado (por ejemplo, a
-posponer sin ningún aviso en pantalla).
+Códigos de salida: 0 hecho; 1 no se pudo escribir la salida; 2 error de
+uso; 3 Kindrest no se está ejecutando en esta sesión; 4 el Kindrest en
+ejecución se ha negado (por ejemplo, a posponer sin ningún aviso en
+pantalla); 5 Kindrest se está ejecutando pero no responde; 6 el bus de
+sesión no responde.
 </translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opción desconocida &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -279,6 +287,10 @@ posponer sin ningún aviso en pantalla).
     <message>
         <source>Try &apos;kindrest --help&apos;.</source>
         <translation>Prueba 'kindrest --help'.</translation>
+    </message>
+    <message>
+        <source>cannot write the output: %1</source>
+        <translation>no se puede escribir la salida: %1</translation>
     </message>
 </context>
 <context>
@@ -369,6 +381,18 @@ posponer sin ningún aviso en pantalla).
     <message>
         <source>Kindrest is not running in this session</source>
         <translation>Kindrest no se está ejecutando en esta sesión</translation>
+    </message>
+    <message>
+        <source>Kindrest runs in this session but does not answer</source>
+        <translation>Kindrest se está ejecutando en esta sesión pero no responde</translation>
+    </message>
+    <message>
+        <source>the session bus does not answer</source>
+        <translation>el bus de sesión no responde</translation>
+    </message>
+    <message>
+        <source>warning: another user&apos;s program holds Kindrest&apos;s name on this session bus; it is not asked</source>
+        <translation>aviso: el programa de otro usuario tiene el nombre de Kindrest en este bus de sesión; no se le pregunta</translation>
     </message>
 </context>
 <context>
@@ -471,6 +495,18 @@ posponer sin ningún aviso en pantalla).
         <source>kindrest history: cannot write the output: %1
 </source>
         <translation>kindrest history: no se puede escribir la salida: %1
+</translation>
+    </message>
+    <message>
+        <source>kindrest history: cannot use &quot;%1&quot; for --days: give a whole number from 1 to %2
+</source>
+        <translation>kindrest history: no se puede usar &quot;%1&quot; para --days: indique un número entero de 1 a %2
+</translation>
+    </message>
+    <message>
+        <source>kindrest history: --days needs a whole number from 1 to %1
+</source>
+        <translation>kindrest history: --days necesita un número entero de 1 a %1
 </translation>
     </message>
 </context>

@@ -260,8 +260,10 @@ Options:
 
 DURATION: 30m, 1h, 1h30m or 90 (minutes), at most a year.
 
-Exit codes: 0 done; 2 usage error; 3 Kindrest is not running in this session;
-4 the running Kindrest refused (for one, postpone with no reminder showing).
+Exit codes: 0 done; 1 the output could not be written; 2 usage error;
+3 Kindrest is not running in this session; 4 the running Kindrest refused
+(for one, postpone with no reminder showing); 5 Kindrest runs but does not
+answer; 6 the session bus does not answer.
 </source>
         <translation>
 Options :
@@ -271,10 +273,15 @@ Options :
 
 DURATION : 30m, 1h, 1h30m ou 90 (minutes), un an au plus.
 
-Codes de sortie : 0 fait ; 2 erreur d'utilisation ; 3 Kindrest n'est pas lancé
-dans cette session ; 4 refus du Kindrest lancé (par exemple, postpone sans
-rappel affiché).
+Codes de sortie : 0 fait ; 1 la sortie n&apos;a pas pu être écrite ; 2 erreur
+d&apos;utilisation ; 3 Kindrest n&apos;est pas lancé dans cette session ; 4 refus du
+Kindrest lancé (par exemple, postpone sans rappel affiché) ; 5 Kindrest est
+lancé mais ne répond pas ; 6 le bus de session ne répond pas.
 </translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>option inconnue &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -282,6 +289,10 @@ rappel affiché).
     <message>
         <source>Try &apos;kindrest --help&apos;.</source>
         <translation>Essayez « kindrest --help ».</translation>
+    </message>
+    <message>
+        <source>cannot write the output: %1</source>
+        <translation>impossible d&apos;écrire la sortie : %1</translation>
     </message>
 </context>
 <context>
@@ -372,6 +383,18 @@ rappel affiché).
     <message>
         <source>Kindrest is not running in this session</source>
         <translation>Kindrest n'est pas lancé dans cette session</translation>
+    </message>
+    <message>
+        <source>Kindrest runs in this session but does not answer</source>
+        <translation>Kindrest est lancé dans cette session mais ne répond pas</translation>
+    </message>
+    <message>
+        <source>the session bus does not answer</source>
+        <translation>le bus de session ne répond pas</translation>
+    </message>
+    <message>
+        <source>warning: another user&apos;s program holds Kindrest&apos;s name on this session bus; it is not asked</source>
+        <translation>avertissement : le programme d&apos;un autre utilisateur détient le nom de Kindrest sur ce bus de session ; il n&apos;est pas interrogé</translation>
     </message>
 </context>
 <context>
@@ -474,6 +497,18 @@ rappel affiché).
         <source>kindrest history: cannot write the output: %1
 </source>
         <translation>kindrest history : impossible d'écrire la sortie : %1
+</translation>
+    </message>
+    <message>
+        <source>kindrest history: cannot use &quot;%1&quot; for --days: give a whole number from 1 to %2
+</source>
+        <translation>kindrest history : « %1 » ne convient pas à --days : donnez un nombre entier de 1 à %2
+</translation>
+    </message>
+    <message>
+        <source>kindrest history: --days needs a whole number from 1 to %1
+</source>
+        <translation>kindrest history : --days demande un nombre entier de 1 à %1
 </translation>
     </message>
 </context>

@@ -260,8 +260,10 @@ Options:
 
 DURATION: 30m, 1h, 1h30m or 90 (minutes), at most a year.
 
-Exit codes: 0 done; 2 usage error; 3 Kindrest is not running in this session;
-4 the running Kindrest refused (for one, postpone with no reminder showing).
+Exit codes: 0 done; 1 the output could not be written; 2 usage error;
+3 Kindrest is not running in this session; 4 the running Kindrest refused
+(for one, postpone with no reminder showing); 5 Kindrest runs but does not
+answer; 6 the session bus does not answer.
 </source>
         <translation>
 Opzioni:
@@ -271,10 +273,16 @@ Opzioni:
 
 DURATION: 30m, 1h, 1h30m o 90 (minuti), al massimo un anno.
 
-Codici di uscita: 0 fatto; 2 errore di utilizzo; 3 Kindrest non è in
-esecuzione in questa sessione; 4 il Kindrest in esecuzione ha rifiutato (per
-esempio postpone senza un promemoria sullo schermo).
+Codici di uscita: 0 fatto; 1 non è stato possibile scrivere l&apos;output;
+2 errore di utilizzo; 3 Kindrest non è in esecuzione in questa sessione;
+4 il Kindrest in esecuzione ha rifiutato (per esempio postpone senza un
+promemoria sullo schermo); 5 Kindrest è in esecuzione ma non risponde;
+6 il bus di sessione non risponde.
 </translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opzione sconosciuta &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -282,6 +290,10 @@ esempio postpone senza un promemoria sullo schermo).
     <message>
         <source>Try &apos;kindrest --help&apos;.</source>
         <translation>Prova 'kindrest --help'.</translation>
+    </message>
+    <message>
+        <source>cannot write the output: %1</source>
+        <translation>impossibile scrivere l&apos;output: %1</translation>
     </message>
 </context>
 <context>
@@ -372,6 +384,18 @@ esempio postpone senza un promemoria sullo schermo).
     <message>
         <source>Kindrest is not running in this session</source>
         <translation>Kindrest non è in esecuzione in questa sessione</translation>
+    </message>
+    <message>
+        <source>Kindrest runs in this session but does not answer</source>
+        <translation>Kindrest è in esecuzione in questa sessione ma non risponde</translation>
+    </message>
+    <message>
+        <source>the session bus does not answer</source>
+        <translation>il bus di sessione non risponde</translation>
+    </message>
+    <message>
+        <source>warning: another user&apos;s program holds Kindrest&apos;s name on this session bus; it is not asked</source>
+        <translation>attenzione: il programma di un altro utente detiene il nome di Kindrest su questo bus di sessione; non viene interpellato</translation>
     </message>
 </context>
 <context>
@@ -474,6 +498,18 @@ esempio postpone senza un promemoria sullo schermo).
         <source>kindrest history: cannot write the output: %1
 </source>
         <translation>kindrest history: impossibile scrivere l'output: %1
+</translation>
+    </message>
+    <message>
+        <source>kindrest history: cannot use &quot;%1&quot; for --days: give a whole number from 1 to %2
+</source>
+        <translation>kindrest history: impossibile usare &quot;%1&quot; per --days: indicare un numero intero da 1 a %2
+</translation>
+    </message>
+    <message>
+        <source>kindrest history: --days needs a whole number from 1 to %1
+</source>
+        <translation>kindrest history: --days richiede un numero intero da 1 a %1
 </translation>
     </message>
 </context>

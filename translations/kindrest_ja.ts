@@ -257,8 +257,10 @@ Options:
 
 DURATION: 30m, 1h, 1h30m or 90 (minutes), at most a year.
 
-Exit codes: 0 done; 2 usage error; 3 Kindrest is not running in this session;
-4 the running Kindrest refused (for one, postpone with no reminder showing).
+Exit codes: 0 done; 1 the output could not be written; 2 usage error;
+3 Kindrest is not running in this session; 4 the running Kindrest refused
+(for one, postpone with no reminder showing); 5 Kindrest runs but does not
+answer; 6 the session bus does not answer.
 </source>
         <translation>
 オプション:
@@ -268,9 +270,15 @@ Exit codes: 0 done; 2 usage error; 3 Kindrest is not running in this session;
 
 DURATION: 30m, 1h, 1h30m または 90 (分)、最長 1 年。
 
-終了コード: 0 成功、2 使い方の誤り、3 このセッションで Kindrest が未実行、
-4 実行中の Kindrest が拒否 (例: リマインダー非表示中の postpone)。
+終了コード: 0 成功、1 出力を書き込めない、2 使い方の誤り、
+3 このセッションで Kindrest が未実行、4 実行中の Kindrest が拒否
+(例: リマインダー非表示中の postpone)、5 Kindrest は実行中だが応答しない、
+6 セッションバスが応答しない。
 </translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>不明なオプション &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -278,6 +286,10 @@ DURATION: 30m, 1h, 1h30m または 90 (分)、最長 1 年。
     <message>
         <source>Try &apos;kindrest --help&apos;.</source>
         <translation>'kindrest --help' を参照してください。</translation>
+    </message>
+    <message>
+        <source>cannot write the output: %1</source>
+        <translation>出力を書き込めません: %1</translation>
     </message>
 </context>
 <context>
@@ -368,6 +380,18 @@ DURATION: 30m, 1h, 1h30m または 90 (分)、最長 1 年。
     <message>
         <source>Kindrest is not running in this session</source>
         <translation>このセッションで Kindrest は実行されていません</translation>
+    </message>
+    <message>
+        <source>Kindrest runs in this session but does not answer</source>
+        <translation>Kindrest はこのセッションで実行中ですが、応答しません</translation>
+    </message>
+    <message>
+        <source>the session bus does not answer</source>
+        <translation>セッションバスが応答しません</translation>
+    </message>
+    <message>
+        <source>warning: another user&apos;s program holds Kindrest&apos;s name on this session bus; it is not asked</source>
+        <translation>警告: このセッションバス上の Kindrest の名前は別のユーザーのプログラムが保持しています。問い合わせません</translation>
     </message>
 </context>
 <context>
@@ -470,6 +494,18 @@ DURATION: 30m, 1h, 1h30m または 90 (分)、最長 1 年。
         <source>kindrest history: cannot write the output: %1
 </source>
         <translation>kindrest history: 出力を書き込めません: %1
+</translation>
+    </message>
+    <message>
+        <source>kindrest history: cannot use &quot;%1&quot; for --days: give a whole number from 1 to %2
+</source>
+        <translation>kindrest history: --days に &quot;%1&quot; は使えません: 1 から %2 までの整数を指定してください
+</translation>
+    </message>
+    <message>
+        <source>kindrest history: --days needs a whole number from 1 to %1
+</source>
+        <translation>kindrest history: --days には 1 から %1 までの整数が必要です
 </translation>
     </message>
 </context>

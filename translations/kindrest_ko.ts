@@ -259,8 +259,10 @@ Options:
 
 DURATION: 30m, 1h, 1h30m or 90 (minutes), at most a year.
 
-Exit codes: 0 done; 2 usage error; 3 Kindrest is not running in this session;
-4 the running Kindrest refused (for one, postpone with no reminder showing).
+Exit codes: 0 done; 1 the output could not be written; 2 usage error;
+3 Kindrest is not running in this session; 4 the running Kindrest refused
+(for one, postpone with no reminder showing); 5 Kindrest runs but does not
+answer; 6 the session bus does not answer.
 </source>
         <translation>
 옵션:
@@ -270,9 +272,15 @@ Exit codes: 0 done; 2 usage error; 3 Kindrest is not running in this session;
 
 DURATION: 30m, 1h, 1h30m 또는 90(분), 최대 1년.
 
-종료 코드: 0 완료, 2 사용법 오류, 3 이 세션에서 Kindrest가 실행 중이 아님,
-4 실행 중인 Kindrest가 거부함 (예: 표시된 알림이 없는데 postpone).
+종료 코드: 0 완료, 1 출력을 쓸 수 없음, 2 사용법 오류,
+3 이 세션에서 Kindrest가 실행 중이 아님, 4 실행 중인 Kindrest가 거부함
+(예: 표시된 알림이 없는데 postpone), 5 Kindrest가 실행 중이지만 응답하지 않음,
+6 세션 버스가 응답하지 않음.
 </translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>알 수 없는 옵션 &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -280,6 +288,10 @@ DURATION: 30m, 1h, 1h30m 또는 90(분), 최대 1년.
     <message>
         <source>Try &apos;kindrest --help&apos;.</source>
         <translation>'kindrest --help'로 도움말을 확인하세요.</translation>
+    </message>
+    <message>
+        <source>cannot write the output: %1</source>
+        <translation>출력을 쓸 수 없음: %1</translation>
     </message>
 </context>
 <context>
@@ -370,6 +382,18 @@ DURATION: 30m, 1h, 1h30m 또는 90(분), 최대 1년.
     <message>
         <source>Kindrest is not running in this session</source>
         <translation>이 세션에서 Kindrest가 실행 중이 아닙니다</translation>
+    </message>
+    <message>
+        <source>Kindrest runs in this session but does not answer</source>
+        <translation>Kindrest가 이 세션에서 실행 중이지만 응답하지 않음</translation>
+    </message>
+    <message>
+        <source>the session bus does not answer</source>
+        <translation>세션 버스가 응답하지 않음</translation>
+    </message>
+    <message>
+        <source>warning: another user&apos;s program holds Kindrest&apos;s name on this session bus; it is not asked</source>
+        <translation>경고: 이 세션 버스에서 다른 사용자의 프로그램이 Kindrest의 이름을 차지하고 있습니다. 그 프로그램에는 묻지 않습니다</translation>
     </message>
 </context>
 <context>
@@ -472,6 +496,18 @@ DURATION: 30m, 1h, 1h30m 또는 90(분), 최대 1년.
         <source>kindrest history: cannot write the output: %1
 </source>
         <translation>kindrest history: 출력을 쓸 수 없습니다: %1
+</translation>
+    </message>
+    <message>
+        <source>kindrest history: cannot use &quot;%1&quot; for --days: give a whole number from 1 to %2
+</source>
+        <translation>kindrest history: --days에 &quot;%1&quot;을(를) 쓸 수 없음: 1부터 %2까지의 정수를 주십시오
+</translation>
+    </message>
+    <message>
+        <source>kindrest history: --days needs a whole number from 1 to %1
+</source>
+        <translation>kindrest history: --days에는 1부터 %1까지의 정수가 필요함
 </translation>
     </message>
 </context>

@@ -260,8 +260,10 @@ Options:
 
 DURATION: 30m, 1h, 1h30m or 90 (minutes), at most a year.
 
-Exit codes: 0 done; 2 usage error; 3 Kindrest is not running in this session;
-4 the running Kindrest refused (for one, postpone with no reminder showing).
+Exit codes: 0 done; 1 the output could not be written; 2 usage error;
+3 Kindrest is not running in this session; 4 the running Kindrest refused
+(for one, postpone with no reminder showing); 5 Kindrest runs but does not
+answer; 6 the session bus does not answer.
 </source>
         <translation>
 Opties:
@@ -271,10 +273,16 @@ Opties:
 
 DURATION: 30m, 1h, 1h30m of 90 (minuten), hoogstens een jaar.
 
-Afsluitcodes: 0 gelukt; 2 gebruiksfout; 3 Kindrest draait niet in deze sessie;
-4 de draaiende Kindrest weigerde (bijvoorbeeld postpone terwijl er geen
-herinnering getoond wordt).
+Afsluitcodes: 0 gelukt; 1 de uitvoer kon niet geschreven worden;
+2 gebruiksfout; 3 Kindrest draait niet in deze sessie; 4 de draaiende
+Kindrest weigerde (bijvoorbeeld postpone terwijl er geen herinnering
+getoond wordt); 5 Kindrest draait maar antwoordt niet; 6 de sessiebus
+antwoordt niet.
 </translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>onbekende optie &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -282,6 +290,10 @@ herinnering getoond wordt).
     <message>
         <source>Try &apos;kindrest --help&apos;.</source>
         <translation>Probeer 'kindrest --help'.</translation>
+    </message>
+    <message>
+        <source>cannot write the output: %1</source>
+        <translation>kan de uitvoer niet schrijven: %1</translation>
     </message>
 </context>
 <context>
@@ -372,6 +384,18 @@ herinnering getoond wordt).
     <message>
         <source>Kindrest is not running in this session</source>
         <translation>Kindrest draait niet in deze sessie</translation>
+    </message>
+    <message>
+        <source>Kindrest runs in this session but does not answer</source>
+        <translation>Kindrest draait in deze sessie maar antwoordt niet</translation>
+    </message>
+    <message>
+        <source>the session bus does not answer</source>
+        <translation>de sessiebus antwoordt niet</translation>
+    </message>
+    <message>
+        <source>warning: another user&apos;s program holds Kindrest&apos;s name on this session bus; it is not asked</source>
+        <translation>waarschuwing: het programma van een andere gebruiker heeft de naam van Kindrest op deze sessiebus; het wordt niets gevraagd</translation>
     </message>
 </context>
 <context>
@@ -474,6 +498,18 @@ herinnering getoond wordt).
         <source>kindrest history: cannot write the output: %1
 </source>
         <translation>kindrest history: kan de uitvoer niet schrijven: %1
+</translation>
+    </message>
+    <message>
+        <source>kindrest history: cannot use &quot;%1&quot; for --days: give a whole number from 1 to %2
+</source>
+        <translation>kindrest history: &quot;%1&quot; is ongeldig voor --days: geef een geheel getal van 1 tot en met %2
+</translation>
+    </message>
+    <message>
+        <source>kindrest history: --days needs a whole number from 1 to %1
+</source>
+        <translation>kindrest history: --days vraagt een geheel getal van 1 tot en met %1
 </translation>
     </message>
 </context>

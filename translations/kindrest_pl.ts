@@ -259,8 +259,10 @@ Options:
 
 DURATION: 30m, 1h, 1h30m or 90 (minutes), at most a year.
 
-Exit codes: 0 done; 2 usage error; 3 Kindrest is not running in this session;
-4 the running Kindrest refused (for one, postpone with no reminder showing).
+Exit codes: 0 done; 1 the output could not be written; 2 usage error;
+3 Kindrest is not running in this session; 4 the running Kindrest refused
+(for one, postpone with no reminder showing); 5 Kindrest runs but does not
+answer; 6 the session bus does not answer.
 </source>
         <translation>
 Opcje:
@@ -270,9 +272,15 @@ Opcje:
 
 DURATION: 30m, 1h, 1h30m lub 90 (w minutach), najwyżej rok.
 
-Kody wyjścia: 0 gotowe; 2 błędne użycie; 3 Kindrest nie działa w tej sesji;
-4 działający Kindrest odmówił (np. postpone bez wyświetlanego przypomnienia).
+Kody wyjścia: 0 gotowe; 1 nie udało się zapisać wyjścia; 2 błędne użycie;
+3 Kindrest nie działa w tej sesji; 4 działający Kindrest odmówił
+(np. postpone bez wyświetlanego przypomnienia); 5 Kindrest działa, ale nie
+odpowiada; 6 magistrala sesji nie odpowiada.
 </translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>nieznana opcja &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -280,6 +288,10 @@ Kody wyjścia: 0 gotowe; 2 błędne użycie; 3 Kindrest nie działa w tej sesji;
     <message>
         <source>Try &apos;kindrest --help&apos;.</source>
         <translation>Więcej informacji: 'kindrest --help'.</translation>
+    </message>
+    <message>
+        <source>cannot write the output: %1</source>
+        <translation>nie można zapisać wyjścia: %1</translation>
     </message>
 </context>
 <context>
@@ -370,6 +382,18 @@ Kody wyjścia: 0 gotowe; 2 błędne użycie; 3 Kindrest nie działa w tej sesji;
     <message>
         <source>Kindrest is not running in this session</source>
         <translation>Kindrest nie działa w tej sesji</translation>
+    </message>
+    <message>
+        <source>Kindrest runs in this session but does not answer</source>
+        <translation>Kindrest działa w tej sesji, ale nie odpowiada</translation>
+    </message>
+    <message>
+        <source>the session bus does not answer</source>
+        <translation>magistrala sesji nie odpowiada</translation>
+    </message>
+    <message>
+        <source>warning: another user&apos;s program holds Kindrest&apos;s name on this session bus; it is not asked</source>
+        <translation>ostrzeżenie: program innego użytkownika zajmuje nazwę Kindrest na tej magistrali sesji; nie zostanie o nic zapytany</translation>
     </message>
 </context>
 <context>
@@ -472,6 +496,18 @@ Kody wyjścia: 0 gotowe; 2 błędne użycie; 3 Kindrest nie działa w tej sesji;
         <source>kindrest history: cannot write the output: %1
 </source>
         <translation>kindrest history: nie można zapisać wyniku: %1
+</translation>
+    </message>
+    <message>
+        <source>kindrest history: cannot use &quot;%1&quot; for --days: give a whole number from 1 to %2
+</source>
+        <translation>kindrest history: nie można użyć &quot;%1&quot; dla --days: podaj liczbę całkowitą od 1 do %2
+</translation>
+    </message>
+    <message>
+        <source>kindrest history: --days needs a whole number from 1 to %1
+</source>
+        <translation>kindrest history: --days wymaga liczby całkowitej od 1 do %1
 </translation>
     </message>
 </context>

@@ -257,8 +257,10 @@ Options:
 
 DURATION: 30m, 1h, 1h30m or 90 (minutes), at most a year.
 
-Exit codes: 0 done; 2 usage error; 3 Kindrest is not running in this session;
-4 the running Kindrest refused (for one, postpone with no reminder showing).
+Exit codes: 0 done; 1 the output could not be written; 2 usage error;
+3 Kindrest is not running in this session; 4 the running Kindrest refused
+(for one, postpone with no reminder showing); 5 Kindrest runs but does not
+answer; 6 the session bus does not answer.
 </source>
         <translation>
 Opções:
@@ -268,10 +270,16 @@ Opções:
 
 DURATION: 30m, 1h, 1h30m ou 90 (minutos), no máximo um ano.
 
-Códigos de saída: 0 feito; 2 erro de uso; 3 o Kindrest não está em execução
-nesta sessão; 4 o Kindrest em execução recusou (por exemplo, adiar sem
-nenhum lembrete na tela).
+Códigos de saída: 0 feito; 1 não foi possível escrever a saída; 2 erro
+de uso; 3 o Kindrest não está em execução nesta sessão; 4 o Kindrest em
+execução recusou (por exemplo, adiar sem nenhum lembrete na tela); 5 o
+Kindrest está em execução mas não responde; 6 o barramento da sessão não
+responde.
 </translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opção desconhecida &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -279,6 +287,10 @@ nenhum lembrete na tela).
     <message>
         <source>Try &apos;kindrest --help&apos;.</source>
         <translation>Tente 'kindrest --help'.</translation>
+    </message>
+    <message>
+        <source>cannot write the output: %1</source>
+        <translation>não é possível escrever a saída: %1</translation>
     </message>
 </context>
 <context>
@@ -369,6 +381,18 @@ nenhum lembrete na tela).
     <message>
         <source>Kindrest is not running in this session</source>
         <translation>O Kindrest não está em execução nesta sessão</translation>
+    </message>
+    <message>
+        <source>Kindrest runs in this session but does not answer</source>
+        <translation>O Kindrest está em execução nesta sessão mas não responde</translation>
+    </message>
+    <message>
+        <source>the session bus does not answer</source>
+        <translation>o barramento da sessão não responde</translation>
+    </message>
+    <message>
+        <source>warning: another user&apos;s program holds Kindrest&apos;s name on this session bus; it is not asked</source>
+        <translation>aviso: o programa de outro usuário detém o nome do Kindrest neste barramento da sessão; ele não é consultado</translation>
     </message>
 </context>
 <context>
@@ -471,6 +495,18 @@ nenhum lembrete na tela).
         <source>kindrest history: cannot write the output: %1
 </source>
         <translation>kindrest history: não é possível gravar a saída: %1
+</translation>
+    </message>
+    <message>
+        <source>kindrest history: cannot use &quot;%1&quot; for --days: give a whole number from 1 to %2
+</source>
+        <translation>kindrest history: não é possível usar &quot;%1&quot; em --days: informe um número inteiro de 1 a %2
+</translation>
+    </message>
+    <message>
+        <source>kindrest history: --days needs a whole number from 1 to %1
+</source>
+        <translation>kindrest history: --days precisa de um número inteiro de 1 a %1
 </translation>
     </message>
 </context>

@@ -259,8 +259,10 @@ Options:
 
 DURATION: 30m, 1h, 1h30m or 90 (minutes), at most a year.
 
-Exit codes: 0 done; 2 usage error; 3 Kindrest is not running in this session;
-4 the running Kindrest refused (for one, postpone with no reminder showing).
+Exit codes: 0 done; 1 the output could not be written; 2 usage error;
+3 Kindrest is not running in this session; 4 the running Kindrest refused
+(for one, postpone with no reminder showing); 5 Kindrest runs but does not
+answer; 6 the session bus does not answer.
 </source>
         <translation>
 Параметры:
@@ -270,10 +272,15 @@ Exit codes: 0 done; 2 usage error; 3 Kindrest is not running in this session;
 
 DURATION: 30m, 1h, 1h30m или 90 (минут), не больше года.
 
-Коды возврата: 0 — выполнено; 2 — ошибка в вызове; 3 — Kindrest не запущен
-в этом сеансе; 4 — запущенный Kindrest отказал (например, postpone,
-когда напоминание не показано).
+Коды возврата: 0 — выполнено; 1 — не удалось записать вывод; 2 — ошибка
+в вызове; 3 — Kindrest не запущен в этом сеансе; 4 — запущенный Kindrest
+отказал (например, postpone, когда напоминание не показано); 5 — Kindrest
+запущен, но не отвечает; 6 — сеансовая шина не отвечает.
 </translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>неизвестный параметр &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -281,6 +288,10 @@ DURATION: 30m, 1h, 1h30m или 90 (минут), не больше года.
     <message>
         <source>Try &apos;kindrest --help&apos;.</source>
         <translation>Справка: «kindrest --help».</translation>
+    </message>
+    <message>
+        <source>cannot write the output: %1</source>
+        <translation>не удаётся записать вывод: %1</translation>
     </message>
 </context>
 <context>
@@ -371,6 +382,18 @@ DURATION: 30m, 1h, 1h30m или 90 (минут), не больше года.
     <message>
         <source>Kindrest is not running in this session</source>
         <translation>Kindrest не запущен в этом сеансе</translation>
+    </message>
+    <message>
+        <source>Kindrest runs in this session but does not answer</source>
+        <translation>Kindrest запущен в этом сеансе, но не отвечает</translation>
+    </message>
+    <message>
+        <source>the session bus does not answer</source>
+        <translation>сеансовая шина не отвечает</translation>
+    </message>
+    <message>
+        <source>warning: another user&apos;s program holds Kindrest&apos;s name on this session bus; it is not asked</source>
+        <translation>предупреждение: программа другого пользователя заняла имя Kindrest на этой сеансовой шине; к ней не обращаемся</translation>
     </message>
 </context>
 <context>
@@ -473,6 +496,18 @@ DURATION: 30m, 1h, 1h30m или 90 (минут), не больше года.
         <source>kindrest history: cannot write the output: %1
 </source>
         <translation>kindrest history: не удалось вывести данные: %1
+</translation>
+    </message>
+    <message>
+        <source>kindrest history: cannot use &quot;%1&quot; for --days: give a whole number from 1 to %2
+</source>
+        <translation>kindrest history: «%1» не подходит для --days: укажите целое число от 1 до %2
+</translation>
+    </message>
+    <message>
+        <source>kindrest history: --days needs a whole number from 1 to %1
+</source>
+        <translation>kindrest history: для --days нужно целое число от 1 до %1
 </translation>
     </message>
 </context>

@@ -259,8 +259,10 @@ Options:
 
 DURATION: 30m, 1h, 1h30m or 90 (minutes), at most a year.
 
-Exit codes: 0 done; 2 usage error; 3 Kindrest is not running in this session;
-4 the running Kindrest refused (for one, postpone with no reminder showing).
+Exit codes: 0 done; 1 the output could not be written; 2 usage error;
+3 Kindrest is not running in this session; 4 the running Kindrest refused
+(for one, postpone with no reminder showing); 5 Kindrest runs but does not
+answer; 6 the session bus does not answer.
 </source>
         <translation>
 Параметри:
@@ -270,10 +272,15 @@ Exit codes: 0 done; 2 usage error; 3 Kindrest is not running in this session;
 
 DURATION: 30m, 1h, 1h30m або 90 (хвилин), не більше року.
 
-Коди повернення: 0 — виконано; 2 — помилка виклику; 3 — Kindrest не запущено
-в цьому сеансі; 4 — запущений Kindrest відмовив (наприклад, postpone,
-коли нагадування не показано).
+Коди повернення: 0 — виконано; 1 — не вдалося записати вивід; 2 — помилка
+виклику; 3 — Kindrest не запущено в цьому сеансі; 4 — запущений Kindrest
+відмовив (наприклад, postpone, коли нагадування не показано); 5 — Kindrest
+запущено, але він не відповідає; 6 — сеансова шина не відповідає.
 </translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>невідомий параметр &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -281,6 +288,10 @@ DURATION: 30m, 1h, 1h30m або 90 (хвилин), не більше року.
     <message>
         <source>Try &apos;kindrest --help&apos;.</source>
         <translation>Довідка: «kindrest --help».</translation>
+    </message>
+    <message>
+        <source>cannot write the output: %1</source>
+        <translation>не вдається записати вивід: %1</translation>
     </message>
 </context>
 <context>
@@ -371,6 +382,18 @@ DURATION: 30m, 1h, 1h30m або 90 (хвилин), не більше року.
     <message>
         <source>Kindrest is not running in this session</source>
         <translation>Kindrest не запущено в цьому сеансі</translation>
+    </message>
+    <message>
+        <source>Kindrest runs in this session but does not answer</source>
+        <translation>Kindrest запущено в цьому сеансі, але він не відповідає</translation>
+    </message>
+    <message>
+        <source>the session bus does not answer</source>
+        <translation>сеансова шина не відповідає</translation>
+    </message>
+    <message>
+        <source>warning: another user&apos;s program holds Kindrest&apos;s name on this session bus; it is not asked</source>
+        <translation>попередження: програма іншого користувача зайняла ім’я Kindrest на цій сеансовій шині; до неї не звертаємося</translation>
     </message>
 </context>
 <context>
@@ -473,6 +496,18 @@ DURATION: 30m, 1h, 1h30m або 90 (хвилин), не більше року.
         <source>kindrest history: cannot write the output: %1
 </source>
         <translation>kindrest history: не вдалося вивести дані: %1
+</translation>
+    </message>
+    <message>
+        <source>kindrest history: cannot use &quot;%1&quot; for --days: give a whole number from 1 to %2
+</source>
+        <translation>kindrest history: «%1» не підходить для --days: вкажіть ціле число від 1 до %2
+</translation>
+    </message>
+    <message>
+        <source>kindrest history: --days needs a whole number from 1 to %1
+</source>
+        <translation>kindrest history: для --days потрібне ціле число від 1 до %1
 </translation>
     </message>
 </context>

@@ -257,8 +257,10 @@ Options:
 
 DURATION: 30m, 1h, 1h30m or 90 (minutes), at most a year.
 
-Exit codes: 0 done; 2 usage error; 3 Kindrest is not running in this session;
-4 the running Kindrest refused (for one, postpone with no reminder showing).
+Exit codes: 0 done; 1 the output could not be written; 2 usage error;
+3 Kindrest is not running in this session; 4 the running Kindrest refused
+(for one, postpone with no reminder showing); 5 Kindrest runs but does not
+answer; 6 the session bus does not answer.
 </source>
         <translation>
 选项：
@@ -268,9 +270,14 @@ Exit codes: 0 done; 2 usage error; 3 Kindrest is not running in this session;
 
 DURATION：30m, 1h, 1h30m 或 90（分钟），最长一年。
 
-退出码：0 成功；2 用法错误；3 Kindrest 未在此会话中运行；
-4 正在运行的 Kindrest 拒绝执行（例如没有显示提醒时执行 postpone）。
+退出码：0 成功；1 无法写入输出；2 用法错误；3 Kindrest 未在此会话中运行；
+4 正在运行的 Kindrest 拒绝执行（例如没有显示提醒时执行 postpone）；
+5 Kindrest 正在运行但没有响应；6 会话总线没有响应。
 </translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>未知选项 &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -278,6 +285,10 @@ DURATION：30m, 1h, 1h30m 或 90（分钟），最长一年。
     <message>
         <source>Try &apos;kindrest --help&apos;.</source>
         <translation>请尝试 'kindrest --help'。</translation>
+    </message>
+    <message>
+        <source>cannot write the output: %1</source>
+        <translation>无法写入输出：%1</translation>
     </message>
 </context>
 <context>
@@ -368,6 +379,18 @@ DURATION：30m, 1h, 1h30m 或 90（分钟），最长一年。
     <message>
         <source>Kindrest is not running in this session</source>
         <translation>Kindrest 未在此会话中运行</translation>
+    </message>
+    <message>
+        <source>Kindrest runs in this session but does not answer</source>
+        <translation>Kindrest 正在此会话中运行，但没有响应</translation>
+    </message>
+    <message>
+        <source>the session bus does not answer</source>
+        <translation>会话总线没有响应</translation>
+    </message>
+    <message>
+        <source>warning: another user&apos;s program holds Kindrest&apos;s name on this session bus; it is not asked</source>
+        <translation>警告：此会话总线上 Kindrest 的名称被另一个用户的程序占用；不会向它发出请求</translation>
     </message>
 </context>
 <context>
@@ -470,6 +493,18 @@ DURATION：30m, 1h, 1h30m 或 90（分钟），最长一年。
         <source>kindrest history: cannot write the output: %1
 </source>
         <translation>kindrest history: 无法写入输出：%1
+</translation>
+    </message>
+    <message>
+        <source>kindrest history: cannot use &quot;%1&quot; for --days: give a whole number from 1 to %2
+</source>
+        <translation>kindrest history：--days 不能使用“%1”：请给出 1 到 %2 之间的整数
+</translation>
+    </message>
+    <message>
+        <source>kindrest history: --days needs a whole number from 1 to %1
+</source>
+        <translation>kindrest history：--days 需要 1 到 %1 之间的整数
 </translation>
     </message>
 </context>

@@ -2,8 +2,9 @@
 
 #include "core/control/Duration.h"
 
-#include <QCommandLineParser>
 #include <QCoreApplication>
+
+#include <utility>
 
 namespace
 {
@@ -70,51 +71,123 @@ const std::vector<ControlCommandRow>& ControlCommandTable()
     return table;
 }
 
+namespace
+{
+// Options of the toolkit that take the next argument as their value: a
+// value is no command even when it reads like one.
+bool TakesToolkitValue(const QString& argument)
+{
+    static const QStringList names{QStringLiteral("platform"),
+                                   QStringLiteral("platformpluginpath"),
+                                   QStringLiteral("platformtheme"),
+                                   QStringLiteral("plugin"),
+                                   QStringLiteral("qwindowgeometry"),
+                                   QStringLiteral("geometry"),
+                                   QStringLiteral("qwindowicon"),
+                                   QStringLiteral("icon"),
+                                   QStringLiteral("qwindowtitle"),
+                                   QStringLiteral("title"),
+                                   QStringLiteral("session"),
+                                   QStringLiteral("display"),
+                                   QStringLiteral("name"),
+                                   QStringLiteral("style"),
+                                   QStringLiteral("stylesheet"),
+                                   QStringLiteral("qmljsdebugger")};
+    return argument.startsWith(QLatin1Char('-')) && !argument.startsWith(QStringLiteral("--")) &&
+           names.contains(argument.mid(1));
+}
+
+// An option's name without its dashes: "--json" and "-json" alike.
+QString OptionName(const QString& argument)
+{
+    return argument.mid(argument.startsWith(QStringLiteral("--")) ? 2 : 1);
+}
+
+// The options that only a command has.
+bool IsCommandOption(const QString& argument)
+{
+    if (!argument.startsWith(QLatin1Char('-')) || argument == QStringLiteral("--"))
+        return false;
+    const QString name = OptionName(argument);
+    return kHelpNames.contains(name) || kVersionNames.contains(name) ||
+           name == QLatin1String("json") || name == QLatin1String("watch");
+}
+} // namespace
+
 bool IsControlCommandLine(const QStringList& arguments)
 {
     if (arguments.isEmpty())
         return false;
-    const QString& first = arguments.front();
-    if (!first.startsWith(QLatin1Char('-')))
+    // A first word is a command, or a mistyped one.
+    if (!arguments.front().startsWith(QLatin1Char('-')))
         return true;
-    for (const QString& name : kHelpNames + kVersionNames)
-        if (first == QLatin1Char('-') + name || first == QStringLiteral("--") + name)
+    // Any other start ignores its options (a menu entry's, the toolkit's);
+    // but a command of ours after them is still a command, and is told what
+    // is wrong with its line rather than starting the program.
+    for (int i = 0; i < arguments.size(); ++i)
+    {
+        const QString& argument = arguments.at(i);
+        if (TakesToolkitValue(argument))
+            ++i;
+        else if (IsCommandOption(argument) || FindCommand(argument) != nullptr)
             return true;
+    }
     return false;
 }
 
 bool ParseControlCommand(const QStringList& arguments, ControlCommand* command, std::string* error)
 {
-    // Such a command's options are its own business.
-    if (const ControlCommandRow* row =
-            arguments.isEmpty() ? nullptr : FindCommand(arguments.front());
-        row != nullptr && row->readsOwnArguments)
+    ControlCommand parsed;
+    bool help = false;
+    bool version = false;
+    QStringList words;
+    bool optionsEnded = false;
+    for (int i = 0; i < arguments.size(); ++i)
     {
-        ControlCommand parsed;
-        parsed.action = row->action;
-        parsed.ownArguments = arguments.mid(1);
-        *command = parsed;
-        return true;
+        const QString& argument = arguments.at(i);
+        if (!optionsEnded && argument == QLatin1String("--"))
+        {
+            optionsEnded = true;
+            continue;
+        }
+        if (!optionsEnded && argument.size() > 1 && argument.startsWith(QLatin1Char('-')))
+        {
+            const QString name = OptionName(argument);
+            if (kHelpNames.contains(name))
+                help = true;
+            else if (kVersionNames.contains(name))
+                version = true;
+            else if (name == QLatin1String("json"))
+                parsed.json = true;
+            else if (name == QLatin1String("watch"))
+                parsed.watch = true;
+            else
+                return Fail(error, Text::tr("unknown option '%1'").arg(argument));
+            continue;
+        }
+        // Such a command's arguments are its own business.
+        if (const ControlCommandRow* row = words.isEmpty() ? FindCommand(argument) : nullptr;
+            row != nullptr && row->readsOwnArguments && !help && !version)
+        {
+            if (parsed.json || parsed.watch)
+                return Fail(error, Text::tr("'%1' takes no --%2")
+                                       .arg(QLatin1String(row->name),
+                                            parsed.json ? QStringLiteral("json")
+                                                        : QStringLiteral("watch")));
+            ControlCommand own;
+            own.action = row->action;
+            own.ownArguments = arguments.mid(i + 1);
+            *command = own;
+            return true;
+        }
+        words << argument;
     }
 
-    QCommandLineParser parser;
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help(kHelpNames);
-    const QCommandLineOption version(kVersionNames);
-    const QCommandLineOption json(QStringLiteral("json"));
-    const QCommandLineOption watch(QStringLiteral("watch"));
-    parser.addOptions({help, version, json, watch});
-    parser.addPositionalArgument(QStringLiteral("command"), QString());
-    // The parser takes the first argument for the program's name.
-    if (!parser.parse(QStringList{QStringLiteral("kindrest")} + arguments))
-        return Fail(error, parser.errorText());
-
-    ControlCommand parsed;
-    QStringList words = parser.positionalArguments();
-    if (parser.isSet(help) || parser.isSet(version))
+    if (help || version)
     {
-        parsed.action = parser.isSet(help) ? ControlCommand::Help : ControlCommand::Version;
-        *command = parsed;
+        ControlCommand asked;
+        asked.action = help ? ControlCommand::Help : ControlCommand::Version;
+        *command = asked;
         return true;
     }
     if (words.isEmpty())
@@ -127,12 +200,11 @@ bool ParseControlCommand(const QStringList& arguments, ControlCommand* command, 
     parsed.minutes = row->defaultMinutes;
 
     if (!row->takesStatusOptions)
-        for (const QCommandLineOption* option : {&json, &watch})
-            if (parser.isSet(*option))
-                return Fail(error, Text::tr("'%1' takes no --%2")
-                                       .arg(QLatin1String(row->name), option->names().front()));
-    parsed.json = parser.isSet(json);
-    parsed.watch = parser.isSet(watch);
+        for (const auto& [set, name] : {std::pair{parsed.json, QStringLiteral("json")},
+                                        std::pair{parsed.watch, QStringLiteral("watch")}})
+            if (set)
+                return Fail(error,
+                            Text::tr("'%1' takes no --%2").arg(QLatin1String(row->name), name));
 
     // The meeting's end is a word of its own.
     if (row->action == ControlCommand::StartMeeting && !words.isEmpty() &&
@@ -169,16 +241,17 @@ QString ControlHelpText()
             (QLatin1String(row.name) + QLatin1Char(' ') + QLatin1String(row.arguments)).trimmed();
         text += QStringLiteral("  %1\n      %2\n").arg(call, Text::tr(row.summary));
     }
-    text +=
-        Text::tr("\n"
-                 "Options:\n"
-                 "  --in-data-folder  Start in the data folder, so that the log goes there\n"
-                 "  -h, --help        Show this help\n"
-                 "  -v, --version     Show the version\n"
-                 "\n"
-                 "DURATION: 30m, 1h, 1h30m or 90 (minutes), at most a year.\n"
-                 "\n"
-                 "Exit codes: 0 done; 2 usage error; 3 Kindrest is not running in this session;\n"
-                 "4 the running Kindrest refused (for one, postpone with no reminder showing).\n");
+    text += Text::tr("\n"
+                     "Options:\n"
+                     "  --in-data-folder  Start in the data folder, so that the log goes there\n"
+                     "  -h, --help        Show this help\n"
+                     "  -v, --version     Show the version\n"
+                     "\n"
+                     "DURATION: 30m, 1h, 1h30m or 90 (minutes), at most a year.\n"
+                     "\n"
+                     "Exit codes: 0 done; 1 the output could not be written; 2 usage error;\n"
+                     "3 Kindrest is not running in this session; 4 the running Kindrest refused\n"
+                     "(for one, postpone with no reminder showing); 5 Kindrest runs but does not\n"
+                     "answer; 6 the session bus does not answer.\n");
     return text;
 }

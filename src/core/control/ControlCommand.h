@@ -10,9 +10,12 @@
 enum ControlExit
 {
     ControlExit_Done = 0,
-    ControlExit_Usage = 2,      // a bad command line; the message names the argument
-    ControlExit_NotRunning = 3, // no running copy answers in this session
-    ControlExit_Refused = 4,    // the running copy said no, with its reason
+    ControlExit_Failed = 1,          // the output could not be written
+    ControlExit_Usage = 2,           // a bad command line; the message names the argument
+    ControlExit_NotRunning = 3,      // no copy of this user runs in this session
+    ControlExit_Refused = 4,         // the running copy said no, with its reason
+    ControlExit_NotAnswering = 5,    // a copy runs but gave no answer in time
+    ControlExit_BusNotAnswering = 6, // the session bus itself gave no answer in time
 };
 
 // One command on the program's command line, as parsed.

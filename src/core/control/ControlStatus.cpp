@@ -29,11 +29,25 @@ template <typename T> void Take(const QVariantMap& properties, const QString& na
         *value = it->value<T>();
 }
 
-// A JSON string with its quotes, whatever the text holds.
+// Characters a terminal takes as orders, or that turn the line's direction.
+bool IsControl(char32_t c)
+{
+    return QChar::category(c) == QChar::Other_Control || c == 0x2028 || c == 0x2029 ||
+           (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
+// A JSON string with its quotes, whatever the text holds; no control
+// character left unescaped.
 QString JsonString(const QString& text)
 {
     const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
-    return QString::fromUtf8(array.mid(1, array.size() - 2));
+    const QString json = QString::fromUtf8(array.mid(1, array.size() - 2));
+    QString escaped;
+    for (const QChar c : json)
+        escaped += IsControl(c.unicode())
+                       ? QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'))
+                       : QString(c);
+    return escaped;
 }
 } // namespace
 
@@ -113,7 +127,7 @@ QString StatusSentence(const ControlStatus& status)
     if (state == QLatin1String("natural-break"))
         return Text::tr("On a break away from the computer");
     // A state of a newer copy: its name says enough.
-    return state;
+    return PlainText(state);
 }
 
 QString StatusJson(const ControlStatus& status)
@@ -134,4 +148,45 @@ QString NotRunningSentence()
 QString NotRunningJson()
 {
     return QStringLiteral("{\"state\":\"not-running\"}");
+}
+
+QString NotAnsweringSentence()
+{
+    return Text::tr("Kindrest runs in this session but does not answer");
+}
+
+QString NotAnsweringJson()
+{
+    return QStringLiteral("{\"state\":\"not-answering\"}");
+}
+
+QString BusNotAnsweringSentence()
+{
+    return Text::tr("the session bus does not answer");
+}
+
+QString BusNotAnsweringJson()
+{
+    return QStringLiteral("{\"state\":\"bus-not-answering\"}");
+}
+
+QString OtherUserOwnerWarning()
+{
+    return Text::tr("warning: another user's program holds Kindrest's name on this session bus; "
+                    "it is not asked");
+}
+
+QString PlainText(const QString& text)
+{
+    QString plain;
+    for (const char32_t c : text.toUcs4())
+    {
+        if (!IsControl(c))
+            plain += QString::fromUcs4(&c, 1);
+        else if (c < 0x100)
+            plain += QStringLiteral("\\x%1").arg(uint(c), 2, 16, QLatin1Char('0'));
+        else
+            plain += QStringLiteral("\\u%1").arg(uint(c), 4, 16, QLatin1Char('0'));
+    }
+    return plain;
 }

@@ -45,3 +45,16 @@ QString StatusJson(const ControlStatus& status);
 // The line of both kinds when no copy runs.
 QString NotRunningSentence();
 QString NotRunningJson();
+// ... when a copy has the name but lets a call lie (stopped, or busy).
+QString NotAnsweringSentence();
+QString NotAnsweringJson();
+// ... when the session bus itself does not answer.
+QString BusNotAnsweringSentence();
+QString BusNotAnsweringJson();
+// Said when another user's program holds the name: it is not trusted.
+QString OtherUserOwnerWarning();
+
+// Text from another program made safe for a terminal: every control
+// character (escape sequences, line ends, direction marks) written as \xHH
+// or \uHHHH.
+QString PlainText(const QString& text);

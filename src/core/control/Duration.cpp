@@ -20,13 +20,22 @@ bool Fail(std::string* error, const QString& text, const char* why)
 
 bool ParseDuration(const QString& text, int* minutes, std::string* error)
 {
-    static const QRegularExpression form(QStringLiteral("^(?:(\\d+)h)?(?:(\\d+)m)?$|^(\\d+)$"));
+    // Anchored at the very end: "$" would also take a line's end before it.
+    static const QRegularExpression form(
+        QStringLiteral("\\A(?:(?:(\\d+)h)?(?:(\\d+)m)?|(\\d+))\\z"));
     const QRegularExpressionMatch match = form.match(text);
     if (text.isEmpty() || !match.hasMatch())
         return Fail(error, text,
                     QT_TRANSLATE_NOOP("Duration", "use 30m, 1h, 1h30m or 90 (minutes)"));
-    const QString hours = match.captured(1);
-    const QString mins = match.hasCaptured(3) ? match.captured(3) : match.captured(2);
+    // Leading zeros add nothing to a number, nor to its count of digits.
+    const auto significant = [](QString digits)
+    {
+        while (digits.size() > 1 && digits.front() == QLatin1Char('0'))
+            digits.remove(0, 1);
+        return digits;
+    };
+    const QString hours = significant(match.captured(1));
+    const QString mins = significant(match.hasCaptured(3) ? match.captured(3) : match.captured(2));
     if (hours.size() > kMaxDigits || mins.size() > kMaxDigits)
         return Fail(error, text, QT_TRANSLATE_NOOP("Duration", "longer than a year"));
     const qint64 total = 60LL * hours.toLongLong() + mins.toLongLong();

@@ -40,9 +40,10 @@ struct Text
     Q_DECLARE_TR_FUNCTIONS(HistoryCommand)
 };
 
-void Print(std::FILE* file, const QString& text)
+void Print(std::FILE* file, HistoryTextEncoder encode, const QString& text)
 {
-    std::fputs(text.toLocal8Bit().constData(), file);
+    const QByteArray bytes = encode != nullptr ? encode(text) : text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), file);
 }
 
 // Each column as wide as its heading in the language shown, and at least the
@@ -79,7 +80,8 @@ bool ReadDays(const char* text, int& days)
     return true;
 }
 
-void PrintRow(std::FILE* out, bool csv, const std::vector<int>& widths, const HistoryDay& d)
+void PrintRow(std::FILE* out, HistoryTextEncoder encode, bool csv, const std::vector<int>& widths,
+              const HistoryDay& d)
 {
     const QString values[kColumns] = {
         d.date.toString(Qt::ISODate),
@@ -94,7 +96,7 @@ void PrintRow(std::FILE* out, bool csv, const std::vector<int>& widths, const Hi
     QStringList cells;
     for (int i = 0; i < kColumns; ++i)
         cells << (csv ? values[i] : Cell(values[i], widths[static_cast<std::size_t>(i)]));
-    Print(out, cells.join(csv ? QLatin1Char(',') : QLatin1Char(' ')) + QLatin1Char('\n'));
+    Print(out, encode, cells.join(csv ? QLatin1Char(',') : QLatin1Char(' ')) + QLatin1Char('\n'));
 }
 } // namespace
 
@@ -117,7 +119,8 @@ int TerminalColumns(const QString& text)
     return columns;
 }
 
-int HistoryCommand(const QStringList& arguments, std::FILE* out, std::FILE* err, const QDate& today)
+int HistoryCommand(const QStringList& arguments, std::FILE* out, std::FILE* err, const QDate& today,
+                   HistoryTextEncoder encode)
 {
     int days = kDefaultDays;
     bool csv = false;
@@ -133,13 +136,33 @@ int HistoryCommand(const QStringList& arguments, std::FILE* out, std::FILE* err,
             ;
         else
         {
-            Print(err, Text::tr("kindrest history: cannot use \"%1\"\n").arg(arguments[i]));
-            Print(err, Text::tr("Usage: kindrest history [--days N] [--csv]\n"
-                                "  --days N  the last N days, today included (1 to %1; %2 when "
-                                "not given)\n"
-                                "  --csv     comma-separated, with a header line\n")
-                           .arg(HistoryStore::kKeepDays)
-                           .arg(kDefaultDays));
+            // A bad count of days says what was given and what is taken.
+            if (arg == "--days" && i + 1 < arguments.size())
+                Print(err, encode,
+                      Text::tr("kindrest history: cannot use \"%1\" for --days: give a "
+                               "whole number from 1 to %2\n")
+                          .arg(arguments[i + 1])
+                          .arg(HistoryStore::kKeepDays));
+            else if (arg.startsWith("--days="))
+                Print(err, encode,
+                      Text::tr("kindrest history: cannot use \"%1\" for --days: give a "
+                               "whole number from 1 to %2\n")
+                          .arg(arguments[i].mid(7))
+                          .arg(HistoryStore::kKeepDays));
+            else if (arg == "--days")
+                Print(err, encode,
+                      Text::tr("kindrest history: --days needs a whole number from 1 to %1\n")
+                          .arg(HistoryStore::kKeepDays));
+            else
+                Print(err, encode,
+                      Text::tr("kindrest history: cannot use \"%1\"\n").arg(arguments[i]));
+            Print(err, encode,
+                  Text::tr("Usage: kindrest history [--days N] [--csv]\n"
+                           "  --days N  the last N days, today included (1 to %1; %2 when "
+                           "not given)\n"
+                           "  --csv     comma-separated, with a header line\n")
+                      .arg(HistoryStore::kKeepDays)
+                      .arg(kDefaultDays));
             return 2;
         }
     }
@@ -152,9 +175,10 @@ int HistoryCommand(const QStringList& arguments, std::FILE* out, std::FILE* err,
     {
         if (!store.ReadDays(from, today, recorded, &error))
         {
-            Print(err, Text::tr("kindrest history: cannot read %1: %2\n")
-                           .arg(QString::fromLocal8Bit(store.Path().c_str()),
-                                QString::fromLocal8Bit(error.c_str())));
+            Print(err, encode,
+                  Text::tr("kindrest history: cannot read %1: %2\n")
+                      .arg(QString::fromLocal8Bit(store.Path().c_str()),
+                           QString::fromLocal8Bit(error.c_str())));
             return 1;
         }
     }
@@ -163,14 +187,16 @@ int HistoryCommand(const QStringList& arguments, std::FILE* out, std::FILE* err,
         const QFileInfo file(QString::fromLocal8Bit(store.Path().c_str()));
         if (file.exists() || file.isSymLink())
         {
-            Print(err, Text::tr("kindrest history: cannot read %1: %2\n")
-                           .arg(QString::fromLocal8Bit(store.Path().c_str()),
-                                QString::fromLocal8Bit(error.c_str())));
+            Print(err, encode,
+                  Text::tr("kindrest history: cannot read %1: %2\n")
+                      .arg(QString::fromLocal8Bit(store.Path().c_str()),
+                           QString::fromLocal8Bit(error.c_str())));
             return 1;
         }
         // Nothing recorded yet: the days are there, with nothing in them.
-        Print(err, Text::tr("kindrest history: no history in %1 yet\n")
-                       .arg(QString::fromLocal8Bit(store.Path().c_str())));
+        Print(err, encode,
+              Text::tr("kindrest history: no history in %1 yet\n")
+                  .arg(QString::fromLocal8Bit(store.Path().c_str())));
     }
 
     const std::vector<int> widths = ColumnWidths();
@@ -184,14 +210,15 @@ int HistoryCommand(const QStringList& arguments, std::FILE* out, std::FILE* err,
         for (int i = 0; i < kColumns; ++i)
             headings << Cell(Text::tr(kTableColumns[i].heading),
                              widths[static_cast<std::size_t>(i)]);
-        Print(out, headings.join(QLatin1Char(' ')) + QLatin1Char('\n'));
+        Print(out, encode, headings.join(QLatin1Char(' ')) + QLatin1Char('\n'));
     }
     for (const HistoryDay& day : EveryDay(from, today, recorded))
-        PrintRow(out, csv, widths, day);
+        PrintRow(out, encode, csv, widths, day);
     if (std::fflush(out) != 0 || std::ferror(out))
     {
-        Print(err, Text::tr("kindrest history: cannot write the output: %1\n")
-                       .arg(QString::fromLocal8Bit(std::strerror(errno))));
+        Print(err, encode,
+              Text::tr("kindrest history: cannot write the output: %1\n")
+                  .arg(QString::fromLocal8Bit(std::strerror(errno))));
         return 1;
     }
     return 0;

@@ -4,7 +4,10 @@
 #include "core/control/ControlCommand.h"
 #include "core/control/ControlStatus.h"
 #include "core/history/HistoryCommand.h"
+#include "platform/services/BusNameOwner.h"
 #include "platform/services/SessionBus.h"
+#include "platform/services/SessionBusConnect.h"
+#include "platform/services/TerminalText.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -12,23 +15,40 @@
 #include <QTextStream>
 #include <QTimer>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <poll.h>
 #include <unistd.h>
 
 namespace
 {
 using Reply = platform::BusPeer::Reply;
+using Owner = platform::BusNameOwner;
 
 // The history is read from its file, whether Kindrest runs or not; it
 // prints straight to the process's own outputs.
-int History(const ControlCommand& command, QTextStream& out, QTextStream& err)
+int History(const ControlCommand& command, std::FILE* out, std::FILE* err, QTextStream& outStream,
+            QTextStream& errStream)
 {
-    out.flush();
-    err.flush();
-    const int code = HistoryCommand(command.ownArguments, stdout, stderr, QDate::currentDate());
-    std::fflush(stdout);
-    return code;
+    outStream.flush();
+    errStream.flush();
+    return HistoryCommand(command.ownArguments, out, err, QDate::currentDate(),
+                          platform::EncodeForTerminal);
+}
+
+// The line that stands for the copy when it cannot be asked, and its code.
+struct Absence
+{
+    int code;
+    QString sentence;
+    QString json;
+};
+Absence AbsenceOf(Reply::Status status)
+{
+    if (status == Reply::NotAnswering)
+        return {ControlExit_NotAnswering, NotAnsweringSentence(), NotAnsweringJson()};
+    return {ControlExit_NotRunning, NotRunningSentence(), NotRunningJson()};
 }
 
 // Each command's outcome: its line on stderr and its exit code.
@@ -38,13 +58,47 @@ int Outcome(const Reply& reply, QTextStream& err)
     {
     case Reply::Done: return ControlExit_Done;
     case Reply::NotRunning:
-        err << "kindrest: " << NotRunningSentence() << Qt::endl;
-        return ControlExit_NotRunning;
+    case Reply::NotAnswering:
+    {
+        const Absence absence = AbsenceOf(reply.status);
+        err << "kindrest: " << absence.sentence << Qt::endl;
+        return absence.code;
+    }
     case Reply::Refused:
-        err << "kindrest: " << reply.message << Qt::endl;
+        // The reason comes from another program: plain text only.
+        err << "kindrest: " << PlainText(reply.message) << Qt::endl;
         return ControlExit_Refused;
     }
     return ControlExit_Refused;
+}
+
+// The running copy of this user, at its own connection's name: another
+// user's program that took the name first is not asked anything.
+struct Target
+{
+    QString service; // empty: none to ask
+    bool busAnswers = true;
+};
+
+// The warning comes once for each connection of another user's (a watch
+// reads again at every signal that connection sends).
+Target FindTarget(const QDBusConnection& bus, QTextStream& err, QString* warnedAbout = nullptr)
+{
+    Target target;
+    const Owner owner = platform::FindBusNameOwner(bus, control::kBusService);
+    switch (owner.status)
+    {
+    case Owner::ThisUser: target.service = owner.uniqueName; break;
+    case Owner::NoAnswer: target.busAnswers = false; break;
+    case Owner::OtherUser:
+        if (warnedAbout == nullptr || *warnedAbout != owner.uniqueName)
+            err << "kindrest: " << OtherUserOwnerWarning() << Qt::endl;
+        if (warnedAbout != nullptr)
+            *warnedAbout = owner.uniqueName;
+        break;
+    case Owner::None: break;
+    }
+    return target;
 }
 
 // Follows the running copy: a line at every change of what it shows, and
@@ -52,14 +106,15 @@ int Outcome(const Reply& reply, QTextStream& err)
 class StatusFollower final : public QObject
 {
 public:
-    StatusFollower(const QDBusConnection& bus, bool json, QTextStream& out)
-        : m_peer(bus, control::kBusService, control::kBusPath, control::kBusInterface),
-          m_bJson(json), m_out(out)
+    StatusFollower(const QDBusConnection& bus, bool json, QTextStream& out, QTextStream& err)
+        : m_bus(bus), m_peer(bus, control::kBusService, control::kBusPath, control::kBusInterface),
+          m_bJson(json), m_out(out), m_err(err)
     {
         connect(&m_peer, &platform::BusPeer::propertiesChanged, this,
                 [this](const QVariantMap& changed)
                 {
-                    // After a read that failed while it ran, read all afresh.
+                    // After a read that failed while it ran, read all afresh
+                    // (and see whose the name is first).
                     if (!m_bKnown)
                         return ReadAll();
                     for (auto it = changed.constBegin(); it != changed.constEnd(); ++it)
@@ -67,12 +122,12 @@ public:
                     Print();
                 });
         connect(&m_peer, &platform::BusPeer::ownerChanged, this,
-                [this](bool running) { running ? ReadAll() : NotRunning(); });
+                [this](bool running) { running ? ReadAll() : Absent(Reply::NotRunning); });
         // Without its bus nothing more can come: the session is over.
         connect(&m_peer, &platform::BusPeer::busLost, this,
                 [this]
                 {
-                    NotRunning();
+                    Absent(Reply::NotRunning);
                     QCoreApplication::exit(ControlExit_NotRunning);
                 });
         // Watched before the first read, so that no change falls between.
@@ -104,17 +159,25 @@ private:
 
     void ReadAll()
     {
-        const Reply reply = m_peer.GetAllProperties();
+        m_bKnown = false;
+        const Target target = FindTarget(m_bus, m_err, &m_strWarnedAbout);
+        if (!target.busAnswers)
+            return Line(m_bJson ? BusNotAnsweringJson() : BusNotAnsweringSentence());
+        if (target.service.isEmpty())
+            return Absent(Reply::NotRunning);
+        platform::BusPeer peer(m_bus, target.service, control::kBusPath, control::kBusInterface);
+        const Reply reply = peer.GetAllProperties();
         if (reply.status != Reply::Done)
-            return NotRunning();
+            return Absent(reply.status);
         m_properties = reply.value.toMap();
         m_bKnown = true;
         Print();
     }
-    void NotRunning()
+    void Absent(Reply::Status status)
     {
         m_bKnown = false;
-        Line(m_bJson ? NotRunningJson() : NotRunningSentence());
+        const Absence absence = AbsenceOf(status);
+        Line(m_bJson ? absence.json : absence.sentence);
     }
     void Print()
     {
@@ -133,61 +196,96 @@ private:
             QCoreApplication::exit(ControlExit_Done);
     }
 
+    QDBusConnection m_bus;
     platform::BusPeer m_peer;
     bool m_bJson;
     QTextStream& m_out;
+    QTextStream& m_err;
     QVariantMap m_properties;
     bool m_bKnown = false;
     QString m_strLast;
+    QString m_strWarnedAbout;
     QTimer m_readerCheck;
 };
 
-int Status(const ControlCommand& command, const QDBusConnection& bus, QTextStream& out,
-           QTextStream& err)
+// The session bus did not answer: a line of its own, and its code.
+int BusNotAnswering(bool json, QTextStream& out, QTextStream& err)
 {
+    if (json)
+        out << BusNotAnsweringJson() << Qt::endl;
+    err << "kindrest: " << BusNotAnsweringSentence() << Qt::endl;
+    return ControlExit_BusNotAnswering;
+}
+
+int Status(const ControlCommand& command, QTextStream& out, QTextStream& err)
+{
+    QDBusConnection bus{QString()};
+    switch (platform::ConnectSessionBus(platform::kBusCallTimeoutMs, &bus))
+    {
+    case platform::BusReach::Connected: break;
+    case platform::BusReach::NoAnswer: return BusNotAnswering(command.json, out, err);
+    case platform::BusReach::NoBus:
+        // Panel scripts read a state even then.
+        if (command.json || command.watch)
+            out << (command.json ? NotRunningJson() : NotRunningSentence()) << Qt::endl;
+        return Outcome(Reply{}, err);
+    }
     if (command.watch)
     {
-        if (!bus.isConnected())
-        {
-            out << (command.json ? NotRunningJson() : NotRunningSentence()) << Qt::endl;
-            return Outcome(Reply{}, err);
-        }
-        StatusFollower follower(bus, command.json, out);
+        StatusFollower follower(bus, command.json, out, err);
         if (follower.Ended())
             return ControlExit_Done;
         return QCoreApplication::exec();
     }
-    platform::BusPeer peer(bus, control::kBusService, control::kBusPath, control::kBusInterface);
-    const Reply reply = peer.GetAllProperties();
+    const Target target = FindTarget(bus, err);
+    if (!target.busAnswers)
+        return BusNotAnswering(command.json, out, err);
+    Reply reply;
+    if (!target.service.isEmpty())
+    {
+        platform::BusPeer peer(bus, target.service, control::kBusPath, control::kBusInterface);
+        reply = peer.GetAllProperties();
+    }
     if (reply.status == Reply::Done)
     {
         const ControlStatus status = StatusFromProperties(reply.value.toMap());
         out << (command.json ? StatusJson(status) : StatusSentence(status)) << Qt::endl;
     }
-    else if (reply.status == Reply::NotRunning && command.json)
+    else if (reply.status != Reply::Refused && command.json)
     {
         // Panel scripts read a state even then.
-        out << NotRunningJson() << Qt::endl;
+        out << AbsenceOf(reply.status).json << Qt::endl;
     }
     return Outcome(reply, err);
 }
 
-int Call(const QDBusConnection& bus, const QString& method, const QVariantList& arguments,
-         QTextStream& err)
+int Call(const QString& method, const QVariantList& arguments, QTextStream& out, QTextStream& err)
 {
-    platform::BusPeer peer(bus, control::kBusService, control::kBusPath, control::kBusInterface);
+    QDBusConnection bus{QString()};
+    switch (platform::ConnectSessionBus(platform::kBusCallTimeoutMs, &bus))
+    {
+    case platform::BusReach::Connected: break;
+    case platform::BusReach::NoAnswer: return BusNotAnswering(false, out, err);
+    case platform::BusReach::NoBus: return Outcome(Reply{}, err);
+    }
+    const Target target = FindTarget(bus, err);
+    if (!target.busAnswers)
+        return BusNotAnswering(false, out, err);
+    if (target.service.isEmpty())
+        return Outcome(Reply{}, err);
+    platform::BusPeer peer(bus, target.service, control::kBusPath, control::kBusInterface);
     return Outcome(peer.Call(method, arguments), err);
 }
-} // namespace
 
-int RunControlCommand(const QStringList& arguments, const QDBusConnection& bus, QTextStream& out,
-                      QTextStream& err)
+int Run(const QStringList& arguments, std::FILE* outFile, std::FILE* errFile, QTextStream& out,
+        QTextStream& err)
 {
     ControlCommand command;
     std::string error;
     if (!ParseControlCommand(arguments, &command, &error))
     {
-        err << "kindrest: " << QString::fromStdString(error) << Qt::endl
+        // The message repeats what was typed: plain text only.
+        err << "kindrest: " << PlainText(QString::fromStdString(error)) << Qt::endl
             << QCoreApplication::translate("ControlCommands", "Try 'kindrest --help'.") << Qt::endl;
         return ControlExit_Usage;
     }
@@ -199,16 +297,40 @@ int RunControlCommand(const QStringList& arguments, const QDBusConnection& bus, 
     case ControlCommand::Version:
         out << "kindrest " << KINDREST_VERSION << Qt::endl;
         return ControlExit_Done;
-    case ControlCommand::Status: return Status(command, bus, out, err);
-    case ControlCommand::BreakNow: return Call(bus, QStringLiteral("TakeBreakNow"), {}, err);
-    case ControlCommand::Pause: return Call(bus, QStringLiteral("Pause"), {minutes}, err);
-    case ControlCommand::Resume: return Call(bus, QStringLiteral("Resume"), {}, err);
-    case ControlCommand::Postpone: return Call(bus, QStringLiteral("Postpone"), {minutes}, err);
-    case ControlCommand::Quit: return Call(bus, QStringLiteral("Quit"), {}, err);
+    case ControlCommand::Status: return Status(command, out, err);
+    case ControlCommand::BreakNow: return Call(QStringLiteral("TakeBreakNow"), {}, out, err);
+    case ControlCommand::Pause: return Call(QStringLiteral("Pause"), {minutes}, out, err);
+    case ControlCommand::Resume: return Call(QStringLiteral("Resume"), {}, out, err);
+    case ControlCommand::Postpone: return Call(QStringLiteral("Postpone"), {minutes}, out, err);
+    case ControlCommand::Quit: return Call(QStringLiteral("Quit"), {}, out, err);
     case ControlCommand::StartMeeting:
-        return Call(bus, QStringLiteral("StartMeeting"), {minutes}, err);
-    case ControlCommand::EndMeeting: return Call(bus, QStringLiteral("EndMeeting"), {}, err);
-    case ControlCommand::History: return History(command, out, err);
+        return Call(QStringLiteral("StartMeeting"), {minutes}, out, err);
+    case ControlCommand::EndMeeting: return Call(QStringLiteral("EndMeeting"), {}, out, err);
+    case ControlCommand::History: return History(command, outFile, errFile, out, err);
     }
     return ControlExit_Usage;
+}
+} // namespace
+
+int RunControlCommand(const QStringList& arguments, std::FILE* outFile, std::FILE* errFile)
+{
+    platform::TerminalOutput outDevice(outFile);
+    platform::TerminalOutput errDevice(errFile);
+    QTextStream out(&outDevice);
+    QTextStream err(&errDevice);
+    int code = Run(arguments, outFile, errFile, out, err);
+    out.flush();
+    // A reader that went has read all it wanted (a watch piped into a bar);
+    // any other failed write is an error, as a full disk.
+    if (outDevice.WriteError() != 0 && outDevice.WriteError() != EPIPE)
+    {
+        err << "kindrest: "
+            << QCoreApplication::translate("ControlCommands", "cannot write the output: %1")
+                   .arg(QString::fromLocal8Bit(std::strerror(outDevice.WriteError())))
+            << Qt::endl;
+        if (code == ControlExit_Done)
+            code = ControlExit_Failed;
+    }
+    err.flush();
+    return code;
 }

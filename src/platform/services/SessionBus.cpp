@@ -31,6 +31,19 @@ bool MeansNotRunning(QDBusError::ErrorType type)
     default: return false;
     }
 }
+
+// What an error reply to a call means for the caller.
+BusPeer::Reply::Status StatusOf(QDBusError::ErrorType type)
+{
+    switch (type)
+    {
+    // The owner took the call and let it lie (stopped, or busy).
+    case QDBusError::NoReply:
+    case QDBusError::Timeout:
+    case QDBusError::TimedOut: return BusPeer::Reply::NotAnswering;
+    default: return MeansNotRunning(type) ? BusPeer::Reply::NotRunning : BusPeer::Reply::Refused;
+    }
+}
 } // namespace
 
 NameOwning OwnBusName(const QDBusConnection& bus, const QString& name)
@@ -92,7 +105,7 @@ BusPeer::Reply BusPeer::Call(const QString& method, const QVariantList& argument
     }
     const QDBusError error(reply);
     result.message = error.message().isEmpty() ? error.name() : error.message();
-    result.status = MeansNotRunning(error.type()) ? Reply::NotRunning : Reply::Refused;
+    result.status = StatusOf(error.type());
     return result;
 }
 

@@ -38,8 +38,9 @@ public:
         enum Status
         {
             Done,
-            NotRunning, // no owner, no bus, or no answer in time
-            Refused,    // an error reply: message says why
+            NotRunning,   // no owner, or no bus
+            Refused,      // an error reply: message says why
+            NotAnswering, // the name has an owner, which gave no answer in time
         } status = NotRunning;
         QString message;
         QVariant value;

@@ -1,0 +1,98 @@
+#include "platform/services/TerminalText.h"
+
+#include <cerrno>
+#include <cstring>
+
+#if !defined(_WIN32)
+#include <clocale>
+#include <iconv.h>
+#include <langinfo.h>
+#endif
+
+namespace platform
+{
+namespace
+{
+QByteArray& NotedCharacterSet()
+{
+    static QByteArray codeset;
+    return codeset;
+}
+} // namespace
+
+void NoteTerminalCharacterSet()
+{
+#if !defined(_WIN32)
+    std::setlocale(LC_CTYPE, "");
+    NotedCharacterSet() = nl_langinfo(CODESET);
+#endif
+}
+
+QByteArray EncodeForTerminal(const QString& text)
+{
+#if defined(_WIN32)
+    return text.toLocal8Bit();
+#else
+    const char* codeset = NotedCharacterSet().isEmpty() ? nl_langinfo(CODESET)
+                                                        : NotedCharacterSet().constData();
+    QByteArray utf8 = text.toUtf8();
+    // The C locale names no set (its ASCII is the C library's default):
+    // taken for UTF-8, as the toolkit takes it.
+    if (codeset == nullptr || std::strcmp(codeset, "UTF-8") == 0 ||
+        std::strcmp(codeset, "ANSI_X3.4-1968") == 0)
+        return utf8;
+    const iconv_t converter = iconv_open((QByteArray(codeset) + "//TRANSLIT").constData(), "UTF-8");
+    if (converter == reinterpret_cast<iconv_t>(-1))
+        return utf8;
+    QByteArray encoded;
+    char* in = utf8.data();
+    std::size_t inLeft = static_cast<std::size_t>(utf8.size());
+    char buffer[256];
+    while (inLeft > 0)
+    {
+        char* out = buffer;
+        std::size_t outLeft = sizeof buffer;
+        const std::size_t converted = iconv(converter, &in, &inLeft, &out, &outLeft);
+        encoded.append(buffer, static_cast<qsizetype>(sizeof buffer - outLeft));
+        if (converted != static_cast<std::size_t>(-1) || errno == E2BIG)
+            continue;
+        // A letter the set has no form for: a question mark, and on past its
+        // bytes.
+        encoded.append('?');
+        do
+        {
+            ++in;
+            --inLeft;
+        } while (inLeft > 0 && (static_cast<unsigned char>(*in) & 0xC0) == 0x80);
+    }
+    char* out = buffer;
+    std::size_t outLeft = sizeof buffer;
+    iconv(converter, nullptr, nullptr, &out, &outLeft);
+    encoded.append(buffer, static_cast<qsizetype>(sizeof buffer - outLeft));
+    iconv_close(converter);
+    return encoded;
+#endif
+}
+
+TerminalOutput::TerminalOutput(std::FILE* file) : m_pFile(file)
+{
+    open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+}
+
+qint64 TerminalOutput::writeData(const char* data, qint64 size)
+{
+    if (m_nError != 0)
+        return -1;
+    const QByteArray bytes = EncodeForTerminal(QString::fromUtf8(data, size));
+    errno = 0;
+    if (std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), m_pFile) !=
+            static_cast<std::size_t>(bytes.size()) ||
+        std::fflush(m_pFile) != 0)
+    {
+        m_nError = errno != 0 ? errno : EIO;
+        return -1;
+    }
+    return size;
+}
+
+} // namespace platform
