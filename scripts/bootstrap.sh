@@ -46,6 +46,7 @@ PACKAGES="
   qt6-tools-dev
   qt6-translations-l10n
   fonts-noto-cjk
+  libfontconfig-dev
 "
 if [ "${1:-}" = fuzz ]; then
   PACKAGES="$PACKAGES clang libclang-rt-14-dev"

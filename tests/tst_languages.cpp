@@ -23,6 +23,8 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
+#include <fontconfig/fontconfig.h>
+
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -76,6 +78,34 @@ DrawnForm ReadForm(const QString& path)
         }
     }
     return form;
+}
+
+// The font a desktop in that language writes in: the family fontconfig
+// takes for the application's font there. A Japanese desktop draws even
+// Latin letters in a Japanese font, whose letters and lines are larger than
+// those the build machine's locale draws Japanese with.
+QFont DesktopFont(QFont font, const QString& language)
+{
+    // Fontconfig names languages "zh-cn"; the pseudo-language is English.
+    const QString lang = language.toLower().replace(QLatin1Char('_'), QLatin1Char('-'));
+    const QByteArray name = (font.family() + QLatin1String(":lang=") +
+                             (lang.startsWith(QLatin1String("en")) ? QStringLiteral("en") : lang))
+                                .toUtf8();
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(name.constData()));
+    if (pattern == nullptr)
+        return font;
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    if (FcPattern* match = FcFontMatch(nullptr, pattern, &result))
+    {
+        FcChar8* family = nullptr;
+        if (FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch)
+            font.setFamily(QString::fromUtf8(reinterpret_cast<const char*>(family)));
+        FcPatternDestroy(match);
+    }
+    FcPatternDestroy(pattern);
+    return font;
 }
 
 // What the user sees of a window: controls showing, with texts.
@@ -195,10 +225,12 @@ private:
     std::unique_ptr<testfiles::ProcessObjects> m_process;
     std::unique_ptr<KindrestPropSheet> m_sheet;
     std::unique_ptr<QTranslator> m_translator;
+    QFont m_font; // the application's, as the platform gave it
 };
 
 void TestLanguages::init()
 {
+    m_font = QApplication::font();
     m_process = std::make_unique<testfiles::ProcessObjects>();
     platform::SetSystemTrayAvailableOverride(true);
     HealthSetting* s = m_process->config.GetHealthSetting();
@@ -214,11 +246,14 @@ void TestLanguages::cleanup()
         QCoreApplication::removeTranslator(m_translator.get());
     m_translator.reset();
     QLocale::setDefault(QLocale::system());
+    QApplication::setFont(m_font);
     m_process.reset();
 }
 
 void TestLanguages::Use(const QString& language)
 {
+    // Measured as that language's desktop shows it.
+    QApplication::setFont(DesktopFont(m_font, language));
     if (language == QLatin1String("en"))
         return;
     m_translator = std::make_unique<QTranslator>();

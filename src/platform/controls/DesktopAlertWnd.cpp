@@ -77,9 +77,14 @@ bool DesktopAlertWnd::Create(DesktopAlertOwner* owner, const DesktopAlertInfo& i
     m_pLink->setVisible(!info.m_strURL.isEmpty());
     setWindowOpacity(m_nTransparency / 255.0);
 
-    // As wide as drawn, wider where the link's text needs it; the text wraps.
-    setFixedWidth(std::max(kWidth, layout()->minimumSize().width()));
-    adjustSize();
+    // As wide as drawn, wider where the link's text needs it; the text wraps
+    // at that width and the alert is as high as it then needs (adjustSize
+    // would take the height for the width of the size hint, where a text in
+    // a wider font wraps into fewer lines than it shows in).
+    const int alertWidth = std::max(kWidth, layout()->minimumSize().width());
+    setFixedWidth(alertWidth);
+    resize(alertWidth, layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(alertWidth)
+                                                     : layout()->totalSizeHint().height());
     move(Placement(GetReminderWorkArea(m_bFollowPointer), size(), pos));
 
     if (m_animation == Slide)
