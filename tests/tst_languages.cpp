@@ -14,6 +14,7 @@
 
 #include "TestFiles.h"
 
+#include <QAbstractButton>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -211,6 +212,7 @@ private slots:
     void englishKeepsTheDrawnForms_data();
     void englishKeepsTheDrawnForms();
     void shorterTextGivesTheRoomBack();
+    void aboutPageLeavesNoTextInEnglish();
     void terminalColumns_data();
     void terminalColumns();
     void historyTableLinesUp_data();
@@ -523,6 +525,41 @@ void TestLanguages::shorterTextGivesTheRoomBack()
     platform::FitFormToText(about);
     QCOMPARE(label->geometry(), drawn);
     QCOMPARE(about->minimumSize(), size);
+}
+
+// In the pseudo-language every text taken from a catalogue has accented
+// letters: one without them never went through one.
+void TestLanguages::aboutPageLeavesNoTextInEnglish()
+{
+    Use(QStringLiteral("en_XA"));
+    CKindrestAboutDlg about(true);
+    about.EnsureInitialized();
+    const auto check = [](const QString& what, const QString& text)
+    {
+        const bool ascii =
+            std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+        QVERIFY2(!ascii, qPrintable(QStringLiteral("%1 is not translated: %2").arg(what, text)));
+    };
+    check(QStringLiteral("the title"), about.windowTitle());
+    // The version, the address and the web page are no texts of ours.
+    const QStringList fixed{QStringLiteral("labelVersion"), QStringLiteral("linkMail"),
+                            QStringLiteral("linkWeb")};
+    int texts = 0;
+    for (QWidget* w : Shown(&about))
+    {
+        QString text;
+        if (const auto* label = qobject_cast<QLabel*>(w))
+            text = label->text();
+        else if (const auto* button = qobject_cast<QAbstractButton*>(w))
+            text = button->text();
+        else if (const auto* box = qobject_cast<QGroupBox*>(w))
+            text = box->title();
+        if (text.isEmpty() || fixed.contains(w->objectName()))
+            continue;
+        check(Name(w), text);
+        ++texts;
+    }
+    QVERIFY(texts > 0);
 }
 
 void TestLanguages::terminalColumns_data()
