@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -85,7 +87,9 @@ bool DesktopAlertWnd::Create(DesktopAlertOwner* owner, const DesktopAlertInfo& i
     setFixedWidth(alertWidth);
     resize(alertWidth, layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(alertWidth)
                                                      : layout()->totalSizeHint().height());
-    move(Placement(GetReminderWorkArea(m_bFollowPointer), size(), pos));
+    QScreen* screen = GetReminderScreen(m_bFollowPointer);
+    move(Placement(GetWorkAreaOf(screen), size(), pos));
+    WatchScreen(screen);
 
     if (m_animation == Slide)
     {
@@ -94,6 +98,10 @@ bool DesktopAlertWnd::Create(DesktopAlertOwner* owner, const DesktopAlertInfo& i
         m_animationTimer.start(m_nAnimationSpeed);
     }
     show();
+    // Dragged to another monitor, it keeps to that one's work area.
+    if (windowHandle() != nullptr)
+        connect(windowHandle(), &QWindow::screenChanged, this, &DesktopAlertWnd::WatchScreen,
+                Qt::UniqueConnection);
     if (m_nAutoCloseTime > 0)
         m_autoClose.start(m_nAutoCloseTime);
     return true;
@@ -108,6 +116,21 @@ QPoint DesktopAlertWnd::Placement(const QRect& workArea, const QSize& size, QPoi
     // Right and bottom first, so an alert larger than the area keeps its top-left visible.
     return {std::max(std::min(requested.x(), maxX), workArea.left()),
             std::max(std::min(requested.y(), maxY), workArea.top())};
+}
+
+void DesktopAlertWnd::WatchScreen(QScreen* screen)
+{
+    disconnect(m_screenWatch);
+    if (screen == nullptr)
+        return;
+    // A panel that came, went or moved: into the corner of what is left, or
+    // as near where it was as the area allows.
+    m_screenWatch = connect(screen, &QScreen::availableGeometryChanged, this,
+                            [this, screen]
+                            {
+                                if (isVisible())
+                                    move(Placement(GetWorkAreaOf(screen), size(), m_ptLastPos));
+                            });
 }
 
 void DesktopAlertWnd::keyPressEvent(QKeyEvent* event)
