@@ -404,6 +404,25 @@ void TestLanguages::formGrowth_data()
     QTest::newRow("diagonal neighbours stay apart")
         << std::vector<FormItem>{{QRect(0, 0, 100, 20), {200, 40}, false}, {corner, {}, false}}
         << std::vector<QRect>{QRect(0, 0, 200, 40), corner.translated(0, 20)} << QSize(260, 80);
+    // Touching is no overlap: a control whose left edge is another's right
+    // edge stands right of it, and one that meets it only at a corner
+    // stands neither right of nor below it.
+    const QRect grows(10, 10, 100, 20);
+    const QRect touching(110, 10, 50, 20);
+    const QRect atCorner(110, 30, 50, 20);
+    QTest::newRow("touching on the right moves along, without a gap added")
+        << std::vector<FormItem>{{grows, {130, 15}, false}, {touching, {}, false}}
+        << std::vector<QRect>{grows.adjusted(0, 0, 30, 0), touching.translated(30, 0)}
+        << QSize(260, 80);
+    QTest::newRow("touching on the right stays when the other grows down")
+        << std::vector<FormItem>{{grows, {90, 30}, false}, {touching, {}, false}}
+        << std::vector<QRect>{grows.adjusted(0, 0, 0, 10), touching} << QSize(260, 80);
+    QTest::newRow("touching at a corner stays when the other grows across")
+        << std::vector<FormItem>{{grows, {130, 15}, false}, {atCorner, {}, false}}
+        << std::vector<QRect>{grows.adjusted(0, 0, 30, 0), atCorner} << QSize(260, 80);
+    QTest::newRow("touching at a corner stays when the other grows down")
+        << std::vector<FormItem>{{grows, {90, 30}, false}, {atCorner, {}, false}}
+        << std::vector<QRect>{grows.adjusted(0, 0, 0, 10), atCorner} << QSize(260, 80);
 }
 
 void TestLanguages::formGrowth()
