@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QTemporaryFile>
 #include <QTextLayout>
 #include <QTranslator>
@@ -212,6 +213,7 @@ private slots:
     void englishKeepsTheDrawnForms_data();
     void englishKeepsTheDrawnForms();
     void shorterTextGivesTheRoomBack();
+    void hiddenControlClaimsNoRoom();
     void aboutPageLeavesNoTextInEnglish();
     void terminalColumns_data();
     void terminalColumns();
@@ -544,6 +546,28 @@ void TestLanguages::shorterTextGivesTheRoomBack()
     platform::FitFormToText(about);
     QCOMPARE(label->geometry(), drawn);
     QCOMPARE(about->minimumSize(), size);
+}
+
+// The about page inside the main window hides its OK button: however long
+// its text, the page and its other controls stay as drawn.
+void TestLanguages::hiddenControlClaimsNoRoom()
+{
+    m_sheet = std::make_unique<KindrestPropSheet>();
+    QVERIFY(m_sheet->Create());
+    QVERIFY(m_sheet->SetActivePage(3));
+    platform::PropertyPage* about = m_sheet->GetPage(3);
+    auto* ok = about->findChild<QPushButton*>(QStringLiteral("buttonOK"));
+    QVERIFY(ok != nullptr);
+    QVERIFY(ok->isHidden());
+    std::map<QWidget*, QRect> drawn;
+    for (QWidget* w : about->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        drawn[w] = w->geometry();
+    const QSize size = about->minimumSize();
+    ok->setText(QString(200, QLatin1Char('W')));
+    platform::FitFormToText(about);
+    QCOMPARE(about->minimumSize(), size);
+    for (const auto& [w, rect] : drawn)
+        QVERIFY2(w->geometry() == rect, qPrintable(Name(w) + QLatin1String(" moved")));
 }
 
 // In the pseudo-language every text taken from a catalogue has accented
