@@ -1,3 +1,4 @@
+#include "core/control/ControlStatus.h"
 #include "core/history/HistoryCommand.h"
 #include "core/settings/ConfigManager.h"
 #include "core/support/UiLanguage.h"
@@ -206,6 +207,8 @@ private slots:
     void languageFromTheLocale_data();
     void languageFromTheLocale();
     void everyLanguageIsShipped();
+    void datesInTheLanguageOfTheTexts_data();
+    void datesInTheLanguageOfTheTexts();
     void formGrowth_data();
     void formGrowth();
     void formsFitTheirTexts_data();
@@ -344,6 +347,53 @@ void TestLanguages::everyLanguageIsShipped()
     }
     QCOMPARE(QCoreApplication::translate("TrayControl", "E&xit"), QStringLiteral("E&xit"));
     QCOMPARE(InstallTranslations(QCoreApplication::instance(), {"sv_SE"}), QString());
+}
+
+void TestLanguages::datesInTheLanguageOfTheTexts_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("pausedUntil"); // the pause's end, %1 its day and time
+    QTest::addColumn<QStringList>("days");    // short day names from Monday
+    QTest::newRow("German") << "de_DE"
+                            << "Angehalten bis %1"
+                            << QStringList{"Mo.", "Di.", "Mi.", "Do.", "Fr.", "Sa.", "So."};
+    QTest::newRow("French") << "fr_FR"
+                            << "Rappels suspendus jusqu'à %1"
+                            << QStringList{"lun.", "mar.", "mer.", "jeu.", "ven.", "sam.", "dim."};
+    QTest::newRow("Japanese") << "ja_JP"
+                              << "%1 まで一時停止中"
+                              << QStringList{"月", "火", "水", "木", "金", "土", "日"};
+}
+
+// Texts in another language than the system's (English, or C as here): the
+// day names around them are in the texts' language, in the pause's end on
+// another day as in the Statistics week.
+void TestLanguages::datesInTheLanguageOfTheTexts()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, pausedUntil);
+    QFETCH(QStringList, days);
+    QLocale::setDefault(QLocale::c());
+    auto removeTranslators = qScopeGuard(
+        []
+        {
+            for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>())
+            {
+                QCoreApplication::removeTranslator(t);
+                delete t;
+            }
+        });
+    QVERIFY(!InstallTranslations(QCoreApplication::instance(), {language}).isEmpty());
+
+    const QDateTime until(QDate::currentDate().addDays(2), QTime(15, 30));
+    ControlStatus status;
+    status.state = QStringLiteral("paused");
+    status.pausedUntil = until.toSecsSinceEpoch();
+    const QString day = days[until.date().dayOfWeek() - 1];
+    QCOMPARE(StatusSentence(status), pausedUntil.arg(day + QLatin1String(" 15:30")));
+    // The week's bars are named as the chart names them.
+    for (int weekday = 1; weekday <= 7; ++weekday)
+        QCOMPARE(QLocale().dayName(weekday, QLocale::ShortFormat), days[weekday - 1]);
 }
 
 void TestLanguages::formGrowth_data()
