@@ -50,6 +50,7 @@ PACKAGES="
   fonts-noto-cjk
   groff-base
   locales
+  libfontconfig-dev
 "
 if [ "${1:-}" = fuzz ]; then
   PACKAGES="$PACKAGES clang libclang-rt-14-dev"

@@ -1,3 +1,4 @@
+#include "core/control/ControlStatus.h"
 #include "core/history/HistoryCommand.h"
 #include "core/settings/ConfigManager.h"
 #include "core/support/UiLanguage.h"
@@ -14,14 +15,18 @@
 
 #include "TestFiles.h"
 
+#include <QAbstractButton>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QTemporaryFile>
 #include <QTextLayout>
 #include <QTranslator>
 #include <QXmlStreamReader>
 #include <QtTest>
+
+#include <fontconfig/fontconfig.h>
 
 #include <cstdio>
 #include <map>
@@ -76,6 +81,34 @@ DrawnForm ReadForm(const QString& path)
         }
     }
     return form;
+}
+
+// The font a desktop in that language writes in: the family fontconfig
+// takes for the application's font there. A Japanese desktop draws even
+// Latin letters in a Japanese font, whose letters and lines are larger than
+// those the build machine's locale draws Japanese with.
+QFont DesktopFont(QFont font, const QString& language)
+{
+    // Fontconfig names languages "zh-cn"; the pseudo-language is English.
+    const QString lang = language.toLower().replace(QLatin1Char('_'), QLatin1Char('-'));
+    const QByteArray name = (font.family() + QLatin1String(":lang=") +
+                             (lang.startsWith(QLatin1String("en")) ? QStringLiteral("en") : lang))
+                                .toUtf8();
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(name.constData()));
+    if (pattern == nullptr)
+        return font;
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    if (FcPattern* match = FcFontMatch(nullptr, pattern, &result))
+    {
+        FcChar8* family = nullptr;
+        if (FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch)
+            font.setFamily(QString::fromUtf8(reinterpret_cast<const char*>(family)));
+        FcPatternDestroy(match);
+    }
+    FcPatternDestroy(pattern);
+    return font;
 }
 
 // What the user sees of a window: controls showing, with texts.
@@ -174,6 +207,8 @@ private slots:
     void languageFromTheLocale_data();
     void languageFromTheLocale();
     void everyLanguageIsShipped();
+    void datesInTheLanguageOfTheTexts_data();
+    void datesInTheLanguageOfTheTexts();
     void formGrowth_data();
     void formGrowth();
     void formsFitTheirTexts_data();
@@ -181,6 +216,8 @@ private slots:
     void englishKeepsTheDrawnForms_data();
     void englishKeepsTheDrawnForms();
     void shorterTextGivesTheRoomBack();
+    void hiddenControlClaimsNoRoom();
+    void aboutPageLeavesNoTextInEnglish();
     void terminalColumns_data();
     void terminalColumns();
     void historyTableLinesUp_data();
@@ -195,10 +232,12 @@ private:
     std::unique_ptr<testfiles::ProcessObjects> m_process;
     std::unique_ptr<KindrestPropSheet> m_sheet;
     std::unique_ptr<QTranslator> m_translator;
+    QFont m_font; // the application's, as the platform gave it
 };
 
 void TestLanguages::init()
 {
+    m_font = QApplication::font();
     m_process = std::make_unique<testfiles::ProcessObjects>();
     platform::SetSystemTrayAvailableOverride(true);
     HealthSetting* s = m_process->config.GetHealthSetting();
@@ -214,11 +253,14 @@ void TestLanguages::cleanup()
         QCoreApplication::removeTranslator(m_translator.get());
     m_translator.reset();
     QLocale::setDefault(QLocale::system());
+    QApplication::setFont(m_font);
     m_process.reset();
 }
 
 void TestLanguages::Use(const QString& language)
 {
+    // Measured as that language's desktop shows it.
+    QApplication::setFont(DesktopFont(m_font, language));
     if (language == QLatin1String("en"))
         return;
     m_translator = std::make_unique<QTranslator>();
@@ -307,6 +349,53 @@ void TestLanguages::everyLanguageIsShipped()
     QCOMPARE(InstallTranslations(QCoreApplication::instance(), {"sv_SE"}), QString());
 }
 
+void TestLanguages::datesInTheLanguageOfTheTexts_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("pausedUntil"); // the pause's end, %1 its day and time
+    QTest::addColumn<QStringList>("days");    // short day names from Monday
+    QTest::newRow("German") << "de_DE"
+                            << "Angehalten bis %1"
+                            << QStringList{"Mo.", "Di.", "Mi.", "Do.", "Fr.", "Sa.", "So."};
+    QTest::newRow("French") << "fr_FR"
+                            << "Rappels suspendus jusqu'à %1"
+                            << QStringList{"lun.", "mar.", "mer.", "jeu.", "ven.", "sam.", "dim."};
+    QTest::newRow("Japanese") << "ja_JP"
+                              << "%1 まで一時停止中"
+                              << QStringList{"月", "火", "水", "木", "金", "土", "日"};
+}
+
+// Texts in another language than the system's (English, or C as here): the
+// day names around them are in the texts' language, in the pause's end on
+// another day as in the Statistics week.
+void TestLanguages::datesInTheLanguageOfTheTexts()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, pausedUntil);
+    QFETCH(QStringList, days);
+    QLocale::setDefault(QLocale::c());
+    auto removeTranslators = qScopeGuard(
+        []
+        {
+            for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>())
+            {
+                QCoreApplication::removeTranslator(t);
+                delete t;
+            }
+        });
+    QVERIFY(!InstallTranslations(QCoreApplication::instance(), {language}).isEmpty());
+
+    const QDateTime until(QDate::currentDate().addDays(2), QTime(15, 30));
+    ControlStatus status;
+    status.state = QStringLiteral("paused");
+    status.pausedUntil = until.toSecsSinceEpoch();
+    const QString day = days[until.date().dayOfWeek() - 1];
+    QCOMPARE(StatusSentence(status), pausedUntil.arg(day + QLatin1String(" 15:30")));
+    // The week's bars are named as the chart names them.
+    for (int weekday = 1; weekday <= 7; ++weekday)
+        QCOMPARE(QLocale().dayName(weekday, QLocale::ShortFormat), days[weekday - 1]);
+}
+
 void TestLanguages::formGrowth_data()
 {
     QTest::addColumn<std::vector<FormItem>>("items");
@@ -367,6 +456,25 @@ void TestLanguages::formGrowth_data()
     QTest::newRow("diagonal neighbours stay apart")
         << std::vector<FormItem>{{QRect(0, 0, 100, 20), {200, 40}, false}, {corner, {}, false}}
         << std::vector<QRect>{QRect(0, 0, 200, 40), corner.translated(0, 20)} << QSize(260, 80);
+    // Touching is no overlap: a control whose left edge is another's right
+    // edge stands right of it, and one that meets it only at a corner
+    // stands neither right of nor below it.
+    const QRect grows(10, 10, 100, 20);
+    const QRect touching(110, 10, 50, 20);
+    const QRect atCorner(110, 30, 50, 20);
+    QTest::newRow("touching on the right moves along, without a gap added")
+        << std::vector<FormItem>{{grows, {130, 15}, false}, {touching, {}, false}}
+        << std::vector<QRect>{grows.adjusted(0, 0, 30, 0), touching.translated(30, 0)}
+        << QSize(260, 80);
+    QTest::newRow("touching on the right stays when the other grows down")
+        << std::vector<FormItem>{{grows, {90, 30}, false}, {touching, {}, false}}
+        << std::vector<QRect>{grows.adjusted(0, 0, 0, 10), touching} << QSize(260, 80);
+    QTest::newRow("touching at a corner stays when the other grows across")
+        << std::vector<FormItem>{{grows, {130, 15}, false}, {atCorner, {}, false}}
+        << std::vector<QRect>{grows.adjusted(0, 0, 30, 0), atCorner} << QSize(260, 80);
+    QTest::newRow("touching at a corner stays when the other grows down")
+        << std::vector<FormItem>{{grows, {90, 30}, false}, {atCorner, {}, false}}
+        << std::vector<QRect>{grows.adjusted(0, 0, 0, 10), atCorner} << QSize(260, 80);
 }
 
 void TestLanguages::formGrowth()
@@ -488,6 +596,63 @@ void TestLanguages::shorterTextGivesTheRoomBack()
     platform::FitFormToText(about);
     QCOMPARE(label->geometry(), drawn);
     QCOMPARE(about->minimumSize(), size);
+}
+
+// The about page inside the main window hides its OK button: however long
+// its text, the page and its other controls stay as drawn.
+void TestLanguages::hiddenControlClaimsNoRoom()
+{
+    m_sheet = std::make_unique<KindrestPropSheet>();
+    QVERIFY(m_sheet->Create());
+    QVERIFY(m_sheet->SetActivePage(3));
+    platform::PropertyPage* about = m_sheet->GetPage(3);
+    auto* ok = about->findChild<QPushButton*>(QStringLiteral("buttonOK"));
+    QVERIFY(ok != nullptr);
+    QVERIFY(ok->isHidden());
+    std::map<QWidget*, QRect> drawn;
+    for (QWidget* w : about->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        drawn[w] = w->geometry();
+    const QSize size = about->minimumSize();
+    ok->setText(QString(200, QLatin1Char('W')));
+    platform::FitFormToText(about);
+    QCOMPARE(about->minimumSize(), size);
+    for (const auto& [w, rect] : drawn)
+        QVERIFY2(w->geometry() == rect, qPrintable(Name(w) + QLatin1String(" moved")));
+}
+
+// In the pseudo-language every text taken from a catalogue has accented
+// letters: one without them never went through one.
+void TestLanguages::aboutPageLeavesNoTextInEnglish()
+{
+    Use(QStringLiteral("en_XA"));
+    CKindrestAboutDlg about(true);
+    about.EnsureInitialized();
+    const auto check = [](const QString& what, const QString& text)
+    {
+        const bool ascii =
+            std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+        QVERIFY2(!ascii, qPrintable(QStringLiteral("%1 is not translated: %2").arg(what, text)));
+    };
+    check(QStringLiteral("the title"), about.windowTitle());
+    // The version, the address and the web page are no texts of ours.
+    const QStringList fixed{QStringLiteral("labelVersion"), QStringLiteral("linkMail"),
+                            QStringLiteral("linkWeb")};
+    int texts = 0;
+    for (QWidget* w : Shown(&about))
+    {
+        QString text;
+        if (const auto* label = qobject_cast<QLabel*>(w))
+            text = label->text();
+        else if (const auto* button = qobject_cast<QAbstractButton*>(w))
+            text = button->text();
+        else if (const auto* box = qobject_cast<QGroupBox*>(w))
+            text = box->title();
+        if (text.isEmpty() || fixed.contains(w->objectName()))
+            continue;
+        check(Name(w), text);
+        ++texts;
+    }
+    QVERIFY(texts > 0);
 }
 
 void TestLanguages::terminalColumns_data()

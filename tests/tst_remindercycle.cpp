@@ -3,7 +3,10 @@
 #include "core/cycle/ReminderCycle.h"
 #include "core/cycle/WorkingHours.h"
 
+#include <QTimeZone>
 #include <QtTest>
+
+#include <ctime>
 
 namespace
 {
@@ -110,6 +113,8 @@ private slots:
     void meetingAndTimeOffTellTheirEnd();
     void workingHours_data();
     void workingHours();
+    void workingHoursAcrossClockChanges_data();
+    void workingHoursAcrossClockChanges();
 };
 
 void TestReminderCycle::defaultCycle_data()
@@ -794,6 +799,110 @@ void TestReminderCycle::workingHours()
     hours.on = false; // the rule off: always working time
     QVERIFY(hours.Contains(time));
     QVERIFY(!hours.NextStart(time).isValid());
+}
+
+void TestReminderCycle::workingHoursAcrossClockChanges_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<int>("days"); // bits from Monday
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("at");        // the zone's wall clock
+    QTest::addColumn<QString>("nextStart"); // the moment, in universal time
+    QTest::addColumn<QString>("shown");     // the zone's wall clock at that moment
+
+    const int all = WorkingHours::kAllDays;
+    // Berlin springs from 02:00 to 03:00 on 2027-03-28 and falls back from
+    // 03:00 to 02:00 on 2027-10-31.
+    QTest::newRow("start in the skipped hour: the first moment after it")
+        << QByteArray("Europe/Berlin") << all << "02:30"
+        << "18:00"
+        << "2027-03-27T20:00"
+        << "2027-03-28T01:00:00Z"
+        << "2027-03-28 03:00";
+    QTest::newRow("start at the skipped hour's beginning")
+        << QByteArray("Europe/Berlin") << all << "02:00"
+        << "18:00"
+        << "2027-03-27T20:00"
+        << "2027-03-28T01:00:00Z"
+        << "2027-03-28 03:00";
+    QTest::newRow("start just after the skipped hour")
+        << QByteArray("Europe/Berlin") << all << "03:00"
+        << "18:00"
+        << "2027-03-27T20:00"
+        << "2027-03-28T01:00:00Z"
+        << "2027-03-28 03:00";
+    QTest::newRow("the day after the change: the start as set")
+        << QByteArray("Europe/Berlin") << all << "02:30"
+        << "18:00"
+        << "2027-03-28T19:00"
+        << "2027-03-29T00:30:00Z"
+        << "2027-03-29 02:30";
+    QTest::newRow("start in the hour that comes twice: its first time")
+        << QByteArray("Europe/Berlin") << all << "02:30"
+        << "18:00"
+        << "2027-10-30T20:00"
+        << "2027-10-31T00:30:00Z"
+        << "2027-10-31 02:30";
+    QTest::newRow("New York springs forward too")
+        << QByteArray("America/New_York") << all << "02:15"
+        << "18:00"
+        << "2027-03-13T20:00"
+        << "2027-03-14T07:00:00Z"
+        << "2027-03-14 03:00";
+    // Sao Paulo's clock went from 00:00 to 01:00 on Sunday 2018-11-04.
+    QTest::newRow("a day whose midnight was skipped")
+        << QByteArray("America/Sao_Paulo") << 0x40 << "00:00"
+        << "00:00"
+        << "2018-11-03T12:00"
+        << "2018-11-04T03:00:00Z"
+        << "2018-11-04 01:00";
+}
+
+// The same in a named zone and in the local time of a process set to it.
+void TestReminderCycle::workingHoursAcrossClockChanges()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(int, days);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, at);
+    QFETCH(QString, nextStart);
+    QFETCH(QString, shown);
+
+    const QTime fromTime = QTime::fromString(from, QStringLiteral("HH:mm"));
+    const QTime toTime = QTime::fromString(to, QStringLiteral("HH:mm"));
+    const WorkingHours hours{true, days, fromTime.hour() * 60 + fromTime.minute(),
+                             toTime.hour() * 60 + toTime.minute()};
+    const QDateTime wall = QDateTime::fromString(at, Qt::ISODate);
+    const QDateTime expected = QDateTime::fromString(nextStart, Qt::ISODate);
+    QVERIFY(wall.isValid() && expected.isValid());
+    const auto check = [&](const QDateTime& time)
+    {
+        QVERIFY(!hours.Contains(time));
+        const QDateTime start = hours.NextStart(time);
+        QCOMPARE(start.toSecsSinceEpoch(), expected.toSecsSinceEpoch());
+        QCOMPARE(start.toString(QStringLiteral("yyyy-MM-dd HH:mm")), shown);
+        QVERIFY(hours.Contains(start));
+        QVERIFY(!hours.Contains(start.addSecs(-1)));
+    };
+
+    const QTimeZone named(zone);
+    QVERIFY(named.isValid());
+    check(QDateTime(wall.date(), wall.time(), named));
+    if (QTest::currentTestFailed())
+        return;
+
+    const QByteArray before = qgetenv("TZ");
+    const bool hadZone = qEnvironmentVariableIsSet("TZ");
+    qputenv("TZ", zone);
+    tzset();
+    check(QDateTime(wall.date(), wall.time(), Qt::LocalTime));
+    if (hadZone)
+        qputenv("TZ", before);
+    else
+        qunsetenv("TZ");
+    tzset();
 }
 
 QTEST_GUILESS_MAIN(TestReminderCycle)

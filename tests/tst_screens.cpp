@@ -13,11 +13,13 @@
 #include "gui/settings/KRMainSettingDlg.h"
 #include "platform/controls/DesktopAlertWnd.h"
 #include "platform/services/SystemTray.h"
+#include "platform/services/WorkArea.h"
 
 #include "TestFiles.h"
 
 #include <QApplication>
 #include <QCursor>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QtTest>
 
@@ -44,6 +46,8 @@ private slots:
     void remindersGoWhereThePointerIs();
     void pageOpensItsWindowsByTheRule_data();
     void pageOpensItsWindowsByTheRule();
+    void alertKeepsToTheWorkAreaOfItsScreen_data();
+    void alertKeepsToTheWorkAreaOfItsScreen();
 
 private:
     std::unique_ptr<testfiles::ProcessObjects> m_process;
@@ -150,6 +154,77 @@ void TestScreens::pageOpensItsWindowsByTheRule()
     const CNotifyDesktopAlertWnd* alert = page->GetAlertWindow();
     QVERIFY(alert != nullptr);
     QCOMPARE(alert->geometry().bottomRight(), monitor.bottomRight());
+}
+
+void TestScreens::alertKeepsToTheWorkAreaOfItsScreen_data()
+{
+    QTest::addColumn<QPoint>("pointer");   // the monitor the alert goes to
+    QTest::addColumn<QPoint>("requested"); // where it was asked for
+    QTest::addColumn<int>("changed");      // the screen whose work area changes
+    QTest::addColumn<QRect>("area");       // its work area then
+    QTest::addColumn<QString>("placed");   // where the alert is then
+
+    const QPoint first(100, 100);
+    const QPoint second(1500, 300);
+    const QPoint corner = platform::DesktopAlertWnd::kDefaultPos;
+    // A 24-pixel panel along the bottom, as at log-in when it starts after
+    // the alert.
+    QTest::newRow("a panel comes under it: into the corner above")
+        << first << corner << 0 << kLeft.adjusted(0, 0, 0, -24) << "corner";
+    QTest::newRow("on the second monitor")
+        << second << corner << 1 << kRight.adjusted(0, 0, 0, -24) << "corner";
+    QTest::newRow("a panel on the right")
+        << first << corner << 0 << kLeft.adjusted(0, 0, -40, 0) << "corner";
+    QTest::newRow("the other monitor's panel leaves it be")
+        << first << corner << 1 << kRight.adjusted(0, 0, 0, -24) << "unmoved";
+    QTest::newRow("a place of its own, clear of the panel: kept")
+        << first << QPoint(300, 200) << 0 << kLeft.adjusted(0, 0, 0, -24) << "kept";
+    QTest::newRow("a place of its own at the bottom: raised just clear")
+        << first << QPoint(300, 790) << 0 << kLeft.adjusted(0, 0, 0, -24) << "raised";
+}
+
+void TestScreens::alertKeepsToTheWorkAreaOfItsScreen()
+{
+    QFETCH(QPoint, pointer);
+    QFETCH(QPoint, requested);
+    QFETCH(int, changed);
+    QFETCH(QRect, area);
+    QFETCH(QString, placed);
+
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    QCOMPARE(screens.size(), 2);
+    auto restore = qScopeGuard(
+        [&]
+        {
+            for (QScreen* screen : screens)
+                platform::SetWorkAreaOverride(screen, std::nullopt);
+        });
+    QCursor::setPos(pointer);
+    Owner owner;
+    platform::DesktopAlertWnd alert;
+    alert.SetFollowPointer(true);
+    QVERIFY(alert.Create(&owner, platform::DesktopAlertInfo{}, requested));
+    const QRect before = alert.geometry();
+
+    platform::SetWorkAreaOverride(screens[changed], area);
+    const QRect now = alert.geometry();
+    QCOMPARE(now.size(), before.size());
+    if (placed == QLatin1String("unmoved"))
+    {
+        QCOMPARE(now, before);
+        return;
+    }
+    QVERIFY(area.contains(now));
+    if (placed == QLatin1String("corner"))
+        QCOMPARE(now.bottomRight(), area.bottomRight());
+    else if (placed == QLatin1String("kept"))
+        QCOMPARE(now.topLeft(), requested);
+    else
+        QCOMPARE(QPoint(now.x(), now.bottom()), QPoint(requested.x(), area.bottom()));
+
+    // Gone again: back where it was.
+    platform::SetWorkAreaOverride(screens[changed], std::nullopt);
+    QCOMPARE(alert.geometry(), before);
 }
 
 int main(int argc, char** argv)

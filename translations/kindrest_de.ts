@@ -148,6 +148,10 @@ Sie gelten, bis Kindrest beendet wird, sind beim nächsten Start aber nicht mehr
 <context>
     <name>CKindrestAboutDlg</name>
     <message>
+        <source>by the Kindrest developers</source>
+        <translation>von den Kindrest-Entwicklern</translation>
+    </message>
+    <message>
         <source>About Kindrest</source>
         <translation>Über Kindrest</translation>
     </message>

@@ -147,6 +147,10 @@ They apply until Kindrest ends, but will not be there at its next start.</source
 <context>
     <name>CKindrestAboutDlg</name>
     <message>
+        <source>by the Kindrest developers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>About Kindrest</source>
         <translation type="unfinished"></translation>
     </message>

@@ -148,6 +148,10 @@ Se aplicarán hasta que se cierre Kindrest, pero no en el próximo inicio.</tran
 <context>
     <name>CKindrestAboutDlg</name>
     <message>
+        <source>by the Kindrest developers</source>
+        <translation>por los desarrolladores de Kindrest</translation>
+    </message>
+    <message>
         <source>About Kindrest</source>
         <translation>Acerca de Kindrest</translation>
     </message>

@@ -148,6 +148,10 @@ Elles restent valables jusqu'à la fermeture de Kindrest, mais seront perdues au
 <context>
     <name>CKindrestAboutDlg</name>
     <message>
+        <source>by the Kindrest developers</source>
+        <translation>par les développeurs de Kindrest</translation>
+    </message>
+    <message>
         <source>About Kindrest</source>
         <translation>À propos de Kindrest</translation>
     </message>

@@ -148,6 +148,10 @@ Valgono finché Kindrest resta aperto, ma andranno perse al prossimo avvio.</tra
 <context>
     <name>CKindrestAboutDlg</name>
     <message>
+        <source>by the Kindrest developers</source>
+        <translation>dagli sviluppatori di Kindrest</translation>
+    </message>
+    <message>
         <source>About Kindrest</source>
         <translation>Informazioni su Kindrest</translation>
     </message>

@@ -148,6 +148,10 @@ Kindrest の終了までは有効ですが、次回の起動時には反映さ�
 <context>
     <name>CKindrestAboutDlg</name>
     <message>
+        <source>by the Kindrest developers</source>
+        <translation>Kindrest 開発者一同</translation>
+    </message>
+    <message>
         <source>About Kindrest</source>
         <translation>Kindrest について</translation>
     </message>

@@ -148,6 +148,10 @@ Kindrest를 종료할 때까지는 적용되지만, 다음에 시작할 때는 �
 <context>
     <name>CKindrestAboutDlg</name>
     <message>
+        <source>by the Kindrest developers</source>
+        <translation>Kindrest 개발자 제작</translation>
+    </message>
+    <message>
         <source>About Kindrest</source>
         <translation>Kindrest 정보</translation>
     </message>

@@ -148,6 +148,10 @@ Ze gelden tot Kindrest stopt, maar zijn bij de volgende start niet meer actief.<
 <context>
     <name>CKindrestAboutDlg</name>
     <message>
+        <source>by the Kindrest developers</source>
+        <translation>door de ontwikkelaars van Kindrest</translation>
+    </message>
+    <message>
         <source>About Kindrest</source>
         <translation>Over Kindrest</translation>
     </message>

@@ -148,6 +148,10 @@ Obowiązują do zamknięcia programu Kindrest, ale po ponownym uruchomieniu ich 
 <context>
     <name>CKindrestAboutDlg</name>
     <message>
+        <source>by the Kindrest developers</source>
+        <translation>autorstwa twórców Kindrest</translation>
+    </message>
+    <message>
         <source>About Kindrest</source>
         <translation>O programie Kindrest</translation>
     </message>

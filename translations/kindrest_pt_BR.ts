@@ -148,6 +148,10 @@ Elas valem até o Kindrest ser fechado, mas não no próximo início.</translati
 <context>
     <name>CKindrestAboutDlg</name>
     <message>
+        <source>by the Kindrest developers</source>
+        <translation>pelos desenvolvedores do Kindrest</translation>
+    </message>
+    <message>
         <source>About Kindrest</source>
         <translation>Sobre o Kindrest</translation>
     </message>

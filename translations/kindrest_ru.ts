@@ -148,6 +148,10 @@ They apply until Kindrest ends, but will not be there at its next start.</source
 <context>
     <name>CKindrestAboutDlg</name>
     <message>
+        <source>by the Kindrest developers</source>
+        <translation>от разработчиков Kindrest</translation>
+    </message>
+    <message>
         <source>About Kindrest</source>
         <translation>О программе Kindrest</translation>
     </message>

@@ -148,6 +148,10 @@ They apply until Kindrest ends, but will not be there at its next start.</source
 <context>
     <name>CKindrestAboutDlg</name>
     <message>
+        <source>by the Kindrest developers</source>
+        <translation>由 Kindrest 开发者制作</translation>
+    </message>
+    <message>
         <source>About Kindrest</source>
         <translation>关于 Kindrest</translation>
     </message>

@@ -1,10 +1,54 @@
 #include "core/cycle/WorkingHours.h"
 
+#include <algorithm>
+
 namespace
 {
 int MinuteOfDay(const QTime& time)
 {
     return time.hour() * 60 + time.minute();
+}
+
+// The first moment whose wall clock, in the zone of `zone`, shows `date`
+// `start`: the earlier of two where the clock falls back over it; where it
+// springs forward over it, the moment it lands on. Invalid where neither is
+// found.
+QDateTime FirstMomentAt(const QDate& date, const QTime& start, const QDateTime& zone)
+{
+    const auto at = [&](qint64 second)
+    {
+        QDateTime moment = zone;
+        moment.setSecsSinceEpoch(second);
+        return moment;
+    };
+    const auto reached = [&](qint64 second)
+    {
+        const QDateTime moment = at(second);
+        return moment.date() > date || (moment.date() == date && moment.time() >= start);
+    };
+    // The wall clock read as universal time, and the zone's offsets from
+    // universal time a day before and after.
+    const qint64 day = 24 * 3600;
+    const qint64 wall = (date.toJulianDay() - QDate(1970, 1, 1).toJulianDay()) * day +
+                        start.msecsSinceStartOfDay() / 1000;
+    const qint64 before = at(wall - day).offsetFromUtc();
+    const qint64 after = at(wall + day).offsetFromUtc();
+    for (const qint64 offset : {std::max(before, after), std::min(before, after)})
+    {
+        const QDateTime moment = at(wall - offset);
+        if (moment.date() == date && moment.time() == start)
+            return moment;
+    }
+    qint64 low = wall - std::max(before, after);
+    qint64 high = wall - std::min(before, after);
+    if (reached(low) || !reached(high))
+        return QDateTime();
+    while (high - low > 1)
+    {
+        const qint64 middle = low + (high - low) / 2;
+        (reached(middle) ? high : low) = middle;
+    }
+    return at(high);
 }
 } // namespace
 
@@ -37,9 +81,7 @@ QDateTime WorkingHours::NextStart(const QDateTime& time) const
         const QDate date = time.date().addDays(ahead);
         if (!IsWorkDay(date.dayOfWeek()))
             continue;
-        QDateTime candidate = time; // in the time's own zone
-        candidate.setDate(date);
-        candidate.setTime(start);
+        const QDateTime candidate = FirstMomentAt(date, start, time);
         if (candidate > time)
             return candidate;
     }

@@ -4,6 +4,14 @@
 #include "core/settings/ConfigManager.h"
 #include "ui_AboutDlg.h"
 
+namespace
+{
+// The credit a build leaves as it is is translated; one set at build time
+// is shown as set.
+const char* const kDefaultCredit =
+    QT_TRANSLATE_NOOP("CKindrestAboutDlg", "by the Kindrest developers");
+} // namespace
+
 CKindrestAboutDlg::CKindrestAboutDlg(bool bShowOK, QWidget* parent)
     : platform::PropertyPage(parent), m_ui(std::make_unique<Ui::AboutDlg>()), m_bShowOK(bShowOK)
 {
@@ -19,7 +27,9 @@ CKindrestAboutDlg::~CKindrestAboutDlg() = default;
 void CKindrestAboutDlg::CreateControls()
 {
     m_ui->setupUi(this);
-    m_ui->labelCredit->setText(QString::fromUtf8(KINDREST_AUTHOR_CREDIT));
+    const QString credit = QString::fromUtf8(KINDREST_AUTHOR_CREDIT);
+    m_ui->labelCredit->setText(credit == QLatin1String(kDefaultCredit) ? tr(kDefaultCredit)
+                                                                       : credit);
     m_ui->linkMail->setText(QString::fromUtf8(KINDREST_CONTACT_EMAIL));
     m_ui->linkWeb->setText(QStringLiteral("http://") + QString::fromUtf8(KINDREST_WEB_HOST));
     // As OK does in any dialog: the controls' values are taken first, and a

@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -77,10 +79,17 @@ bool DesktopAlertWnd::Create(DesktopAlertOwner* owner, const DesktopAlertInfo& i
     m_pLink->setVisible(!info.m_strURL.isEmpty());
     setWindowOpacity(m_nTransparency / 255.0);
 
-    // As wide as drawn, wider where the link's text needs it; the text wraps.
-    setFixedWidth(std::max(kWidth, layout()->minimumSize().width()));
-    adjustSize();
-    move(Placement(GetReminderWorkArea(m_bFollowPointer), size(), pos));
+    // As wide as drawn, wider where the link's text needs it; the text wraps
+    // at that width and the alert is as high as it then needs (adjustSize
+    // would take the height for the width of the size hint, where a text in
+    // a wider font wraps into fewer lines than it shows in).
+    const int alertWidth = std::max(kWidth, layout()->minimumSize().width());
+    setFixedWidth(alertWidth);
+    resize(alertWidth, layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(alertWidth)
+                                                     : layout()->totalSizeHint().height());
+    QScreen* screen = GetReminderScreen(m_bFollowPointer);
+    move(Placement(GetWorkAreaOf(screen), size(), pos));
+    WatchScreen(screen);
 
     if (m_animation == Slide)
     {
@@ -89,6 +98,10 @@ bool DesktopAlertWnd::Create(DesktopAlertOwner* owner, const DesktopAlertInfo& i
         m_animationTimer.start(m_nAnimationSpeed);
     }
     show();
+    // Dragged to another monitor, it keeps to that one's work area.
+    if (windowHandle() != nullptr)
+        connect(windowHandle(), &QWindow::screenChanged, this, &DesktopAlertWnd::WatchScreen,
+                Qt::UniqueConnection);
     if (m_nAutoCloseTime > 0)
         m_autoClose.start(m_nAutoCloseTime);
     return true;
@@ -103,6 +116,21 @@ QPoint DesktopAlertWnd::Placement(const QRect& workArea, const QSize& size, QPoi
     // Right and bottom first, so an alert larger than the area keeps its top-left visible.
     return {std::max(std::min(requested.x(), maxX), workArea.left()),
             std::max(std::min(requested.y(), maxY), workArea.top())};
+}
+
+void DesktopAlertWnd::WatchScreen(QScreen* screen)
+{
+    disconnect(m_screenWatch);
+    if (screen == nullptr)
+        return;
+    // A panel that came, went or moved: into the corner of what is left, or
+    // as near where it was as the area allows.
+    m_screenWatch = connect(screen, &QScreen::availableGeometryChanged, this,
+                            [this, screen]
+                            {
+                                if (isVisible())
+                                    move(Placement(GetWorkAreaOf(screen), size(), m_ptLastPos));
+                            });
 }
 
 void DesktopAlertWnd::keyPressEvent(QKeyEvent* event)

@@ -8,6 +8,7 @@
 
 class QLabel;
 class QPushButton;
+class QScreen;
 
 namespace platform
 {
@@ -61,7 +62,9 @@ public:
     void SetFollowPointer(bool follow) { m_bFollowPointer = follow; }
 
     // Shows the alert at pos (see kDefaultPos) within the reminders' work
-    // area. The owner hears of it when it closes by itself.
+    // area, and places it so again whenever the work area of its screen
+    // changes (a panel that starts after it, say). The owner hears of it
+    // when it closes by itself.
     bool Create(DesktopAlertOwner* owner, const DesktopAlertInfo& info, QPoint pos);
 
     // The point it was created with, or where the user last dragged it.
@@ -84,6 +87,8 @@ protected:
 private:
     void CloseByItself();
     void AnimationStep();
+    // Re-places the alert whenever that screen's work area changes.
+    void WatchScreen(QScreen* screen);
 
     DesktopAlertOwner* m_pOwner = nullptr;
     AnimationType m_animation = NoAnimation;
@@ -101,6 +106,7 @@ private:
     QTimer m_autoClose;
     QTimer m_animationTimer;
     int m_nRevealed = 0;
+    QMetaObject::Connection m_screenWatch;
 };
 
 } // namespace platform

@@ -4,23 +4,57 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <map>
+
 namespace platform
 {
+namespace
+{
+std::map<const QScreen*, QRect>& Overrides()
+{
+    static std::map<const QScreen*, QRect> overrides;
+    return overrides;
+}
+} // namespace
+
 QRect GetWorkArea()
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen != nullptr ? screen->availableGeometry() : QRect();
+    return GetWorkAreaOf(QGuiApplication::primaryScreen());
 }
 
-QRect GetReminderWorkArea(bool followPointer)
+QScreen* GetReminderScreen(bool followPointer)
 {
     if (followPointer)
     {
         // The monitor the user is looking at, as far as the pointer tells.
-        if (const QScreen* screen = QGuiApplication::screenAt(QCursor::pos()))
-            return screen->availableGeometry();
+        if (QScreen* screen = QGuiApplication::screenAt(QCursor::pos()))
+            return screen;
     }
-    return GetWorkArea();
+    return QGuiApplication::primaryScreen();
+}
+
+QRect GetReminderWorkArea(bool followPointer)
+{
+    return GetWorkAreaOf(GetReminderScreen(followPointer));
+}
+
+QRect GetWorkAreaOf(const QScreen* screen)
+{
+    if (screen == nullptr)
+        return {};
+    const auto found = Overrides().find(screen);
+    return found != Overrides().end() ? found->second : screen->availableGeometry();
+}
+
+void SetWorkAreaOverride(QScreen* screen, std::optional<QRect> area)
+{
+    if (screen == nullptr)
+        return;
+    if (area)
+        Overrides()[screen] = *area;
+    else
+        Overrides().erase(screen);
+    emit screen->availableGeometryChanged(GetWorkAreaOf(screen));
 }
 
 } // namespace platform
