@@ -324,6 +324,8 @@ void TestBusStart::nameOfAnotherUserIsNotTrusted()
     const QString address = StartDaemon(daemon, config.fileName());
     QVERIFY(!address.isEmpty());
     QDBusConnection bus = QDBusConnection::connectToBus(address, QStringLiteral("open"));
+    const auto disconnect =
+        qScopeGuard([] { QDBusConnection::disconnectFromBus(QStringLiteral("open")); });
     QVERIFY(bus.isConnected());
 
     QProcess owner;
@@ -349,7 +351,6 @@ void TestBusStart::nameOfAnotherUserIsNotTrusted()
         service = Serve(bus);
         QVERIFY(service);
     }
-    QCOMPARE(platform::NameOwnerIsThisUser(bus, name), !otherUser);
 
     const QString program = NewProgram(QStringLiteral("program"));
     QVERIFY(!program.isEmpty());
@@ -368,10 +369,10 @@ void TestBusStart::nameOfAnotherUserIsNotTrusted()
     {
         // Not asked to show anything: this copy starts, and says why it has
         // no name.
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(folder + QStringLiteral("/HealthSetting.xml")),
-                                 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(QFile(folder + QStringLiteral("/Restwatch.log")).size() > 0 &&
-                                     finished.isEmpty(),
+        const QString settings = folder + QStringLiteral("/HealthSetting.xml");
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(settings) || !finished.isEmpty(), 30000);
+        QVERIFY2(finished.isEmpty(), "it ended instead");
+        QTRY_VERIFY_WITH_TIMEOUT(QFile(folder + QStringLiteral("/Restwatch.log")).size() > 0,
                                  10000);
         QFile log(folder + QStringLiteral("/Restwatch.log"));
         QVERIFY(log.open(QIODevice::ReadOnly));
@@ -381,12 +382,15 @@ void TestBusStart::nameOfAnotherUserIsNotTrusted()
         QCOMPARE(start.exitCode(), 0);
         const QByteArray err = start.readAllStandardError();
         QVERIFY2(err.contains("Another user's program holds Kindrest's name"), err.constData());
+    }
+    QCOMPARE(platform::NameOwnerIsThisUser(bus, name), !otherUser);
+    if (otherUser)
+    {
         owner.closeWriteChannel();
         QVERIFY(owner.waitForFinished(10000));
         QCOMPARE(owner.exitCode(), 0);
     }
     service.reset();
-    QDBusConnection::disconnectFromBus(QStringLiteral("open"));
     daemon.terminate();
     QVERIFY(daemon.waitForFinished(10000));
 }
