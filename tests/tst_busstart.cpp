@@ -90,6 +90,7 @@ private slots:
     void secondStartTouchesNothing_data();
     void secondStartTouchesNothing();
     void simultaneousStartsLeaveOneCopy();
+    void startWhileTheRunningCopyEnds();
     void nameOfAnotherUserIsNotTrusted_data();
     void nameOfAnotherUserIsNotTrusted();
     void stalledBusHoldsNoStart();
@@ -286,6 +287,33 @@ void TestBusStart::simultaneousStartsLeaveOneCopy()
         QVERIFY(running.waitForFinished(20000));
         QCOMPARE(running.exitCode(), 0);
     }
+}
+
+void TestBusStart::startWhileTheRunningCopyEnds()
+{
+    // A restart ("kindrest quit", then a start): the copy that ends has given
+    // up the program's name, and still has the one-copy name for a moment.
+    QDBusConnection ending =
+        QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("ending"));
+    QCOMPARE(platform::OwnBusName(ending, kOneCopyName), platform::NameOwning::Owned);
+    const QString program = NewProgram(QStringLiteral("program"));
+    QVERIFY(!program.isEmpty());
+    QProcess start;
+    QSignalSpy finished(&start, &QProcess::finished);
+    Start(start, program);
+    QTest::qWait(500);
+    ending.interface()->unregisterService(kOneCopyName);
+    QDBusConnection::disconnectFromBus(QStringLiteral("ending"));
+
+    // This start runs, and takes the program's name.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        platform::BusNameHasOwner(m_client, control::kBusService) || !finished.isEmpty(), 30000);
+    QVERIFY2(finished.isEmpty(), "it ended instead");
+    const QDBusMessage quit = m_client.call(QDBusMessage::createMethodCall(
+        control::kBusService, control::kBusPath, control::kBusInterface, QStringLiteral("Quit")));
+    QCOMPARE(quit.type(), QDBusMessage::ReplyMessage);
+    QVERIFY(finished.wait(20000));
+    QCOMPARE(start.exitCode(), 0);
 }
 
 void TestBusStart::nameOfAnotherUserIsNotTrusted_data()

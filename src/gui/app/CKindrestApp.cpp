@@ -78,18 +78,6 @@ constexpr int kBusAnswerMs = 3000;
 // How often a bus that went away is looked for again.
 constexpr int kBusRetryMs = 10000;
 
-// Asks the copy that has the name to show its main window, until it answers
-// or the time is up.
-void ShowRunningCopy(const QDBusConnection& bus, int milliseconds)
-{
-    platform::BusPeer peer(bus, control::kBusService, control::kBusPath, control::kBusInterface);
-    const QDeadlineTimer deadline(milliseconds);
-    while (peer.Call(QStringLiteral("ShowMainWindow")).status ==
-               platform::BusPeer::Reply::NotRunning &&
-           !deadline.hasExpired())
-        QThread::msleep(100);
-}
-
 // The name that settles which start is the session's one copy. The program's
 // own name comes only with its control service, once its window is made: a
 // panel that sees it appear finds the service there.
@@ -131,6 +119,25 @@ Holder Claim(const QDBusConnection& bus, const QString& name)
     return Holder::Nobody;
 }
 
+// Asks the running copy to show its main window, until it answers or the time
+// is up. False when it ended meanwhile (a restart): this start may run.
+bool HandOver(const QDBusConnection& bus, int milliseconds)
+{
+    platform::BusPeer peer(bus, control::kBusService, control::kBusPath, control::kBusInterface);
+    const QDeadlineTimer deadline(milliseconds);
+    while (peer.Call(QStringLiteral("ShowMainWindow")).status ==
+           platform::BusPeer::Reply::NotRunning)
+    {
+        if (!platform::BusNameHasOwner(bus, kOneCopyName) &&
+            !platform::BusNameHasOwner(bus, control::kBusService))
+            return false;
+        if (deadline.hasExpired())
+            break;
+        QThread::msleep(100);
+    }
+    return true;
+}
+
 void SayOnStderr(const char* text)
 {
     std::fputs(QCoreApplication::translate("CKindrestApp", text).toLocal8Bit().constData(), stderr);
@@ -169,29 +176,32 @@ bool CKindrestApp::ClaimSession(int& argc, char** argv)
     case platform::BusProbe::Answer::Absent: break;
     }
 
-    const Holder oneCopy = Claim(m_bus, kOneCopyName);
-    if (oneCopy != Holder::NoBus)
+    Holder oneCopy = Holder::NoBus;
+    Holder running = Holder::Nobody;
+    for (int attempt = 0; attempt < 3; ++attempt)
     {
+        oneCopy = Claim(m_bus, kOneCopyName);
+        if (oneCopy == Holder::NoBus)
+            break;
         // A copy that runs has the program's name too once its window is
         // made; one of a version before the one-copy name has that alone.
-        const Holder running =
+        running =
             oneCopy == Holder::ThisUser ? Holder::ThisUser : HolderOf(m_bus, control::kBusService);
-        if (running == Holder::ThisUser)
-        {
-            // Names go with this process's connection.
-            ShowRunningCopy(m_bus, kNameWaitMs);
+        if (running != Holder::ThisUser)
+            break;
+        // Names go with this process's connection.
+        if (HandOver(m_bus, kNameWaitMs))
             return false;
-        }
-        m_bOneCopyName = oneCopy == Holder::This;
-        if (oneCopy == Holder::AnotherUser || running == Holder::AnotherUser)
-        {
-            // Not a copy of ours: it is asked nothing, and this one starts.
-            m_bNameOfAnotherUser = true;
-            SayOnStderr(QT_TRANSLATE_NOOP("CKindrestApp",
-                                          "Another user's program holds Kindrest's name on the "
-                                          "session bus; starting without it (no control from "
-                                          "scripts).\n"));
-        }
+    }
+    m_bOneCopyName = oneCopy == Holder::This;
+    if (oneCopy == Holder::AnotherUser || running == Holder::AnotherUser)
+    {
+        // Not a copy of ours: it is asked nothing, and this one starts.
+        m_bNameOfAnotherUser = true;
+        SayOnStderr(QT_TRANSLATE_NOOP("CKindrestApp",
+                                      "Another user's program holds Kindrest's name on the "
+                                      "session bus; starting without it (no control from "
+                                      "scripts).\n"));
     }
 
     m_pInstance = std::make_unique<platform::SingleInstance>(platform::SingleInstance::PathsFor(
