@@ -8,12 +8,14 @@
 #include "core/cycle/ReminderCycle.h"
 #include "gui/app/ControlService.h"
 #include "platform/services/BusNameOwner.h"
+#include "platform/services/BusProbe.h"
 #include "platform/services/SessionBus.h"
 #include "platform/services/SingleInstance.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -87,6 +89,8 @@ private slots:
     void init();
     void cleanup();
 
+    void probeReadsTheAddress_data();
+    void probeReadsTheAddress();
     void secondStartTouchesNothing_data();
     void secondStartTouchesNothing();
     void simultaneousStartsLeaveOneCopy();
@@ -188,6 +192,66 @@ QString TestBusStart::StartDaemon(QProcess& daemon, const QString& configFile)
     if (!daemon.canReadLine() && !addressed.wait(10000))
         return {};
     return QString::fromUtf8(daemon.readLine()).trimmed();
+}
+
+void TestBusStart::probeReadsTheAddress_data()
+{
+    // %1: the daemon's socket folder, escaped as in an address; its socket
+    // is "bus", its abstract one the folder's name.
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("stopped");
+    QTest::addColumn<int>("answer");
+    using Answer = platform::BusProbe::Answer;
+
+    QTest::newRow("path") << "unix:path=%1/bus,guid=0123" << false << int(Answer::Answers);
+    QTest::newRow("abstract") << "unix:abstract=%1" << false << int(Answer::Answers);
+    QTest::newRow("nothing there, then the path")
+        << "unix:path=%1/none;unix:path=%1/bus" << false << int(Answer::Answers);
+    QTest::newRow("stopped daemon") << "unix:path=%1/bus" << true << int(Answer::Silent);
+    QTest::newRow("nothing there") << "unix:path=%1/none" << false << int(Answer::Absent);
+    QTest::newRow("not a local socket")
+        << "tcp:host=localhost,port=1" << false << int(Answer::Unknown);
+    QTest::newRow("no address") << "" << false << int(Answer::Unknown);
+}
+
+void TestBusStart::probeReadsTheAddress()
+{
+    QFETCH(QString, address);
+    QFETCH(bool, stopped);
+    QFETCH(int, answer);
+
+    // A folder whose name needs escaping in an address.
+    const QString folder = m_dir->filePath(QStringLiteral("a bus,x"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString escaped = QString::fromUtf8(folder.toUtf8().toPercentEncoding("/"));
+    QFile config(m_dir->filePath(QStringLiteral("bus.conf")));
+    QVERIFY(config.open(QIODevice::WriteOnly));
+    config.write(QStringLiteral("<busconfig><type>session</type>"
+                                "<listen>unix:path=%1/bus</listen><listen>unix:abstract=%1</listen>"
+                                "<auth>EXTERNAL</auth><policy context=\"default\">"
+                                "<allow send_destination=\"*\" eavesdrop=\"true\"/>"
+                                "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy>"
+                                "</busconfig>")
+                     .arg(escaped)
+                     .toUtf8());
+    config.close();
+    QProcess daemon;
+    QVERIFY(!StartDaemon(daemon, config.fileName()).isEmpty());
+    if (stopped)
+        QCOMPARE(::kill(pid_t(daemon.processId()), SIGSTOP), 0);
+    const auto end = qScopeGuard(
+        [&daemon]
+        {
+            ::kill(pid_t(daemon.processId()), SIGCONT);
+            daemon.terminate();
+            daemon.waitForFinished(10000);
+        });
+
+    platform::BusProbe probe(address.arg(escaped).toUtf8());
+    QElapsedTimer asked;
+    asked.start();
+    QCOMPARE(int(probe.Ask(1000)), answer);
+    QVERIFY(asked.elapsed() < 5000);
 }
 
 void TestBusStart::secondStartTouchesNothing_data()
