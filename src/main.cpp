@@ -55,14 +55,19 @@ int main(int argc, char** argv)
     // The process objects, in their order: the application, then the settings
     // owner, whose defaults bring the start-up registration in line before
     // the settings file is read, then the log, opened by its first line. They
-    // end the other way round, after the run.
+    // end the other way round, after the run. A copy that runs already (or
+    // holds this data folder elsewhere) is found before the settings owner is
+    // made: a second start ends without touching a file of the program's,
+    // the start-up registration among them.
     CKindrestApp theApp;
+    if (!theApp.ClaimSession(argc, argv))
+        return 0;
     ConfigManager theConfigManager;
     ConfigManager::SetInstance(&theConfigManager);
     LogFile theLogFile;
     SetProcessLog(&theLogFile);
 
-    const int exitCode = theApp.Run(argc, argv);
+    const int exitCode = theApp.Run();
 
     SetProcessLog(nullptr);
     ConfigManager::SetInstance(nullptr);

@@ -1255,9 +1255,14 @@ void TestControlBus::secondStartWithTheLockHeldElsewhere()
 
 void TestControlBus::startBesideOneStartingShowsIt()
 {
-    // Two starts at once: the other holds the lock and takes the name only
-    // once its window is made, after this start has found the lock held.
+    // Two starts at once: the other has the one-copy name and the lock, and
+    // takes the program's name only once its window is made, after this
+    // start has asked.
     m_service.reset();
+    const QString oneCopy = QStringLiteral("org.kindrest.Kindrest.Instance");
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    QCOMPARE(platform::OwnBusName(bus, oneCopy), platform::NameOwning::Owned);
+    const auto release = qScopeGuard([&] { bus.interface()->unregisterService(oneCopy); });
     platform::SingleInstance other(
         platform::SingleInstance::PathsFor(m_dir->path(), QStringLiteral("kindrest")));
     QVERIFY(other.Claim());
@@ -1272,7 +1277,7 @@ void TestControlBus::startBesideOneStartingShowsIt()
     QTest::qWait(500);
     m_service = std::make_unique<ControlService>(
         *m_cycle, ControlService::Actions{[this] { ++m_nShown; }, [this] { ++m_nQuit; }});
-    QCOMPARE(m_service->Export(QDBusConnection::sessionBus()), platform::NameOwning::Owned);
+    QCOMPARE(m_service->Export(bus), platform::NameOwning::Owned);
     QVERIFY(!finished.isEmpty() || finished.wait(20000));
     QCOMPARE(program.exitCode(), 0);
     QCOMPARE(program.readAllStandardError(), QByteArray());

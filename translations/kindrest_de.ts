@@ -167,6 +167,12 @@ Sie gelten, bis Kindrest beendet wird, sind beim nächsten Start aber nicht mehr
 <context>
     <name>CKindrestApp</name>
     <message>
+        <source>Another user&apos;s program holds Kindrest&apos;s name on the session bus; starting without it (no control from scripts).
+</source>
+        <translation>Das Programm eines anderen Benutzers belegt den Namen von Kindrest auf dem Sitzungsbus; Kindrest startet ohne ihn (keine Steuerung durch Skripte).
+</translation>
+    </message>
+    <message>
         <source>Kindrest already runs on this data folder, but not in this session (or without a session bus); not starting a second copy.
 </source>
         <translation>Kindrest läuft bereits mit diesem Datenordner, aber nicht in dieser Sitzung (oder ohne Sitzungsbus); eine zweite Instanz wird nicht gestartet.

@@ -167,6 +167,12 @@ Se aplicarán hasta que se cierre Kindrest, pero no en el próximo inicio.</tran
 <context>
     <name>CKindrestApp</name>
     <message>
+        <source>Another user&apos;s program holds Kindrest&apos;s name on the session bus; starting without it (no control from scripts).
+</source>
+        <translation>Un programa de otro usuario tiene el nombre de Kindrest en el bus de sesión; se inicia sin él (sin control desde scripts).
+</translation>
+    </message>
+    <message>
         <source>Kindrest already runs on this data folder, but not in this session (or without a session bus); not starting a second copy.
 </source>
         <translation>Kindrest ya se está ejecutando con esta carpeta de datos, pero no en esta sesión (o sin bus de sesión); no se inicia una segunda copia.

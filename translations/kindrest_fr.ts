@@ -167,6 +167,12 @@ Elles restent valables jusqu'à la fermeture de Kindrest, mais seront perdues au
 <context>
     <name>CKindrestApp</name>
     <message>
+        <source>Another user&apos;s program holds Kindrest&apos;s name on the session bus; starting without it (no control from scripts).
+</source>
+        <translation>Le programme d&apos;un autre utilisateur détient le nom de Kindrest sur le bus de session ; démarrage sans ce nom (pas de pilotage par des scripts).
+</translation>
+    </message>
+    <message>
         <source>Kindrest already runs on this data folder, but not in this session (or without a session bus); not starting a second copy.
 </source>
         <translation>Kindrest est déjà lancé sur ce dossier de données, mais pas dans cette session (ou sans bus de session) ; pas de deuxième instance.

@@ -167,6 +167,12 @@ Valgono finché Kindrest resta aperto, ma andranno perse al prossimo avvio.</tra
 <context>
     <name>CKindrestApp</name>
     <message>
+        <source>Another user&apos;s program holds Kindrest&apos;s name on the session bus; starting without it (no control from scripts).
+</source>
+        <translation>Un programma di un altro utente detiene il nome di Kindrest sul bus di sessione; avvio senza di esso (nessun controllo dagli script).
+</translation>
+    </message>
+    <message>
         <source>Kindrest already runs on this data folder, but not in this session (or without a session bus); not starting a second copy.
 </source>
         <translation>Kindrest è già in esecuzione su questa cartella dei dati, ma non in questa sessione (o senza bus di sessione); non avvio una seconda copia.

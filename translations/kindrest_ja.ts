@@ -167,6 +167,12 @@ Kindrest の終了までは有効ですが、次回の起動時には反映さ�
 <context>
     <name>CKindrestApp</name>
     <message>
+        <source>Another user&apos;s program holds Kindrest&apos;s name on the session bus; starting without it (no control from scripts).
+</source>
+        <translation>別のユーザーのプログラムがセッションバス上の Kindrest の名前を保持しています。名前なしで起動します（スクリプトからの操作はできません）。
+</translation>
+    </message>
+    <message>
         <source>Kindrest already runs on this data folder, but not in this session (or without a session bus); not starting a second copy.
 </source>
         <translation>Kindrest はこのデータフォルダーですでに実行中ですが、このセッションではありません（またはセッションバスがありません）。2 つ目は起動しません。

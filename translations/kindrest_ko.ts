@@ -167,6 +167,12 @@ Kindrest를 종료할 때까지는 적용되지만, 다음에 시작할 때는 �
 <context>
     <name>CKindrestApp</name>
     <message>
+        <source>Another user&apos;s program holds Kindrest&apos;s name on the session bus; starting without it (no control from scripts).
+</source>
+        <translation>다른 사용자의 프로그램이 세션 버스에서 Kindrest의 이름을 차지하고 있습니다. 이름 없이 시작합니다(스크립트로 제어할 수 없음).
+</translation>
+    </message>
+    <message>
         <source>Kindrest already runs on this data folder, but not in this session (or without a session bus); not starting a second copy.
 </source>
         <translation>Kindrest가 이 데이터 폴더에서 이미 실행 중이지만 이 세션이 아니거나 세션 버스 없이 실행 중입니다. 두 번째 인스턴스는 시작하지 않습니다.

@@ -167,6 +167,12 @@ Ze gelden tot Kindrest stopt, maar zijn bij de volgende start niet meer actief.<
 <context>
     <name>CKindrestApp</name>
     <message>
+        <source>Another user&apos;s program holds Kindrest&apos;s name on the session bus; starting without it (no control from scripts).
+</source>
+        <translation>Een programma van een andere gebruiker heeft de naam van Kindrest op de sessiebus; er wordt zonder die naam gestart (geen besturing door scripts).
+</translation>
+    </message>
+    <message>
         <source>Kindrest already runs on this data folder, but not in this session (or without a session bus); not starting a second copy.
 </source>
         <translation>Kindrest draait al met deze gegevensmap, maar niet in deze sessie (of zonder sessiebus); er wordt geen tweede exemplaar gestart.

@@ -167,6 +167,12 @@ Obowiązują do zamknięcia programu Kindrest, ale po ponownym uruchomieniu ich 
 <context>
     <name>CKindrestApp</name>
     <message>
+        <source>Another user&apos;s program holds Kindrest&apos;s name on the session bus; starting without it (no control from scripts).
+</source>
+        <translation>Program innego użytkownika zajmuje nazwę Kindrest na magistrali sesji; uruchamianie bez niej (bez sterowania ze skryptów).
+</translation>
+    </message>
+    <message>
         <source>Kindrest already runs on this data folder, but not in this session (or without a session bus); not starting a second copy.
 </source>
         <translation>Kindrest działa już w tym folderze danych, ale nie w tej sesji (lub bez magistrali sesji); druga kopia nie zostanie uruchomiona.

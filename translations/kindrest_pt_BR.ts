@@ -167,6 +167,12 @@ Elas valem até o Kindrest ser fechado, mas não no próximo início.</translati
 <context>
     <name>CKindrestApp</name>
     <message>
+        <source>Another user&apos;s program holds Kindrest&apos;s name on the session bus; starting without it (no control from scripts).
+</source>
+        <translation>Um programa de outro usuário detém o nome do Kindrest no barramento de sessão; iniciando sem ele (sem controle por scripts).
+</translation>
+    </message>
+    <message>
         <source>Kindrest already runs on this data folder, but not in this session (or without a session bus); not starting a second copy.
 </source>
         <translation>O Kindrest já está em execução com esta pasta de dados, mas não nesta sessão (ou sem barramento de sessão); uma segunda cópia não será iniciada.

@@ -167,6 +167,12 @@ They apply until Kindrest ends, but will not be there at its next start.</source
 <context>
     <name>CKindrestApp</name>
     <message>
+        <source>Another user&apos;s program holds Kindrest&apos;s name on the session bus; starting without it (no control from scripts).
+</source>
+        <translation>Программа другого пользователя занимает имя Kindrest на сеансовой шине; запуск без него (без управления из скриптов).
+</translation>
+    </message>
+    <message>
         <source>Kindrest already runs on this data folder, but not in this session (or without a session bus); not starting a second copy.
 </source>
         <translation>Kindrest уже работает с этой папкой данных, но не в этом сеансе (или без сеансовой шины); вторая копия не запускается.

@@ -167,6 +167,12 @@ They apply until Kindrest ends, but will not be there at its next start.</source
 <context>
     <name>CKindrestApp</name>
     <message>
+        <source>Another user&apos;s program holds Kindrest&apos;s name on the session bus; starting without it (no control from scripts).
+</source>
+        <translation>Програма іншого користувача займає ім’я Kindrest на сеансовій шині; запуск без нього (без керування зі скриптів).
+</translation>
+    </message>
+    <message>
         <source>Kindrest already runs on this data folder, but not in this session (or without a session bus); not starting a second copy.
 </source>
         <translation>Kindrest уже працює з цією текою даних, але не в цьому сеансі (або без сеансової шини); другу копію не запущено.

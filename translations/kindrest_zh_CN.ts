@@ -167,6 +167,12 @@ They apply until Kindrest ends, but will not be there at its next start.</source
 <context>
     <name>CKindrestApp</name>
     <message>
+        <source>Another user&apos;s program holds Kindrest&apos;s name on the session bus; starting without it (no control from scripts).
+</source>
+        <translation>另一个用户的程序占用了 Kindrest 在会话总线上的名称；将不使用该名称启动（无法通过脚本控制）。
+</translation>
+    </message>
+    <message>
         <source>Kindrest already runs on this data folder, but not in this session (or without a session bus); not starting a second copy.
 </source>
         <translation>Kindrest 已在使用此数据文件夹运行，但不在此会话中（或没有会话总线）；不会再启动第二个实例。

@@ -17,16 +17,18 @@ pid=""
 test_name=E2E
 
 # start_kindrest NAME [INTERVAL LIFE]: a fresh program directory with a copy
-# of the executable (and a settings file when given), started from there, at
-# SPEED times the real clock (60 unless given).
+# of the executable (and a settings file when given, start-up registration on
+# unless AUTOSTART=0), started from there, at SPEED times the real clock (60
+# unless given), on the session bus at BUS (the test's own unless given).
 start_kindrest() {
   prog="$work/$1"
   mkdir -p "$prog"
   cp "$exe" "$prog/kindrest"
   if [ $# -gt 1 ]; then
-    AUTOSTART=1 write_settings "$prog/HealthSetting.xml" "$2" "$3"
+    AUTOSTART=${AUTOSTART:-1} write_settings "$prog/HealthSetting.xml" "$2" "$3"
   fi
   (cd "$prog" && XDG_CONFIG_HOME="$work/config" HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" \
+    DBUS_SESSION_BUS_ADDRESS="${BUS:-$DBUS_SESSION_BUS_ADDRESS}" \
     LD_PRELOAD="$faketime_lib" FAKETIME="+0 x${SPEED:-60}" exec ./kindrest) >"$prog/out.log" 2>&1 &
   pid=$!
 }
@@ -366,6 +368,39 @@ tray_menu e # End Meeting
 check "the meeting ends" wait_for 5 grep -q "Hold ends: in a meeting" "$prog/Restwatch.log"
 check "the reminder comes after it" wait_for 10 kindrest_window poem
 stop_kindrest TERM
+
+echo "== start-up registration off: a second start leaves it off"
+entry="$work/config/autostart/Kindrest.desktop"
+AUTOSTART=0 start_kindrest startupoff 5 20
+prog="$work/startupoff"
+check "tray icon in the tray" wait_for 20 bash -c '. "$0"; test -n "$(tray_icon_window)"' "$here/xsession.sh"
+check "the settings take the start-up entry away" wait_for 10 test ! -e "$entry"
+check "a second start ends at once with 0" second_start
+check "and leaves the entry away" test ! -e "$entry"
+stop_kindrest TERM
+
+echo "== a session bus that does not answer"
+# A bus of its own, stopped: it takes connections and answers none.
+stalled=$(dbus-daemon --session --fork --print-address=1 --print-pid=1) || fail "no second bus"
+stalled_address=$(echo "$stalled" | sed -n 1p)
+stalled_pid=$(echo "$stalled" | sed -n 2p)
+SESSION_PIDS="$SESSION_PIDS $stalled_pid"
+kill -STOP "$stalled_pid"
+BUS="$stalled_address" start_kindrest stalled 5 20
+prog="$work/stalled"
+check "tray icon in the tray all the same" wait_for 30 bash -c '. "$0"; test -n "$(tray_icon_window)"' "$here/xsession.sh"
+check "the log says once that the bus does not answer" wait_for 10 sh -c \
+  "test \$(grep -c 'The session bus did not answer' '$prog/Restwatch.log') -eq 1"
+# name_on_stalled_bus: the program's name has an owner on that bus.
+name_on_stalled_bus() {
+  DBUS_SESSION_BUS_ADDRESS="$stalled_address" dbus-send --session --print-reply \
+    --dest=org.freedesktop.DBus /org/freedesktop/DBus org.freedesktop.DBus.NameHasOwner \
+    string:org.kindrest.Kindrest | grep -q 'boolean true'
+}
+kill -CONT "$stalled_pid"
+check "once the bus answers, the program has its name there" wait_for 20 name_on_stalled_bus
+stop_kindrest TERM
+kill "$stalled_pid"
 
 rm -rf "$work"
 echo "end-to-end: all checks passed"

@@ -66,6 +66,8 @@ panel_reserved() {
 stop_session() {
   for _pid in $SESSION_PIDS; do
     kill "$_pid" 2>/dev/null
+    # A process stopped on purpose takes the signal once it goes on.
+    kill -CONT "$_pid" 2>/dev/null
   done
   for _pid in $SESSION_PIDS; do
     wait "$_pid" 2>/dev/null

@@ -1,16 +1,20 @@
 #include "gui/app/CKindrestApp.h"
 
 #include "core/control/ControlStatus.h"
+#include "core/support/LogFile.h"
 #include "core/support/ProgramPaths.h"
 #include "core/support/UiLanguage.h"
 #include "gui/app/KindrestPropSheet.h"
 #include "gui/app/ReminderWiring.h"
 #include "gui/app/Translations.h"
+#include "platform/services/BusNameOwner.h"
+#include "platform/services/BusProbe.h"
 #include "platform/services/SessionBus.h"
 #include "platform/services/SingleInstance.h"
 
 #include <QApplication>
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QSocketNotifier>
@@ -65,68 +69,167 @@ void WatchTerminationSignals(QObject* context)
 void WatchTerminationSignals(QObject*) {}
 #endif
 
-// True when a copy owns the program's name on this bus and was asked to show
-// its main window.
-bool ShowRunningCopy(const QDBusConnection& bus)
+// The copy that has the name may have taken it a moment ago (at log-in and by
+// a click at once, or two starts at the same instant): it answers once its
+// window is made.
+constexpr int kNameWaitMs = 3000;
+// How long the start waits for the session bus to answer at all.
+constexpr int kBusAnswerMs = 3000;
+// How often a bus that went away is looked for again.
+constexpr int kBusRetryMs = 10000;
+
+// The name that settles which start is the session's one copy. The program's
+// own name comes only with its control service, once its window is made: a
+// panel that sees it appear finds the service there.
+const QString kOneCopyName = QStringLiteral("org.kindrest.Kindrest.Instance");
+
+enum class Holder
 {
-    if (!platform::BusNameHasOwner(bus, control::kBusService))
-        return false;
-    platform::BusPeer peer(bus, control::kBusService, control::kBusPath, control::kBusInterface);
-    return peer.Call(QStringLiteral("ShowMainWindow")).status == platform::BusPeer::Reply::Done;
+    This,        // this process, now
+    ThisUser,    // a copy of this user's
+    AnotherUser, // another user's connection
+    Nobody,
+    NoBus,
+};
+
+Holder HolderOf(const QDBusConnection& bus, const QString& name)
+{
+    if (!platform::BusNameHasOwner(bus, name))
+        return Holder::Nobody;
+    return platform::NameOwnerIsThisUser(bus, name) ? Holder::ThisUser : Holder::AnotherUser;
 }
 
-// The copy that holds the lock may have started a moment ago (at log-in and
-// by a click at once): it takes the name once its window is made.
-constexpr int kNameWaitMs = 3000;
-
-bool ShowRunningCopyWithin(const QDBusConnection& bus, int milliseconds)
+// Asks for the name without queueing: of starts at the same instant the bus
+// gives it to one alone.
+Holder Claim(const QDBusConnection& bus, const QString& name)
 {
-    QDeadlineTimer deadline(milliseconds);
-    while (bus.isConnected())
+    for (int attempt = 0; attempt < 3; ++attempt)
     {
-        if (ShowRunningCopy(bus))
-            return true;
+        switch (platform::OwnBusName(bus, name))
+        {
+        case platform::NameOwning::Owned: return Holder::This;
+        case platform::NameOwning::NoBus: return Holder::NoBus;
+        case platform::NameOwning::Taken: break;
+        }
+        const Holder holder = HolderOf(bus, name);
+        // Nobody: its owner ended meanwhile; ask again.
+        if (holder != Holder::Nobody)
+            return holder;
+    }
+    return Holder::Nobody;
+}
+
+// Asks the running copy to show its main window, until it answers or the time
+// is up. False when it ended meanwhile (a restart): this start may run.
+bool HandOver(const QDBusConnection& bus, int milliseconds)
+{
+    platform::BusPeer peer(bus, control::kBusService, control::kBusPath, control::kBusInterface);
+    const QDeadlineTimer deadline(milliseconds);
+    while (peer.Call(QStringLiteral("ShowMainWindow")).status ==
+           platform::BusPeer::Reply::NotRunning)
+    {
+        if (!platform::BusNameHasOwner(bus, kOneCopyName) &&
+            !platform::BusNameHasOwner(bus, control::kBusService))
+            return false;
         if (deadline.hasExpired())
             break;
         QThread::msleep(100);
     }
-    return false;
+    return true;
+}
+
+void SayOnStderr(const char* text)
+{
+    std::fputs(QCoreApplication::translate("CKindrestApp", text).toLocal8Bit().constData(), stderr);
 }
 } // namespace
 
-int CKindrestApp::Run(int argc, char** argv)
+CKindrestApp::CKindrestApp() : m_bus(QString()) {}
+
+CKindrestApp::~CKindrestApp() = default;
+
+bool CKindrestApp::ClaimSession(int& argc, char** argv)
 {
     // Wayland lets no program place its own windows, and Kindrest must centre
     // its reminder and put its alerts in a corner: go through XWayland.
     if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY") && qEnvironmentVariableIsSet("DISPLAY") &&
         !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "xcb");
-    QApplication application(argc, argv);
-    InstallTranslations(&application, UiLanguage::WantedByEnvironment());
-    // The copy that runs in this session has the bus name: it shows itself.
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (ShowRunningCopy(bus))
-        return 0;
-    platform::SingleInstance instance(platform::SingleInstance::PathsFor(
+    m_pApplication = std::make_unique<QApplication>(argc, argv);
+    InstallTranslations(m_pApplication.get(), UiLanguage::WantedByEnvironment());
+
+    // The bus is asked with a bound before anything connects to it: a daemon
+    // that does not answer must hold neither the start nor the tray.
+    const QByteArray address = platform::SessionBusAddress();
+    auto probe = std::make_unique<platform::BusProbe>(address);
+    switch (probe->Ask(kBusAnswerMs))
+    {
+    case platform::BusProbe::Answer::Answers:
+    case platform::BusProbe::Answer::Unknown: m_bus = QDBusConnection::sessionBus(); break;
+    case platform::BusProbe::Answer::Silent:
+        platform::LeaveDefaultSessionBusUnconnected();
+        m_silentBusAddress = address;
+        // Its connection stays queued at the daemon, which answers it once
+        // it goes on.
+        m_pSilentBus = std::move(probe);
+        break;
+    case platform::BusProbe::Answer::Absent: break;
+    }
+
+    Holder oneCopy = Holder::NoBus;
+    Holder running = Holder::Nobody;
+    for (int attempt = 0; attempt < 3; ++attempt)
+    {
+        oneCopy = Claim(m_bus, kOneCopyName);
+        if (oneCopy == Holder::NoBus)
+            break;
+        // A copy that runs has the program's name too once its window is
+        // made; one of a version before the one-copy name has that alone.
+        running =
+            oneCopy == Holder::ThisUser ? Holder::ThisUser : HolderOf(m_bus, control::kBusService);
+        if (running != Holder::ThisUser)
+            break;
+        // Names go with this process's connection.
+        if (HandOver(m_bus, kNameWaitMs))
+            return false;
+    }
+    m_bOneCopyName = oneCopy == Holder::This;
+    if (oneCopy == Holder::AnotherUser || running == Holder::AnotherUser)
+    {
+        // Not a copy of ours: it is asked nothing, and this one starts.
+        m_bNameOfAnotherUser = true;
+        SayOnStderr(QT_TRANSLATE_NOOP("CKindrestApp",
+                                      "Another user's program holds Kindrest's name on the "
+                                      "session bus; starting without it (no control from "
+                                      "scripts).\n"));
+    }
+
+    m_pInstance = std::make_unique<platform::SingleInstance>(platform::SingleInstance::PathsFor(
         QFile::decodeName(GetDataDirectory().c_str()), QStringLiteral("kindrest")));
-    if (!instance.Claim())
+    if (!m_pInstance->Claim())
     {
         // One copy a data folder: a second tray icon and cycle would remind
         // twice and write over the first one's files.
-        if (!ShowRunningCopyWithin(bus, kNameWaitMs))
-            std::fputs(QCoreApplication::translate(
-                           "CKindrestApp", "Kindrest already runs on this data folder, but not "
-                                           "in this session (or without a session bus); not "
-                                           "starting a second copy.\n")
-                           .toLocal8Bit()
-                           .constData(),
-                       stderr);
-        return 0;
+        if (m_bOneCopyName && m_bus.interface() != nullptr)
+            m_bus.interface()->unregisterService(kOneCopyName);
+        SayOnStderr(QT_TRANSLATE_NOOP("CKindrestApp",
+                                      "Kindrest already runs on this data folder, but not in this "
+                                      "session (or without a session bus); not starting a second "
+                                      "copy.\n"));
+        return false;
     }
-    m_bControlOnBus = true;
+    m_bSessionClaimed = true;
+    return true;
+}
+
+int CKindrestApp::Run()
+{
     InitInstance();
-    m_bControlOnBus = false;
-    return ExitInstance();
+    const int exitCode = ExitInstance();
+    m_pSilentBus.reset();
+    m_pInstance.reset();
+    m_pApplication.reset();
+    return exitCode;
 }
 
 bool CKindrestApp::InitInstance()
@@ -137,12 +240,36 @@ bool CKindrestApp::InitInstance()
     WatchTerminationSignals(&signalContext);
     {
         KindrestPropSheet sheet;
-        if (m_bControlOnBus)
-            sheet.GetWiring()->AttachControlService(QDBusConnection::sessionBus());
+        // Only the program's own run goes on the bus, never a test's.
+        if (m_bSessionClaimed)
+            AttachToBus(sheet);
         if (sheet.Create())
             m_nExitCode = QApplication::exec();
     }
     return false;
+}
+
+void CKindrestApp::AttachToBus(KindrestPropSheet& sheet)
+{
+    if (m_bNameOfAnotherUser)
+        WriteLog("WARNING: Another user holds Kindrest's name on the session bus; this copy "
+                 "starts without it");
+    if (!m_pSilentBus)
+    {
+        sheet.GetWiring()->AttachControlService(m_bus);
+        return;
+    }
+    WriteLog("INFO: The session bus did not answer within %d s: one copy a data folder, and no "
+             "control from scripts until it answers",
+             kBusAnswerMs / 1000);
+    QObject::connect(m_pSilentBus.get(), &platform::BusProbe::answered, &sheet,
+                     [&sheet, address = m_silentBusAddress]
+                     {
+                         WriteLog("INFO: The session bus answers now");
+                         sheet.GetWiring()->AttachControlService(QDBusConnection::connectToBus(
+                             QString::fromUtf8(address), QStringLiteral("kindrest-session")));
+                     });
+    m_pSilentBus->Follow(kBusRetryMs);
 }
 
 int CKindrestApp::ExitInstance()

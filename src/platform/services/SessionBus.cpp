@@ -81,6 +81,21 @@ bool SenderIsThisUser(const QDBusConnection& bus, const QString& sender)
 #endif
 }
 
+void LeaveDefaultSessionBusUnconnected()
+{
+    const char* const variable = "DBUS_SESSION_BUS_ADDRESS";
+    const bool wasSet = qEnvironmentVariableIsSet(variable);
+    const QByteArray address = qgetenv(variable);
+    // The bus library takes this as the session's address for the rest of
+    // the run; a transport it does not know fails without a connection.
+    qputenv(variable, "disabled:");
+    QDBusConnection::sessionBus();
+    if (wasSet)
+        qputenv(variable, address);
+    else
+        qunsetenv(variable);
+}
+
 BusPeer::BusPeer(const QDBusConnection& bus, const QString& service, const QString& path,
                  const QString& interface, QObject* parent)
     : QObject(parent), m_bus(bus), m_strService(service), m_strPath(path), m_strInterface(interface)

@@ -25,6 +25,12 @@ bool BusNameHasOwner(const QDBusConnection& bus, const QString& name);
 // Whether the sender of a message runs as this user: a bus may let other
 // users in, and only the user drives their own program.
 bool SenderIsThisUser(const QDBusConnection& bus, const QString& sender);
+// Makes Qt's default session connection now, against an address that fails at
+// once, and leaves the environment as it was: Qt's own users of the bus (the
+// tray icon, accessibility) and ours then go without it, instead of waiting
+// with no limit for a daemon that does not answer. Before any other use of
+// that connection only.
+void LeaveDefaultSessionBusUnconnected();
 
 // A program on the bus, at a name, an object and an interface, reached with
 // bounded waits.
