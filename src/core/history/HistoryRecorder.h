@@ -19,9 +19,10 @@ class HistoryStore;
 // a stretch of minutes at the computer). What ended is written at the next
 // minute tick, all in one transaction, together with what still goes on as
 // far as it went: a crash loses at most a minute, and a flood of events costs
-// one write a minute. Spans of no length are not kept. The file is opened for
-// the moment of each write only, the first time at the first event. A failure
-// costs a log line (problem()), never a reminder.
+// one write at the tick (or one for every kMostWaiting). Spans of no length
+// are not kept. The file is opened for the moment of each write only, the
+// first time at the first event. A failure costs a log line (problem()),
+// never a reminder.
 class HistoryRecorder final : public QObject
 {
     Q_OBJECT
