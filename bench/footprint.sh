@@ -6,8 +6,8 @@
 #  2. CPU time and context switches over 180 idle program minutes;
 #  3. resident memory before and after ten reminders over a 6000x4000 photo,
 #     and the time from the minute tick to the window on screen (with strace);
-#  4. resident memory before and after the first event of the break history
-#     (a pause from the tray menu, which ends a stretch at the computer).
+#  4. resident and anonymous memory with the break history switched off and
+#     kept, after 25 minutes at the computer and after a pause from the tray.
 # Usage: footprint.sh KINDREST_EXECUTABLE WORK_DIR
 set -u
 exe=$1
@@ -17,12 +17,13 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 
 mkdir -p "$work"
 work=$(cd "$work" && pwd)
-rm -rf "$work/program" "$work/photo" "$work/history" &&
-  mkdir -p "$work/program" "$work/photo" "$work/history"
+rm -rf "$work/program" "$work/photo" "$work/history" "$work/history-off" &&
+  mkdir -p "$work/program" "$work/photo" "$work/history" "$work/history-off"
 mkdir -p -m 700 "$work/runtime"
 cp "$exe" "$work/program/kindrest"
 cp "$exe" "$work/photo/kindrest"
 cp "$exe" "$work/history/kindrest"
+cp "$exe" "$work/history-off/kindrest"
 # An interval of 200 minutes: no reminder in the idle part.
 write_settings "$work/program/HealthSetting.xml" 200 2
 faketime_lib=$(faketime_library)
@@ -146,24 +147,29 @@ else
   echo "  (strace is not installed: no tick-to-window time)"
 fi
 
-# The break history is opened at its first event, not before: the cost of it.
-write_settings "$work/history/HealthSetting.xml" 200 2
-echo '<BreakRules><NaturalBreak value="0" /></BreakRules>' >"$work/history/BreakRules.xml"
-start "$work/history"
-wait_for 20 bash -c '. "$0"; test -n "$(tray_icon_window)"' "$here/tests/e2e/xsession.sh"
-sleep 20
-# The tray menu once, so that its own cost is paid before the measure.
-tray_menu Escape
-sleep 5
-before=$(kb "$pid" Rss)
-echo "history: before its first event, RSS $(mb "$before") MB, SQLite libraries mapped: $(sql "$pid")," \
-  "file there: $(test -e "$work/history/History.sqlite" && echo yes || echo no)"
-tray_menu p Return
-wait_for 10 test -e "$work/history/History.sqlite"
-sleep 5
-after=$(kb "$pid" Rss)
-echo "  after it: RSS $(mb "$after") MB ($(awk -v a="$after" -v b="$before" \
-  'BEGIN {printf "%+.1f", (a - b) / 1024}') MB), SQLite libraries mapped: $(sql "$pid")," \
-  "rows: $(cd "$work/history" && env -u DISPLAY ./kindrest history --days 1 --csv | tail -n 1)"
-kill "$pid"
-wait "$pid" 2>/dev/null
+# The break history: what keeping it costs. One run with it switched off and
+# one with it kept, alike otherwise: 25 program minutes at the computer, then
+# a pause from the tray menu, which ends the stretch at the computer.
+history_run() {
+  write_settings "$1/HealthSetting.xml" 200 2
+  echo "<BreakRules><NaturalBreak value=\"0\" /><KeepHistory value=\"$2\" /></BreakRules>" \
+    >"$1/BreakRules.xml"
+  start "$1"
+  wait_for 20 bash -c '. "$0"; test -n "$(tray_icon_window)"' "$here/tests/e2e/xsession.sh"
+  sleep 20
+  # The tray menu once, so that its own cost is paid before the measure.
+  tray_menu Escape
+  sleep 5
+  echo "  25 program minutes at the computer: $(memory "$pid"), SQLite libraries mapped:" \
+    "$(sql "$pid"), file there: $(test -e "$1/History.sqlite" && echo yes || echo no)"
+  tray_menu p Return
+  sleep 5
+  echo "  after a pause from the tray menu: $(memory "$pid"), SQLite libraries mapped: $(sql "$pid")"
+  kill "$pid"
+  wait "$pid" 2>/dev/null
+}
+echo "history switched off:"
+history_run "$work/history-off" 0
+echo "history kept:"
+history_run "$work/history" 1
+echo "  rows: $(cd "$work/history" && env -u DISPLAY ./kindrest history --days 1 --csv | tail -n 1)"

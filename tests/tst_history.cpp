@@ -15,6 +15,7 @@
 #include <QSqlQuery>
 #include <QtTest>
 
+#include <csignal>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -208,6 +209,110 @@ struct SmallDisk
     QString folder;
     bool mounted = false;
 };
+
+// The cycle of the recording cases: interval 10, life 3, natural break after
+// 5 idle minutes, on a clock of its own from `start` (HH:mm on kDay), with
+// the poem window as the page runs it (its end tells the cycle).
+struct Scenario
+{
+    explicit Scenario(const QString& start)
+        : cycle(&timer), now(kDay, QTime::fromString(start, QStringLiteral("HH:mm"))), began(now)
+    {
+        cycle.SetTimesSource([] { return ReminderCycle::Times{10, 3}; });
+        cycle.SetRules({5, true, true});
+        cycle.SetIdleSource([this] { return idle; });
+        cycle.SetFullScreenSource([this] { return fullScreen; });
+        cycle.SetHoldSource(ReminderCycle::HoldReason::Microphone, [this] { return microphone; });
+        cycle.SetClock([this] { return now; });
+        cycle.SetBootClock([this] { return 1000000 + began.msecsTo(now); });
+        cycle.SetAwakeClock([this] { return 1000000 + began.msecsTo(now); });
+        QObject::connect(&cycle, &ReminderCycle::poemWindowWanted, &cycle,
+                         [this](bool) { open = true; });
+        QObject::connect(&cycle, &ReminderCycle::poemWindowEnded, &cycle,
+                         [this]
+                         {
+                             if (open)
+                             {
+                                 open = false;
+                                 cycle.PoemClosed();
+                             }
+                         });
+    }
+
+    // Steps as recording_data() tells them; what went wrong, if anything.
+    QString Run(HistoryRecorder& recorder, const QString& steps)
+    {
+        for (const QString& step : steps.split(QLatin1Char(' ')))
+        {
+            const QString value = step.section(QLatin1Char('='), 1);
+            if (step.startsWith(QLatin1Char('t')))
+                for (int i = 0; i < step.mid(1).toInt(); ++i)
+                {
+                    now = now.addSecs(60);
+                    timer.Fire();
+                }
+            else if (step.startsWith(QLatin1Char('s')))
+                now = now.addSecs(step.mid(1).toInt());
+            else if (step == QLatin1String("esc") || step == QLatin1String("close"))
+            {
+                if (!open)
+                    return QStringLiteral("no window to close at ") + step;
+                open = false;
+                cycle.PoemClosed();
+            }
+            else if (step.startsWith(QLatin1String("postpone=")))
+                cycle.Postpone(value.toInt());
+            else if (step == QLatin1String("preview"))
+                cycle.Show(true);
+            else if (step.startsWith(QLatin1String("i=")))
+                idle = value.toInt();
+            else if (step.startsWith(QLatin1String("f=")))
+                fullScreen = value == QLatin1String("1");
+            else if (step.startsWith(QLatin1String("mic=")))
+                microphone = value == QLatin1String("1");
+            else if (step == QLatin1String("meet"))
+                cycle.StartMeeting(0);
+            else if (step == QLatin1String("endmeet"))
+                cycle.EndMeeting();
+            else if (step.startsWith(QLatin1String("hours=")))
+            {
+                ReminderCycle::Rules rules = cycle.GetRules();
+                rules.workingHours.on = true;
+                rules.workingHours.days = 0x7f;
+                rules.workingHours.fromMinute =
+                    QTime(0, 0).secsTo(QTime::fromString(value.left(5), QStringLiteral("HH:mm"))) /
+                    60;
+                rules.workingHours.toMinute =
+                    QTime(0, 0).secsTo(QTime::fromString(value.mid(6), QStringLiteral("HH:mm"))) /
+                    60;
+                cycle.SetRules(rules);
+            }
+            else if (step.startsWith(QLatin1String("interval=")))
+                cycle.SetTimesSource(
+                    [interval = value.toInt()] {
+                        return ReminderCycle::Times{interval, 3};
+                    });
+            else if (step.startsWith(QLatin1String("pause=")))
+                cycle.Pause(value.toInt());
+            else if (step == QLatin1String("resume"))
+                cycle.Resume();
+            else if (step == QLatin1String("off") || step == QLatin1String("on"))
+                recorder.SetEnabled(step == QLatin1String("on"));
+            else
+                return QStringLiteral("unknown step ") + step;
+        }
+        return QString();
+    }
+
+    FakeMinuteTimer timer;
+    ReminderCycle cycle;
+    QDateTime now;
+    const QDateTime began;
+    std::optional<int> idle = 0;
+    bool fullScreen = false;
+    bool microphone = false;
+    bool open = false;
+};
 } // namespace
 
 class TestHistory : public QObject
@@ -244,6 +349,12 @@ private slots:
     void fileThatCannotBeginIsNotLeft();
     void killedWriterKeepsEveryCommittedEvent();
     void historyCommandReadsPastAKilledWriter();
+    void crashLosesAtMostAMinute_data();
+    void crashLosesAtMostAMinute();
+    void floodIsWrittenAtTheTick();
+    void spanWrittenAgainReplacesItsRows();
+    void fileChangedBetweenWrites_data();
+    void fileChangedBetweenWrites();
     void clearEmptiesAndOffStopsRecording();
     void nothingOpensBeforeTheFirstEvent();
     void weekBars_data();
@@ -278,7 +389,7 @@ void TestHistory::recording_data()
     // "i=M" idle minutes from now on; "f=1"/"f=0" a full-screen window;
     // "pause=M", "resume"; "mic=1"/"mic=0" the microphone in use; "meet" a
     // meeting until ended, "endmeet"; "hours=HH:mm-HH:mm" working hours, every
-    // day; "off"/"on" the history's switch. The recorder
+    // day; "interval=M"; "off"/"on" the history's switch. The recorder
     // ends after the steps, which writes what is still open.
     QTest::addColumn<QString>("start"); // HH:mm on kDay
     QTest::addColumn<QString>("steps");
@@ -323,6 +434,11 @@ void TestHistory::recording_data()
         << "t1 pause=0 t50"
         << "active 09:00:00 60; pause 09:01:00 3000"
         << "2026-12-15 0/0/0/0 nb=0,0 p=50 a=1";
+    QTest::newRow("a pause or a meeting of no length is none")
+        << "09:00"
+        << "t2 pause=0 resume meet endmeet t1"
+        << "active 09:00:00 120; active 09:02:00 60"
+        << "2026-12-15 0/0/0/0 nb=0,0 p=0 a=3";
     QTest::newRow("a pause takes the reminder away")
         << "09:00"
         << "t11 pause=0 t2 resume"
@@ -381,92 +497,15 @@ void TestHistory::recording()
     QFETCH(QString, days);
 
     const std::string path = HistoryPath();
-    FakeMinuteTimer timer;
-    ReminderCycle cycle(&timer);
-    cycle.SetTimesSource([] { return ReminderCycle::Times{10, 3}; });
-    cycle.SetRules({5, true, true});
-    QDateTime now(kDay, QTime::fromString(start, QStringLiteral("HH:mm")));
-    const QDateTime began = now;
-    std::optional<int> idle = 0;
-    bool fullScreen = false;
-    bool microphone = false;
-    cycle.SetIdleSource([&] { return idle; });
-    cycle.SetFullScreenSource([&] { return fullScreen; });
-    cycle.SetHoldSource(ReminderCycle::HoldReason::Microphone, [&] { return microphone; });
-    cycle.SetClock([&] { return now; });
-    cycle.SetBootClock([&] { return 1000000 + began.msecsTo(now); });
-    cycle.SetAwakeClock([&] { return 1000000 + began.msecsTo(now); });
-    // The poem window as the page runs it: its end tells the cycle.
-    bool open = false;
-    connect(&cycle, &ReminderCycle::poemWindowWanted, this, [&](bool) { open = true; });
-    connect(&cycle, &ReminderCycle::poemWindowEnded, this,
-            [&]
-            {
-                if (open)
-                {
-                    open = false;
-                    cycle.PoemClosed();
-                }
-            });
     QStringList problems;
     {
+        Scenario scenario(start);
         HistoryRecorder recorder(
-            cycle, [&] { return now; }, path);
+            scenario.cycle, [&] { return scenario.now; }, path);
         connect(&recorder, &HistoryRecorder::problem, this,
                 [&](const QString& line) { problems << line; });
-        for (const QString& step : steps.split(QLatin1Char(' ')))
-        {
-            const QString value = step.section(QLatin1Char('='), 1);
-            if (step.startsWith(QLatin1Char('t')))
-                for (int i = 0; i < step.mid(1).toInt(); ++i)
-                {
-                    now = now.addSecs(60);
-                    timer.Fire();
-                }
-            else if (step.startsWith(QLatin1Char('s')))
-                now = now.addSecs(step.mid(1).toInt());
-            else if (step == QLatin1String("esc") || step == QLatin1String("close"))
-            {
-                QVERIFY(open);
-                open = false;
-                cycle.PoemClosed();
-            }
-            else if (step.startsWith(QLatin1String("postpone=")))
-                cycle.Postpone(value.toInt());
-            else if (step == QLatin1String("preview"))
-                cycle.Show(true);
-            else if (step.startsWith(QLatin1String("i=")))
-                idle = value.toInt();
-            else if (step.startsWith(QLatin1String("f=")))
-                fullScreen = value == QLatin1String("1");
-            else if (step.startsWith(QLatin1String("mic=")))
-                microphone = value == QLatin1String("1");
-            else if (step == QLatin1String("meet"))
-                cycle.StartMeeting(0);
-            else if (step == QLatin1String("endmeet"))
-                cycle.EndMeeting();
-            else if (step.startsWith(QLatin1String("hours=")))
-            {
-                ReminderCycle::Rules rules = cycle.GetRules();
-                rules.workingHours.on = true;
-                rules.workingHours.days = 0x7f;
-                rules.workingHours.fromMinute =
-                    QTime(0, 0).secsTo(QTime::fromString(value.left(5), QStringLiteral("HH:mm"))) /
-                    60;
-                rules.workingHours.toMinute =
-                    QTime(0, 0).secsTo(QTime::fromString(value.mid(6), QStringLiteral("HH:mm"))) /
-                    60;
-                cycle.SetRules(rules);
-            }
-            else if (step.startsWith(QLatin1String("pause=")))
-                cycle.Pause(value.toInt());
-            else if (step == QLatin1String("resume"))
-                cycle.Resume();
-            else if (step == QLatin1String("off") || step == QLatin1String("on"))
-                recorder.SetEnabled(step == QLatin1String("on"));
-            else
-                QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
-        }
+        const QString failure = scenario.Run(recorder, steps);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
     QCOMPARE(problems, QStringList());
     QCOMPARE(Describe(RowsOf(path)), rows);
@@ -1120,6 +1159,185 @@ void TestHistory::historyCommandReadsPastAKilledWriter()
     QCOMPARE(Describe(RowsOf(path)), QStringLiteral("completed 09:00:00 180"));
 }
 
+void TestHistory::crashLosesAtMostAMinute_data()
+{
+    // Steps as in recording_data(); the program is killed after them.
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QString>("rows");
+
+    QTest::newRow("29 minutes at the computer") << "09:00"
+                                                << "interval=60 t29"
+                                                << "active 09:00:00 1740";
+    QTest::newRow("minutes over midnight")
+        << "23:50"
+        << "interval=60 t20"
+        << "active 23:50:00 600; active 2026-12-16 00:00:00+ 600";
+    QTest::newRow("a pause going on") << "09:00"
+                                      << "t2 pause=0 t30"
+                                      << "active 09:00:00 120; pause 09:02:00 1800";
+    QTest::newRow("a meeting going on") << "09:00"
+                                        << "t2 meet t5"
+                                        << "active 09:00:00 420; hold 09:02:00 300 meeting";
+    QTest::newRow("a natural break going on") << "09:00"
+                                              << "t6 i=5 t5"
+                                              << "active 09:00:00 120; natural_break 09:02:00 540";
+    QTest::newRow("a reminder closed, and a tick after it")
+        << "09:00"
+        << "t11 s20 esc t1"
+        << "active 09:00:00 600; closed_early 09:10:00 80; active 09:11:20 60";
+    // The window went a moment before the kill, before the next tick.
+    QTest::newRow("a reminder closed just before") << "09:00"
+                                                   << "t11 s20 esc s10"
+                                                   << "active 09:00:00 600";
+}
+
+void TestHistory::crashLosesAtMostAMinute()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, steps);
+    QFETCH(QString, rows);
+
+    const std::string path = HistoryPath();
+    QProcess program;
+    program.setProgram(QCoreApplication::applicationFilePath());
+    program.setArguments(
+        {QStringLiteral("--history-crash"), QString::fromStdString(path), start, steps});
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start();
+    QVERIFY(program.waitForFinished(20000));
+    QCOMPARE(program.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(Describe(RowsOf(path)), rows);
+}
+
+void TestHistory::floodIsWrittenAtTheTick()
+{
+    const std::string path = HistoryPath();
+    Scenario scenario(QStringLiteral("09:00"));
+    QStringList problems;
+    HistoryRecorder recorder(
+        scenario.cycle, [&] { return scenario.now; }, path);
+    connect(&recorder, &HistoryRecorder::problem, this,
+            [&](const QString& line) { problems << line; });
+    QVERIFY(scenario.Run(recorder, QStringLiteral("interval=60 t2")).isEmpty());
+    const QString before = QStringLiteral("active 09:00:00 120");
+    QCOMPARE(Describe(RowsOf(path)), before);
+    // A script sends pauses and resumes as fast as the bus takes them; a few
+    // last a second.
+    ReminderCycle& cycle = scenario.cycle;
+    for (int i = 0; i < 5000; ++i)
+    {
+        cycle.Pause(0);
+        if (i % 2000 == 1)
+            scenario.now = scenario.now.addSecs(1);
+        cycle.Resume();
+    }
+    // Nothing written meanwhile; all of it at the tick, in one go.
+    QCOMPARE(Describe(RowsOf(path)), before);
+    QVERIFY(scenario.Run(recorder, QStringLiteral("t1")).isEmpty());
+    QCOMPARE(Describe(RowsOf(path)),
+             before + QStringLiteral("; pause 09:02:00 1; pause 09:02:01 1; pause 09:02:02 1; "
+                                     "active 09:02:03 60"));
+    QCOMPARE(problems, QStringList());
+}
+
+void TestHistory::spanWrittenAgainReplacesItsRows()
+{
+    const std::string path = HistoryPath();
+    const QDateTime start(kDay, QTime(23, 50));
+    HistoryStore store(path);
+    QCOMPARE(store.Open(start), HistoryStore::OpenStatus::Ready);
+    std::vector<HistoryWrite> span(1);
+    const auto writeUntil = [&](const QDateTime& end)
+    {
+        span[0].rows = SplitAtMidnight(HistoryKind::NaturalBreak, start, end);
+        return store.Write(span);
+    };
+    const auto rows = [&]
+    {
+        std::vector<HistoryRow> read;
+        store.ReadRows(kDay, kDay.addDays(1), read);
+        return Describe(read);
+    };
+    QVERIFY(writeUntil(start.addSecs(1200)));
+    QCOMPARE(rows(), QStringLiteral("natural_break 23:50:00 600; "
+                                    "natural_break 2026-12-16 00:00:00+ 600"));
+    // Shorter at its end than it was seen going on: the row after midnight goes.
+    QVERIFY(writeUntil(start.addSecs(480)));
+    QCOMPARE(rows(), QStringLiteral("natural_break 23:50:00 480"));
+    std::vector<HistoryDay> days;
+    QVERIFY(store.ReadDays(kDay, kDay.addDays(1), days));
+    QCOMPARE(Describe(days), QStringLiteral("2026-12-15 0/0/0/0 nb=1,8 p=0 a=0"));
+
+    // Emptied meanwhile, and its row's number given to another: that row
+    // stays, the span is written anew.
+    QVERIFY(store.Clear());
+    QVERIFY(store.Add({Row(start.addSecs(-3600), HistoryKind::Completed, 180)}));
+    QVERIFY(writeUntil(start.addSecs(540)));
+    QCOMPARE(rows(), QStringLiteral("completed 22:50:00 180; natural_break 23:50:00 540"));
+    QVERIFY(writeUntil(start.addSecs(600)));
+    QCOMPARE(rows(), QStringLiteral("completed 22:50:00 180; natural_break 23:50:00 600"));
+}
+
+void TestHistory::fileChangedBetweenWrites_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("keptAside");
+
+    QTest::newRow("removed") << "removed" << false;
+    QTest::newRow("a link in its place") << "link" << true;
+    QTest::newRow("another program's database") << "other" << true;
+}
+
+void TestHistory::fileChangedBetweenWrites()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, keptAside);
+
+    const std::string path = HistoryPath();
+    const QString file = QString::fromStdString(path);
+    const QString target = ProgramFile(QStringLiteral("elsewhere.sqlite"));
+    QFile::remove(target);
+    QFile::remove(file + QStringLiteral(".bak"));
+    Scenario scenario(QStringLiteral("09:00"));
+    QStringList problems;
+    HistoryRecorder recorder(
+        scenario.cycle, [&] { return scenario.now; }, path);
+    connect(&recorder, &HistoryRecorder::problem, this,
+            [&](const QString& line) { problems << line; });
+    QVERIFY(scenario.Run(recorder, QStringLiteral("interval=60 t2")).isEmpty());
+    QCOMPARE(Describe(RowsOf(path)), QStringLiteral("active 09:00:00 120"));
+
+    if (change == "removed")
+        QVERIFY(QFile::remove(file));
+    else if (change == "link")
+    {
+        QVERIFY(QFile::rename(file, target));
+        QVERIFY(QFile::link(target, file));
+    }
+    else
+    {
+        QVERIFY(QFile::remove(file));
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "other");
+        db.setDatabaseName(file);
+        QVERIFY(db.open());
+        QVERIFY(QSqlQuery(db).exec(QStringLiteral("CREATE TABLE notes (text)")));
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase("other");
+    }
+    const QByteArray targetBefore = testfiles::Read(target);
+    QVERIFY(scenario.Run(recorder, QStringLiteral("t1")).isEmpty());
+
+    // A new file of ours, with the stretch that goes on written in full.
+    QVERIFY(!QFileInfo(file).isSymLink());
+    QCOMPARE(Describe(RowsOf(path)), QStringLiteral("active 09:00:00 180"));
+    QCOMPARE(QFile::exists(file + QStringLiteral(".bak")), keptAside);
+    QCOMPARE(problems.size(), keptAside ? 1 : 0);
+    // What the link pointed at is never written through it.
+    QCOMPARE(testfiles::Read(target), targetBefore);
+}
+
 void TestHistory::clearEmptiesAndOffStopsRecording()
 {
     const std::string path = HistoryPath();
@@ -1133,6 +1351,7 @@ void TestHistory::clearEmptiesAndOffStopsRecording()
     emit cycle.holdStarted(ReminderCycle::HoldReason::Microphone);
     now = now.addSecs(60);
     emit cycle.holdEnded(ReminderCycle::HoldReason::Microphone);
+    emit cycle.ticked(); // what ended is written at the next tick
     QCOMPARE(Describe(RowsOf(path)),
              QStringLiteral("closed_early 09:00:00 0; hold 09:00:00 60 microphone"));
     const auto fileHolds = [&path](const QByteArray& text)
@@ -1153,6 +1372,7 @@ void TestHistory::clearEmptiesAndOffStopsRecording()
     recorder.SetEnabled(false);
     cycle.TakeBreakNow();
     cycle.PoemClosed();
+    emit cycle.ticked();
     QCOMPARE(Describe(RowsOf(path)), QString());
 }
 
@@ -1165,21 +1385,31 @@ void TestHistory::nothingOpensBeforeTheFirstEvent()
     QDateTime now(kDay, QTime(9, 0));
     HistoryRecorder recorder(
         cycle, [&] { return now; }, path);
-    // Minutes counted are kept in memory until their stretch ends.
-    for (int i = 0; i < 9; ++i)
-        timer.Fire();
+    const auto connected = []
+    { return QSqlDatabase::connectionNames().join(',').contains("kindrest-history"); };
     QVERIFY(!recorder.IsStoreOpen());
     QVERIFY(!QFile::exists(QString::fromStdString(path)));
-    QVERIFY(!QSqlDatabase::connectionNames().join(',').contains("kindrest-history"));
-    timer.Fire(); // the reminder: the stretch at the computer ends
+    QVERIFY(!connected());
+    // The first minute at the computer is written at its tick.
+    now = now.addSecs(60);
+    timer.Fire();
     QVERIFY(recorder.IsStoreOpen());
-    QVERIFY(QFile::exists(QString::fromStdString(path)));
+    QCOMPARE(Describe(RowsOf(path)), QStringLiteral("active 09:00:00 60"));
+    // Open for the moment of the write only.
+    QVERIFY(!connected());
     // Made for its user alone.
     const QFileDevice::Permissions permissions = QFile::permissions(QString::fromStdString(path));
     QVERIFY(permissions.testFlags(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     QCOMPARE(int(permissions & (QFileDevice::ReadGroup | QFileDevice::WriteGroup |
                                 QFileDevice::ReadOther | QFileDevice::WriteOther)),
              0);
+    // Read and emptied the same way.
+    std::vector<HistoryDay> days;
+    QVERIFY(recorder.ReadDays(kDay, kDay, days));
+    QCOMPARE(int(days.size()), 1);
+    QVERIFY(!connected());
+    QVERIFY(recorder.Clear());
+    QVERIFY(!connected());
 }
 
 void TestHistory::weekBars_data()
@@ -1426,6 +1656,23 @@ static int DieWriting(const char* path)
     return 1;
 }
 
+// The program of crashLosesAtMostAMinute: records the steps, then is killed
+// before anything ends.
+static int RecordUntilKilled(const char* path, const char* start, const char* steps)
+{
+    Scenario scenario(QString::fromLatin1(start));
+    HistoryRecorder recorder(
+        scenario.cycle, [&] { return scenario.now; }, path);
+    const QString failure = scenario.Run(recorder, QString::fromLatin1(steps));
+    if (!failure.isEmpty())
+    {
+        std::fprintf(stderr, "%s\n", qPrintable(failure));
+        return 1;
+    }
+    ::kill(::getpid(), SIGKILL);
+    return 1;
+}
+
 // The other program of lockedFileCostsTheEventOnly: holds a write
 // transaction for that many milliseconds.
 static int HoldWriteLock(const char* path, int ms)
@@ -1456,6 +1703,8 @@ int main(int argc, char** argv)
         return WriteUntilKilled(argv[2]);
     if (argc == 3 && std::strcmp(argv[1], "--history-die-writing") == 0)
         return DieWriting(argv[2]);
+    if (argc == 5 && std::strcmp(argv[1], "--history-crash") == 0)
+        return RecordUntilKilled(argv[2], argv[3], argv[4]);
     if (argc == 4 && std::strcmp(argv[1], "--history-lock") == 0)
         return HoldWriteLock(argv[2], std::atoi(argv[3]));
     TestHistory test;

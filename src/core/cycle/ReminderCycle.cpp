@@ -44,6 +44,12 @@ void ReminderCycle::Stop()
 
 void ReminderCycle::Tick()
 {
+    CountTick();
+    emit ticked();
+}
+
+void ReminderCycle::CountTick()
+{
     const Times times = CurrentTimes();
     Restart(false);
     if (RulesStopTick(times))

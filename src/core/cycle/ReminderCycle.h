@@ -189,8 +189,12 @@ signals:
     // A hold (or time off) began or ended; one signal each, for the log.
     void holdStarted(ReminderCycle::HoldReason reason);
     void holdEnded(ReminderCycle::HoldReason reason);
+    // A minute tick is over, whatever it counted or changed.
+    void ticked();
 
 private:
+    // The tick's work, before ticked().
+    void CountTick();
     Times CurrentTimes() const;
     // Whether this tick stops before the count: paused, idle or holding.
     bool RulesStopTick(const Times& times);

@@ -35,6 +35,23 @@ struct HistoryRow
     std::string reason;
 };
 
+// A row as one write left it in the history file, and where.
+struct HistoryRowInFile
+{
+    qint64 id = 0;
+    HistoryRow row;
+};
+
+// One span for HistoryStore::Write(): its rows now, in place of those an
+// earlier write left for it. So a span still going on is written at every
+// minute, and counts once however often it was.
+struct HistoryWrite
+{
+    std::vector<HistoryRow> rows;
+    // In: the rows the span has in the file so far; out: its rows now.
+    std::vector<HistoryRowInFile> inFile;
+};
+
 // A span from start to end as rows, split at each local midnight. An end
 // before the start (the clock set back) gives one row of no length.
 std::vector<HistoryRow> SplitAtMidnight(HistoryKind kind, const QDateTime& start,

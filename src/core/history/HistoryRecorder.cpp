@@ -25,6 +25,17 @@ const char* HoldReasonKey(HoldReason reason)
     }
     return "";
 }
+
+// A span's rows; none when it has no length (a pause resumed at once).
+std::vector<HistoryRow> SpanRows(HistoryKind kind, const QDateTime& start, const QDateTime& end,
+                                 const std::string& reason)
+{
+    std::vector<HistoryRow> rows = SplitAtMidnight(kind, start, end, reason);
+    if (std::all_of(rows.begin(), rows.end(),
+                    [](const HistoryRow& row) { return row.seconds == 0; }))
+        rows.clear();
+    return rows;
+}
 } // namespace
 
 HistoryRecorder::HistoryRecorder(ReminderCycle& cycle, Clock clock, std::string path,
@@ -40,87 +51,163 @@ HistoryRecorder::HistoryRecorder(ReminderCycle& cycle, Clock clock, std::string 
     connect(&cycle, &ReminderCycle::stateChanged, this, &HistoryRecorder::OnStateChanged);
     connect(&cycle, &ReminderCycle::holdStarted, this, &HistoryRecorder::OnHoldStarted);
     connect(&cycle, &ReminderCycle::holdEnded, this, &HistoryRecorder::OnHoldEnded);
+    connect(&cycle, &ReminderCycle::ticked, this, &HistoryRecorder::OnTicked);
 }
 
 HistoryRecorder::~HistoryRecorder()
 {
     FinishOpenSpans();
+    WriteWaiting(false);
 }
 
 void HistoryRecorder::SetEnabled(bool enabled)
 {
     if (enabled == m_bEnabled)
         return;
+    if (!enabled)
+    {
+        // What ended while on is kept; the rows of what is still open go.
+        ForEachOpenSpan(
+            [this](HistoryKind, OpenSpan& span, const QDateTime&, const std::string&)
+            {
+                if (!span.inFile.empty())
+                    m_waiting.push_back({{}, std::move(span.inFile)});
+            });
+        WriteWaiting(false);
+    }
     m_bEnabled = enabled;
     // Spans open when it was turned on or off are half known: none is kept.
-    m_windowStart = m_activeStart = m_breakStart = m_pauseStart = QDateTime();
-    m_holdStarts.fill(QDateTime());
+    m_windowStart = QDateTime();
+    m_active = m_break = m_pause = OpenSpan();
+    m_holds.fill(OpenSpan());
     m_nActiveMinutes = 0;
-    if (!enabled)
-        m_pStore.reset();
+    m_waiting.clear();
 }
 
 bool HistoryRecorder::IsStoreOpen() const
 {
-    return m_pStore != nullptr;
+    return m_bStoreChecked;
 }
 
-bool HistoryRecorder::EnsureStore(std::string* error)
+bool HistoryRecorder::OpenStore(std::string* error)
 {
-    if (m_pStore != nullptr)
+    if (m_pStore == nullptr)
+        m_pStore = m_strPath.empty() ? std::make_unique<HistoryStore>()
+                                     : std::make_unique<HistoryStore>(m_strPath);
+    if (m_pStore->IsOpen() || (m_bStoreChecked && m_pStore->OpenAgain()))
         return true;
-    auto store = m_strPath.empty() ? std::make_unique<HistoryStore>()
-                                   : std::make_unique<HistoryStore>(m_strPath);
+    m_bStoreChecked = false;
     std::string reason;
-    switch (store->Open(m_clock(), &reason))
+    switch (m_pStore->Open(m_clock(), &reason))
     {
     case HistoryStore::OpenStatus::Ready: break;
     case HistoryStore::OpenStatus::DamagedKeptAsBackup:
         emit problem(
             QStringLiteral("History file %1 damaged (%2): kept as %1.bak, a new one begins")
-                .arg(QString::fromLocal8Bit(store->Path().c_str()),
+                .arg(QString::fromLocal8Bit(m_pStore->Path().c_str()),
                      QString::fromStdString(reason)));
+        // The rows written before are in the old file.
+        m_active.inFile.clear();
+        m_break.inFile.clear();
+        m_pause.inFile.clear();
+        for (OpenSpan& hold : m_holds)
+            hold.inFile.clear();
         break;
     case HistoryStore::OpenStatus::Failed:
         if (error != nullptr)
             *error = reason;
         return false;
     }
-    m_pStore = std::move(store);
+    m_bStoreChecked = true;
     return true;
 }
 
-void HistoryRecorder::Write(const std::vector<HistoryRow>& rows)
+void HistoryRecorder::ForEachOpenSpan(
+    const std::function<void(HistoryKind, OpenSpan&, const QDateTime&, const std::string&)>& take)
 {
-    if (!m_bEnabled || rows.empty())
-        return;
-    std::string error;
-    if (EnsureStore(&error) && m_pStore->Add(rows, &error))
-        return;
-    emit problem(QStringLiteral("History: %1 not recorded (%2)")
-                     .arg(QString::fromLatin1(HistoryKindName(rows.front().kind)),
-                          QString::fromStdString(error)));
-    // Opened again at the next event: the file may have been moved or mended.
-    m_pStore.reset();
+    const QDateTime now = m_clock();
+    if (m_active.start.isValid())
+        take(HistoryKind::Active, m_active, m_active.start.addSecs(60 * m_nActiveMinutes), {});
+    if (m_break.start.isValid())
+        take(HistoryKind::NaturalBreak, m_break, now, {});
+    if (m_pause.start.isValid())
+        take(HistoryKind::Pause, m_pause, now, {});
+    for (std::size_t i = 0; i < m_holds.size(); ++i)
+        if (m_holds[i].start.isValid())
+            take(HistoryKind::Hold, m_holds[i], now, HoldReasonKey(static_cast<HoldReason>(i)));
 }
 
-void HistoryRecorder::WriteSpan(HistoryKind kind, QDateTime& start, const QDateTime& end,
-                                const std::string& reason)
+void HistoryRecorder::WriteWaiting(bool withOpenSpans)
 {
-    if (!start.isValid())
+    if (!m_bEnabled)
         return;
-    const QDateTime from = start;
-    start = QDateTime();
-    Write(SplitAtMidnight(kind, from, end, reason));
+    std::vector<HistoryWrite> batch = std::move(m_waiting);
+    m_waiting.clear();
+    const std::size_t ended = batch.size();
+    std::vector<OpenSpan*> open;
+    if (withOpenSpans)
+        ForEachOpenSpan(
+            [&](HistoryKind kind, OpenSpan& span, const QDateTime& end, const std::string& reason)
+            {
+                batch.push_back({SpanRows(kind, span.start, end, reason), span.inFile});
+                open.push_back(&span);
+            });
+    if (batch.empty())
+        return;
+    std::string error;
+    const bool written = OpenStore(&error) && m_pStore->Write(batch, &error);
+    if (m_pStore != nullptr)
+        m_pStore->Close(); // open for the moment of the write only
+    if (written)
+    {
+        m_bWriteFailing = false;
+        for (std::size_t i = 0; i < open.size(); ++i)
+            open[i]->inFile = std::move(batch[ended + i].inFile);
+        return;
+    }
+    // What goes on is written again at the next tick; what ended is lost.
+    if (m_bWriteFailing && ended == 0)
+        return;
+    m_bWriteFailing = true;
+    QString what;
+    for (const HistoryWrite& write : batch)
+        if (!write.rows.empty())
+        {
+            what = QString::fromLatin1(HistoryKindName(write.rows.front().kind));
+            break;
+        }
+    if (ended > 1)
+        what += QStringLiteral(" and %1 more").arg(ended - 1);
+    emit problem(
+        QStringLiteral("History: %1 not recorded (%2)").arg(what, QString::fromStdString(error)));
+    // Opened with its full check next time: the file may have been moved or mended.
+    m_bStoreChecked = false;
+}
+
+void HistoryRecorder::Wait(HistoryWrite write)
+{
+    if (!m_bEnabled || (write.rows.empty() && write.inFile.empty()))
+        return;
+    m_waiting.push_back(std::move(write));
+    if (m_waiting.size() >= kMostWaiting)
+        WriteWaiting(true);
+}
+
+void HistoryRecorder::EndSpan(HistoryKind kind, OpenSpan& span, const QDateTime& end,
+                              const std::string& reason)
+{
+    if (!span.start.isValid())
+        return;
+    HistoryWrite write{SpanRows(kind, span.start, end, reason), std::move(span.inFile)};
+    span = OpenSpan();
+    Wait(std::move(write));
 }
 
 void HistoryRecorder::FlushActive()
 {
-    if (m_nActiveMinutes == 0)
-        return;
     const qint64 minutes = m_nActiveMinutes;
     m_nActiveMinutes = 0;
-    WriteSpan(HistoryKind::Active, m_activeStart, m_activeStart.addSecs(60 * minutes));
+    EndSpan(HistoryKind::Active, m_active, m_active.start.addSecs(60 * minutes));
 }
 
 void HistoryRecorder::FinishOpenSpans()
@@ -129,11 +216,15 @@ void HistoryRecorder::FinishOpenSpans()
         return;
     const QDateTime now = m_clock();
     FlushActive();
-    WriteSpan(HistoryKind::NaturalBreak, m_breakStart, now);
-    WriteSpan(HistoryKind::Pause, m_pauseStart, now);
-    for (std::size_t i = 0; i < m_holdStarts.size(); ++i)
-        WriteSpan(HistoryKind::Hold, m_holdStarts[i], now,
-                  HoldReasonKey(static_cast<HoldReason>(i)));
+    EndSpan(HistoryKind::NaturalBreak, m_break, now);
+    EndSpan(HistoryKind::Pause, m_pause, now);
+    for (std::size_t i = 0; i < m_holds.size(); ++i)
+        EndSpan(HistoryKind::Hold, m_holds[i], now, HoldReasonKey(static_cast<HoldReason>(i)));
+}
+
+void HistoryRecorder::OnTicked()
+{
+    WriteWaiting(true);
 }
 
 void HistoryRecorder::OnPoemWindowWanted(bool preview)
@@ -159,7 +250,11 @@ void HistoryRecorder::OnReminderEnded(ReminderCycle::ReminderEnd how)
     // A reminder that turned into a preview on screen still was a reminder.
     if (kind == HistoryKind::Preview && m_windowStart.isValid() && !m_bWindowIsPreview)
         kind = HistoryKind::ClosedEarly;
-    WriteSpan(kind, m_windowStart, m_clock());
+    if (!m_windowStart.isValid())
+        return;
+    // A reminder counts however short it was.
+    Wait({SplitAtMidnight(kind, m_windowStart, m_clock()), {}});
+    m_windowStart = QDateTime();
 }
 
 void HistoryRecorder::OnMinuteCounted()
@@ -167,7 +262,7 @@ void HistoryRecorder::OnMinuteCounted()
     if (!m_bEnabled)
         return;
     if (m_nActiveMinutes == 0)
-        m_activeStart = m_clock().addSecs(-60);
+        m_active.start = m_clock().addSecs(-60);
     ++m_nActiveMinutes;
 }
 
@@ -175,20 +270,20 @@ void HistoryRecorder::OnNaturalBreakStarted(int minutesAgo)
 {
     if (!m_bEnabled)
         return;
-    m_breakStart = m_clock().addSecs(-60LL * minutesAgo);
+    m_break.start = m_clock().addSecs(-60LL * minutesAgo);
     // The idle minutes before the break was seen were counted as minutes at
     // the computer: the stretch ends where the break began.
-    if (m_nActiveMinutes > 0 && m_activeStart.addSecs(60 * m_nActiveMinutes) > m_breakStart)
-        m_nActiveMinutes = std::max<qint64>(0, m_activeStart.secsTo(m_breakStart) / 60);
+    if (m_nActiveMinutes > 0 && m_active.start.addSecs(60 * m_nActiveMinutes) > m_break.start)
+        m_nActiveMinutes = std::max<qint64>(0, m_active.start.secsTo(m_break.start) / 60);
     FlushActive();
 }
 
 void HistoryRecorder::OnNaturalBreakEnded(int minutesAgo)
 {
-    if (!m_breakStart.isValid())
+    if (!m_break.start.isValid())
         return;
-    const QDateTime back = std::max(m_breakStart, m_clock().addSecs(-60LL * minutesAgo));
-    WriteSpan(HistoryKind::NaturalBreak, m_breakStart, back);
+    const QDateTime back = std::max(m_break.start, m_clock().addSecs(-60LL * minutesAgo));
+    EndSpan(HistoryKind::NaturalBreak, m_break, back);
 }
 
 void HistoryRecorder::OnStateChanged()
@@ -196,60 +291,65 @@ void HistoryRecorder::OnStateChanged()
     if (!m_bEnabled)
         return;
     const QDateTime now = m_clock();
-    if (m_cycle.IsPaused() && !m_pauseStart.isValid())
+    if (m_cycle.IsPaused() && !m_pause.start.isValid())
     {
         FlushActive();
-        m_pauseStart = now;
+        m_pause.start = now;
     }
     else if (!m_cycle.IsPaused())
-        WriteSpan(HistoryKind::Pause, m_pauseStart, now);
+        EndSpan(HistoryKind::Pause, m_pause, now);
 }
 
 void HistoryRecorder::OnHoldStarted(ReminderCycle::HoldReason reason)
 {
-    QDateTime& start = m_holdStarts.at(static_cast<std::size_t>(reason));
-    if (!m_bEnabled || start.isValid())
+    OpenSpan& hold = m_holds.at(static_cast<std::size_t>(reason));
+    if (!m_bEnabled || hold.start.isValid())
         return;
-    start = m_clock();
+    hold.start = m_clock();
     // Time off counts nothing: the stretch at the computer and a break away
     // from it both end where it begins.
     if (reason == HoldReason::OutsideWorkingHours)
     {
         FlushActive();
-        WriteSpan(HistoryKind::NaturalBreak, m_breakStart, start);
+        EndSpan(HistoryKind::NaturalBreak, m_break, hold.start);
     }
 }
 
 void HistoryRecorder::OnHoldEnded(ReminderCycle::HoldReason reason)
 {
     if (m_bEnabled)
-        WriteSpan(HistoryKind::Hold, m_holdStarts.at(static_cast<std::size_t>(reason)), m_clock(),
-                  HoldReasonKey(reason));
+        EndSpan(HistoryKind::Hold, m_holds.at(static_cast<std::size_t>(reason)), m_clock(),
+                HoldReasonKey(reason));
 }
 
 bool HistoryRecorder::HasNoFile() const
 {
     const std::string path = m_strPath.empty() ? HistoryStore::FilePath() : m_strPath;
     const QFileInfo file(QString::fromLocal8Bit(path.c_str()));
-    return m_pStore == nullptr && !file.exists() && !file.isSymLink();
+    return !m_bStoreChecked && !file.exists() && !file.isSymLink();
 }
 
 bool HistoryRecorder::Clear(std::string* error)
 {
+    // What waits is history too, and what is open starts afresh in the file.
+    m_waiting.clear();
+    ForEachOpenSpan([](HistoryKind, OpenSpan& span, const QDateTime&, const std::string&)
+                    { span.inFile.clear(); });
     if (HasNoFile())
         return true; // nothing to empty, and no file made for it
-    if (!EnsureStore(error))
-        return false;
-    return m_pStore->Clear(error);
+    const bool cleared = OpenStore(error) && m_pStore->Clear(error);
+    m_pStore->Close();
+    return cleared;
 }
 
 bool HistoryRecorder::ReadDays(const QDate& from, const QDate& to, std::vector<HistoryDay>& days,
                                std::string* error)
 {
     days.clear();
+    WriteWaiting(true);
     if (HasNoFile())
         return true; // nothing recorded yet, and no file made for a look
-    if (!EnsureStore(error))
-        return false;
-    return m_pStore->ReadDays(from, to, days, error);
+    const bool read = OpenStore(error) && m_pStore->ReadDays(from, to, days, error);
+    m_pStore->Close();
+    return read;
 }

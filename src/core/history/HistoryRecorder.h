@@ -14,10 +14,14 @@
 
 class HistoryStore;
 
-// Keeps the break history: watches the reminder cycle and writes each event
-// when it ends (a reminder and how it ended, a preview, a natural break, a
-// pause, a hold, a stretch of minutes at the computer). The file is opened
-// at the first event, not before. A failure costs a log line (problem()),
+// Keeps the break history: watches the reminder cycle and records each event
+// (a reminder and how it ended, a preview, a natural break, a pause, a hold,
+// a stretch of minutes at the computer). What ended is written at the next
+// minute tick, all in one transaction, together with what still goes on as
+// far as it went: a crash loses at most a minute, and a flood of events costs
+// one write at the tick (or one for every kMostWaiting). Spans of no length
+// are not kept. The file is opened for the moment of each write only, the
+// first time at the first event. A failure costs a log line (problem()),
 // never a reminder.
 class HistoryRecorder final : public QObject
 {
@@ -28,16 +32,19 @@ public:
     // The store is made at the first use; tests give their own path.
     HistoryRecorder(ReminderCycle& cycle, Clock clock, std::string path = {},
                     QObject* parent = nullptr);
-    // What is still open (a pause, a stretch at the computer) ends here.
+    // What is still open (a pause, a stretch at the computer) ends here, and
+    // everything is written.
     ~HistoryRecorder() override;
 
-    // Off: nothing more is written and what was open is forgotten.
+    // Off: nothing more is written, and what was open is forgotten (its rows
+    // so far go); what had ended is written first.
     void SetEnabled(bool enabled);
     bool IsEnabled() const { return m_bEnabled; }
 
-    // Empties the history; false (with the reason) when it could not.
+    // Empties the history, with what waits to be written; false (with the
+    // reason) when it could not.
     bool Clear(std::string* error = nullptr);
-    // The sums of every day from..to.
+    // The sums of every day from..to, up to now.
     bool ReadDays(const QDate& from, const QDate& to, std::vector<HistoryDay>& days,
                   std::string* error = nullptr);
     // Whether the file has been opened in this run.
@@ -52,35 +59,62 @@ public:
     void OnStateChanged();
     void OnHoldStarted(ReminderCycle::HoldReason reason);
     void OnHoldEnded(ReminderCycle::HoldReason reason);
+    // Writes what waits, and what goes on as far as it went.
+    void OnTicked();
 
 signals:
     // One English line for the log.
     void problem(const QString& line);
 
 private:
-    bool EnsureStore(std::string* error);
+    // A span that goes on: where it began (valid while it does), and the rows
+    // the writes so far left for it in the file.
+    struct OpenSpan
+    {
+        QDateTime start;
+        std::vector<HistoryRowInFile> inFile;
+    };
+    // So many ended spans wait at most; then they are written at once.
+    static constexpr std::size_t kMostWaiting = 256;
+
+    // Opens the file for a write or a read: the first time with its full
+    // check, then as it is while it still is the file checked.
+    bool OpenStore(std::string* error);
     // No history file yet (nor anything in its place), none open.
     bool HasNoFile() const;
-    void Write(const std::vector<HistoryRow>& rows);
-    void WriteSpan(HistoryKind kind, QDateTime& start, const QDateTime& end,
-                   const std::string& reason = {});
+    // The span ends at `end`: its rows wait for the next write.
+    void EndSpan(HistoryKind kind, OpenSpan& span, const QDateTime& end,
+                 const std::string& reason = {});
+    void Wait(HistoryWrite write);
+    // Writes what waits and, when asked, what is open as far as it went.
+    void WriteWaiting(bool withOpenSpans);
     void FlushActive();
     void FinishOpenSpans();
+    // Every open span with its kind, reason and where it reaches now.
+    void ForEachOpenSpan(const std::function<void(HistoryKind, OpenSpan&, const QDateTime&,
+                                                  const std::string&)>& take);
 
     ReminderCycle& m_cycle;
     Clock m_clock;
     std::string m_strPath;
     std::unique_ptr<HistoryStore> m_pStore;
+    // Whether the file was opened and checked in this run (and no write
+    // failed since).
+    bool m_bStoreChecked = false;
     bool m_bEnabled = true;
+    // The last write failed: the next failure with nothing lost is no news.
+    bool m_bWriteFailing = false;
+    std::vector<HistoryWrite> m_waiting;
 
-    // Each is valid while its span is open.
+    // Valid while the window is on screen.
     QDateTime m_windowStart;
     bool m_bWindowIsPreview = false;
-    QDateTime m_activeStart;
+    OpenSpan m_active;
     qint64 m_nActiveMinutes = 0;
-    QDateTime m_breakStart;
-    QDateTime m_pauseStart;
+    OpenSpan m_break;
+    OpenSpan m_pause;
     // One span a reason: a meeting and time off may overlap.
-    std::array<QDateTime, static_cast<std::size_t>(ReminderCycle::HoldReason::OutsideWorkingHours) + 1>
-        m_holdStarts;
+    std::array<OpenSpan,
+               static_cast<std::size_t>(ReminderCycle::HoldReason::OutsideWorkingHours) + 1>
+        m_holds;
 };

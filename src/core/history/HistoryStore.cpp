@@ -152,6 +152,33 @@ bool CopyBounded(const std::string& from, const QString& to, qint64 bound, std::
     return true;
 }
 
+constexpr const char* kInsertRow =
+    "INSERT INTO events (at, day, kind, seconds, continued, reason) VALUES (?, ?, ?, ?, ?, ?)";
+
+// A row's place in the file: only a row still as it was written is taken
+// for the one written there before.
+constexpr const char* kRowWhere = " WHERE id = ? AND at = ? AND kind = ?";
+
+// The six values of kInsertRow, in its order.
+void BindRow(QSqlQuery& query, const HistoryRow& row)
+{
+    const QDateTime local = row.at.toLocalTime();
+    query.addBindValue(local.toSecsSinceEpoch());
+    query.addBindValue(local.date().toString(Qt::ISODate));
+    query.addBindValue(QString::fromLatin1(HistoryKindName(row.kind)));
+    query.addBindValue(row.seconds);
+    query.addBindValue(row.continued ? 1 : 0);
+    query.addBindValue(row.reason.empty() ? QVariant()
+                                          : QVariant(QString::fromStdString(row.reason)));
+}
+
+void BindPlace(QSqlQuery& query, const HistoryRowInFile& written)
+{
+    query.addBindValue(written.id);
+    query.addBindValue(written.row.at.toSecsSinceEpoch());
+    query.addBindValue(QString::fromLatin1(HistoryKindName(written.row.kind)));
+}
+
 constexpr const char* kDaySums =
     "SELECT day,"
     " SUM(continued = 0 AND kind IN ('completed', 'closed_early', 'postponed')),"
@@ -363,8 +390,7 @@ HistoryStore::Check HistoryStore::Prepare(const QDateTime& now, const std::vecto
     }
     if (!saved.empty())
     {
-        query.prepare(QStringLiteral("INSERT INTO events (at, day, kind, seconds, continued, "
-                                     "reason) VALUES (?, ?, ?, ?, ?, ?)"));
+        query.prepare(QString::fromLatin1(kInsertRow));
         for (const SavedRow& row : saved)
         {
             query.addBindValue(row.at);
@@ -660,6 +686,32 @@ bool HistoryStore::OpenReadOnly(std::string* error)
     return true;
 }
 
+bool HistoryStore::OpenAgain(std::string* error)
+{
+    const QFileInfo info(Native(m_strPath));
+    if (info.isSymLink() || !info.isFile() || info.size() > kMaxBytes)
+        return Fail(error, "no longer the file it was");
+    if (!Connect(m_strPath, false, error))
+        return false;
+    int version = -1;
+    std::string reason;
+    {
+        QSqlQuery query(QSqlDatabase::database(m_connection, false));
+        // As Open() has it: every change on disk before it counts as done.
+        if (query.exec(QStringLiteral("PRAGMA synchronous = FULL")) &&
+            query.exec(QStringLiteral("PRAGMA user_version")) && query.next())
+            version = query.value(0).toInt();
+        else
+            reason = Reason(query.lastError());
+    }
+    if (version != kSchemaVersion)
+    {
+        Close();
+        return Fail(error, version < 0 ? reason : "no longer the file it was");
+    }
+    return true;
+}
+
 bool HistoryStore::Add(const std::vector<HistoryRow>& rows, std::string* error)
 {
     if (!m_bOpen)
@@ -668,18 +720,10 @@ bool HistoryStore::Add(const std::vector<HistoryRow>& rows, std::string* error)
     if (!Begin(db, error))
         return false;
     QSqlQuery query(db);
-    query.prepare(QStringLiteral("INSERT INTO events (at, day, kind, seconds, continued, reason)"
-                                 " VALUES (?, ?, ?, ?, ?, ?)"));
+    query.prepare(QString::fromLatin1(kInsertRow));
     for (const HistoryRow& row : rows)
     {
-        const QDateTime local = row.at.toLocalTime();
-        query.addBindValue(local.toSecsSinceEpoch());
-        query.addBindValue(local.date().toString(Qt::ISODate));
-        query.addBindValue(QString::fromLatin1(HistoryKindName(row.kind)));
-        query.addBindValue(row.seconds);
-        query.addBindValue(row.continued ? 1 : 0);
-        query.addBindValue(row.reason.empty() ? QVariant()
-                                              : QVariant(QString::fromStdString(row.reason)));
+        BindRow(query, row);
         if (!query.exec())
         {
             const std::string reason = Reason(query.lastError());
@@ -689,6 +733,74 @@ bool HistoryStore::Add(const std::vector<HistoryRow>& rows, std::string* error)
         }
     }
     return Commit(db, error);
+}
+
+bool HistoryStore::Write(std::vector<HistoryWrite>& spans, std::string* error)
+{
+    if (!m_bOpen)
+        return Fail(error, "the history is not open");
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    if (!Begin(db, error))
+        return false;
+    QSqlQuery insert(db);
+    QSqlQuery update(db);
+    QSqlQuery drop(db);
+    insert.prepare(QString::fromLatin1(kInsertRow));
+    update.prepare(QStringLiteral("UPDATE events SET at = ?, day = ?, kind = ?, seconds = ?,"
+                                  " continued = ?, reason = ?") +
+                   QLatin1String(kRowWhere));
+    drop.prepare(QStringLiteral("DELETE FROM events") + QLatin1String(kRowWhere));
+    const auto failed = [&](const QSqlQuery& query)
+    {
+        const std::string reason = Reason(query.lastError());
+        insert.finish();
+        update.finish();
+        drop.finish();
+        Rollback(db);
+        return Fail(error, reason);
+    };
+    // Given to the spans once all is committed.
+    std::vector<std::vector<HistoryRowInFile>> placed(spans.size());
+    for (std::size_t s = 0; s < spans.size(); ++s)
+    {
+        const HistoryWrite& span = spans[s];
+        for (std::size_t r = 0; r < span.rows.size(); ++r)
+        {
+            const HistoryRow& row = span.rows[r];
+            qint64 id = 0;
+            if (r < span.inFile.size())
+            {
+                BindRow(update, row);
+                BindPlace(update, span.inFile[r]);
+                if (!update.exec())
+                    return failed(update);
+                if (update.numRowsAffected() == 1)
+                    id = span.inFile[r].id;
+            }
+            if (id == 0)
+            {
+                BindRow(insert, row);
+                if (!insert.exec())
+                    return failed(insert);
+                id = insert.lastInsertId().toLongLong();
+            }
+            placed[s].push_back({id, row});
+        }
+        for (std::size_t r = span.rows.size(); r < span.inFile.size(); ++r)
+        {
+            BindPlace(drop, span.inFile[r]);
+            if (!drop.exec())
+                return failed(drop);
+        }
+    }
+    insert.finish();
+    update.finish();
+    drop.finish();
+    if (!Commit(db, error))
+        return false;
+    for (std::size_t s = 0; s < spans.size(); ++s)
+        spans[s].inFile = std::move(placed[s]);
+    return true;
 }
 
 bool HistoryStore::Clear(std::string* error)

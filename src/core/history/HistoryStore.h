@@ -58,11 +58,21 @@ public:
     // never creates, changes or moves the file. One left with the journal
     // of a killed writer is read from a private copy rolled back.
     bool OpenReadOnly(std::string* error = nullptr);
+    // For writing again in the same run, after Open() and Close(): the file
+    // Open() checked is taken as it is, without its full check and pruning,
+    // if it still is a regular file of a sane size with our schema; false
+    // otherwise (Open() then does the rest).
+    bool OpenAgain(std::string* error = nullptr);
     bool IsOpen() const { return m_bOpen; }
     void Close();
 
     // All rows in one transaction, or none.
     bool Add(const std::vector<HistoryRow>& rows, std::string* error = nullptr);
+    // All spans in one transaction, or none; on success each span's inFile
+    // says where its rows are now. A row of inFile that is no longer there as
+    // written (the history was emptied meanwhile) is written anew, never
+    // over another.
+    bool Write(std::vector<HistoryWrite>& spans, std::string* error = nullptr);
     bool Clear(std::string* error = nullptr);
     // The sums of the days from..to that have rows, in date order.
     bool ReadDays(const QDate& from, const QDate& to, std::vector<HistoryDay>& days,
