@@ -5,12 +5,14 @@
 #include "platform/services/SoundServer.h"
 #include "platform/services/VideoDevices.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <chrono>
 #include <cstring>
 #include <memory>
 
@@ -87,6 +89,8 @@ private slots:
     void noServerNoHold();
     void camera_data();
     void camera();
+    void cameraLookBounded_data();
+    void cameraLookBounded();
 
 private:
     QTemporaryDir m_runtime;
@@ -219,8 +223,8 @@ void TestCallDevices::camera()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();
     QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther));
-    const std::string prefix =
-        QFile::encodeName(dev.filePath(QStringLiteral("video"))).toStdString();
+    platform::VideoDeviceLook look;
+    look.devFolder = QFile::encodeName(dev.path()).toStdString();
 
     // The shell opens the file and becomes sleep, which keeps it open.
     const QStringList script = {QStringLiteral("-c"),
@@ -248,16 +252,92 @@ void TestCallDevices::camera()
         QTRY_COMPARE_WITH_TIMEOUT(QFile::symLinkTarget(fdLink), path, 10000);
     }
 
-    QCOMPARE(platform::IsVideoDeviceOpen("/proc", prefix), inUse);
+    // Ample time: a deadline far off on a busy machine.
+    look.timeoutMs = 60000;
+    QCOMPARE(platform::IsVideoDeviceOpen(look), inUse);
     if (fd >= 0)
         ::close(fd);
     if (child)
     {
         child.reset();
-        QVERIFY(!platform::IsVideoDeviceOpen("/proc", prefix));
+        QVERIFY(!platform::IsVideoDeviceOpen(look));
     }
-    QVERIFY(!platform::IsVideoDeviceOpen(
-        QFile::encodeName(dev.filePath(QStringLiteral("no-proc"))).toStdString(), prefix));
+    look.procFolder = QFile::encodeName(dev.filePath(QStringLiteral("no-proc"))).toStdString();
+    QVERIFY(!platform::IsVideoDeviceOpen(look));
+}
+
+void TestCallDevices::cameraLookBounded_data()
+{
+    // A stand-in /proc: so many processes of so many open files each, of
+    // which the holders' last one is the device.
+    QTest::addColumn<int>("processes");
+    QTest::addColumn<int>("files");
+    QTest::addColumn<int>("holders");
+    QTest::addColumn<bool>("device"); // the device itself there
+    QTest::addColumn<int>("timeoutMs");
+    QTest::addColumn<bool>("inUse");
+    QTest::addColumn<int>("clockReadsAtMost"); // -1: any
+
+    QTest::newRow("a holder among a few, in time") << 4 << 20 << 1 << true << 100000 << true << -1;
+    QTest::newRow("no holder, in time") << 4 << 20 << 0 << true << 100000 << false << -1;
+    // Each read of the clock moves it on a millisecond; a look that goes on
+    // past its deadline reads it for every process and every 64 files.
+    QTest::newRow("far more than the deadline allows")
+        << 200 << 100 << 0 << true << 20 << false << 22;
+    QTest::newRow("every process holds it, no time left: unknown is no hold")
+        << 50 << 10 << 50 << true << 0 << false << 2;
+    // A link to a device that is not there is not looked for: no process is read.
+    QTest::newRow("no video device: nothing looked at")
+        << 50 << 10 << 50 << false << 100000 << false << 1;
+}
+
+void TestCallDevices::cameraLookBounded()
+{
+    QFETCH(int, processes);
+    QFETCH(int, files);
+    QFETCH(int, holders);
+    QFETCH(bool, device);
+    QFETCH(int, timeoutMs);
+    QFETCH(bool, inUse);
+    QFETCH(int, clockReadsAtMost);
+
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    QDir folder(root.path());
+    QVERIFY(folder.mkdir(QStringLiteral("dev")) && folder.mkdir(QStringLiteral("proc")));
+    const QString videoDevice = root.filePath(QStringLiteral("dev/video0"));
+    if (device)
+    {
+        QFile file(videoDevice);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QVERIFY(QFile::link(QStringLiteral("/dev/null"), root.filePath(QStringLiteral("dev/null"))));
+    // Ids above any real one, and never this process's.
+    for (int process = 0; process < processes; ++process)
+    {
+        const QString fds = root.filePath(QStringLiteral("proc/%1/fd").arg(100000000 + process));
+        QVERIFY(QDir().mkpath(fds));
+        for (int file = 0; file < files; ++file)
+        {
+            const bool theDevice = process < holders && file == files - 1;
+            const QString target = theDevice       ? videoDevice
+                                   : file % 3 == 0 ? QStringLiteral("socket:[%1]").arg(file)
+                                   : file % 3 == 1 ? root.filePath(QStringLiteral("dev/null"))
+                                                   : QStringLiteral("pipe:[%1]").arg(file);
+            QVERIFY(QFile::link(target, QStringLiteral("%1/%2").arg(fds).arg(file)));
+        }
+    }
+
+    int clockReads = 0;
+    platform::VideoDeviceLook look;
+    look.procFolder = QFile::encodeName(root.filePath(QStringLiteral("proc"))).toStdString();
+    look.devFolder = QFile::encodeName(root.filePath(QStringLiteral("dev"))).toStdString();
+    look.timeoutMs = timeoutMs;
+    look.clock = [&clockReads]
+    { return std::chrono::steady_clock::time_point(std::chrono::milliseconds(clockReads++)); };
+    QCOMPARE(platform::IsVideoDeviceOpen(look), inUse);
+    if (clockReadsAtMost >= 0)
+        QVERIFY2(clockReads <= clockReadsAtMost, qPrintable(QString::number(clockReads)));
 }
 
 QTEST_GUILESS_MAIN(TestCallDevices)
