@@ -2,7 +2,8 @@
 # What Kindrest costs while it waits, beside Workrave when that is installed,
 # on one virtual desktop at 60x speed:
 #  1. 70 s after start: resident and anonymous memory of each, their ratio,
-#     and whether any image-format plugin is mapped in Kindrest;
+#     and whether any image-format plugin is mapped in Kindrest; the same
+#     beside the barest Qt tray program (bench/bare_tray of the build);
 #  2. CPU time and context switches over 180 idle program minutes;
 #  3. resident memory before and after ten reminders over a 6000x4000 photo,
 #     and the time from the minute tick to the window on screen (with strace);
@@ -20,9 +21,11 @@ work=$(cd "$work" && pwd)
 rm -rf "$work/program" "$work/photo" "$work/history" &&
   mkdir -p "$work/program" "$work/photo" "$work/history"
 mkdir -p -m 700 "$work/runtime"
-cp "$exe" "$work/program/kindrest"
-cp "$exe" "$work/photo/kindrest"
-cp "$exe" "$work/history/kindrest"
+# Each with its helper beside it, which asks the sound server and GNOME's settings.
+for dir in program photo history; do
+  cp "$exe" "$work/$dir/kindrest"
+  cp "$(dirname "$exe")/kindrest-ask" "$work/$dir/kindrest-ask"
+done
 # An interval of 200 minutes: no reminder in the idle part.
 write_settings "$work/program/HealthSetting.xml" 200 2
 faketime_lib=$(faketime_library)
@@ -49,6 +52,13 @@ memory() { echo "RSS $(mb "$(kb "$1" Rss)") MB, anonymous $(mb "$(kb "$1" Anonym
 
 start "$work/program"
 kindrest=$pid
+bare_exe="$(dirname "$exe")/bench/bare_tray"
+bare=""
+if [ -x "$bare_exe" ]; then
+  "$bare_exe" >"$work/bare.log" 2>&1 &
+  bare=$!
+  pids="$pids $bare"
+fi
 workrave=""
 if command -v workrave >/dev/null; then
   # Its own settings and session bus, so nothing of the real user's is used.
@@ -65,6 +75,18 @@ plugins=$(awk '/\/imageformats\// {print $6}' "/proc/$kindrest/maps" | sort -u |
 echo "  Kindrest: image-format plugins mapped: $plugins"
 sql() { awk '/libqsqlite|libsqlite3/ {print $6}' "/proc/$1/maps" | sort -u | wc -l; }
 echo "  Kindrest: SQLite libraries mapped: $(sql "$kindrest")"
+if [ -n "$bare" ] && [ -d "/proc/$bare" ]; then
+  echo "  bare Qt tray program: $(memory "$bare")"
+  echo "  ratio Kindrest / bare: RSS $(awk -v a="$(kb "$kindrest" Rss)" -v b="$(kb "$bare" Rss)" \
+    'BEGIN {printf "%.2f", a / b}'), anonymous $(awk -v a="$(kb "$kindrest" Anonymous)" \
+    -v b="$(kb "$bare" Anonymous)" 'BEGIN {printf "%.2f", a / b}')"
+  # Kept for a look at what the difference is made of.
+  cp "/proc/$kindrest/smaps" "$work/kindrest.smaps"
+  cp "/proc/$bare/smaps" "$work/bare.smaps"
+  kill "$bare" 2>/dev/null
+else
+  echo "  bare Qt tray program: not built ($bare_exe), no comparison"
+fi
 if [ -n "$workrave" ] && [ -d "/proc/$workrave" ]; then
   echo "  Workrave: $(memory "$workrave")"
   echo "  ratio Kindrest / Workrave: RSS $(awk -v a="$(kb "$kindrest" Rss)" -v b="$(kb "$workrave" Rss)" \
