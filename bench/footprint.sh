@@ -69,6 +69,7 @@ if command -v workrave >/dev/null; then
   workrave=$(pgrep -x workrave -P "$session")
 fi
 sleep 70
+idle=$(kb "$kindrest" Rss)
 echo "70 s after start:"
 echo "  Kindrest: $(memory "$kindrest"), threads $(ls "/proc/$kindrest/task" | wc -l)"
 plugins=$(awk '/\/imageformats\// {print $6}' "/proc/$kindrest/maps" | sort -u | wc -l)
@@ -107,9 +108,9 @@ switches() {
 }
 cpu0=$(cpu)
 sw0=$(switches)
-idle=180
-sleep "$idle"
-echo "idle ${idle} s real (${idle} program minutes, one minute tick each):" \
+minutes=180
+sleep "$minutes"
+echo "idle ${minutes} s real (${minutes} program minutes, one minute tick each):" \
   "CPU $(awk -v a="$cpu0" -v b="$(cpu)" 'BEGIN {printf "%.2f", b - a}') s," \
   "context switches $(( $(switches) - sw0 ))"
 kill "$kindrest"
@@ -132,8 +133,14 @@ wait_for 120 sh -c "test \$(grep -c CreatePoem '$work/photo/Restwatch.log') -ge 
 wait_for 20 bash -c '. "$0"; ! kindrest_window poem' "$here/tests/e2e/xsession.sh"
 sleep 2
 after=$(kb "$pid" Rss)
+# The SQLite libraries, which the break history's first event loads.
+sqlite=$(awk '/^[0-9a-f]+-/ {s = ($6 ~ /libqsqlite|libsqlite3/)} s && /^Rss:/ {k += $2} END {print k + 0}' \
+  "/proc/$pid/smaps")
 echo "  after ten, the last one gone: RSS $(mb "$after") MB ($(awk -v a="$after" -v b="$before" \
-  'BEGIN {printf "%+.1f", (a - b) / 1024}') MB)"
+  'BEGIN {printf "%+.1f", (a - b) / 1024}') MB; $(awk -v a="$after" -v b="$idle" \
+  'BEGIN {printf "%+.1f", (a - b) / 1024}') MB over the idle figure, of which the SQLite" \
+  "libraries $(mb "$sqlite") MB); libpulse or GIO mapped: $(awk '/libpulse|libgio/ {print $6}' \
+  "/proc/$pid/maps" | sort -u | wc -l)"
 kill "$pid"
 wait "$pid" 2>/dev/null
 
