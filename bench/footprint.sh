@@ -2,7 +2,8 @@
 # What Kindrest costs while it waits, beside Workrave when that is installed,
 # on one virtual desktop at 60x speed:
 #  1. 70 s after start: resident and anonymous memory of each, their ratio,
-#     and whether any image-format plugin is mapped in Kindrest;
+#     and whether any image-format plugin is mapped in Kindrest; the same
+#     beside the barest Qt tray program (bench/bare_tray of the build);
 #  2. CPU time and context switches over 180 idle program minutes;
 #  3. resident memory before and after ten reminders over a 6000x4000 photo,
 #     and the time from the minute tick to the window on screen (with strace);
@@ -20,10 +21,11 @@ work=$(cd "$work" && pwd)
 rm -rf "$work/program" "$work/photo" "$work/history" "$work/history-off" &&
   mkdir -p "$work/program" "$work/photo" "$work/history" "$work/history-off"
 mkdir -p -m 700 "$work/runtime"
-cp "$exe" "$work/program/kindrest"
-cp "$exe" "$work/photo/kindrest"
-cp "$exe" "$work/history/kindrest"
-cp "$exe" "$work/history-off/kindrest"
+# Each with its helper beside it, which asks the sound server and GNOME's settings.
+for dir in program photo history history-off; do
+  cp "$exe" "$work/$dir/kindrest"
+  cp "$(dirname "$exe")/kindrest-ask" "$work/$dir/kindrest-ask"
+done
 # An interval of 200 minutes: no reminder in the idle part.
 write_settings "$work/program/HealthSetting.xml" 200 2
 faketime_lib=$(faketime_library)
@@ -50,6 +52,13 @@ memory() { echo "RSS $(mb "$(kb "$1" Rss)") MB, anonymous $(mb "$(kb "$1" Anonym
 
 start "$work/program"
 kindrest=$pid
+bare_exe="$(dirname "$exe")/bench/bare_tray"
+bare=""
+if [ -x "$bare_exe" ]; then
+  "$bare_exe" >"$work/bare.log" 2>&1 &
+  bare=$!
+  pids="$pids $bare"
+fi
 workrave=""
 if command -v workrave >/dev/null; then
   # Its own settings and session bus, so nothing of the real user's is used.
@@ -60,12 +69,25 @@ if command -v workrave >/dev/null; then
   workrave=$(pgrep -x workrave -P "$session")
 fi
 sleep 70
+idle=$(kb "$kindrest" Rss)
 echo "70 s after start:"
 echo "  Kindrest: $(memory "$kindrest"), threads $(ls "/proc/$kindrest/task" | wc -l)"
 plugins=$(awk '/\/imageformats\// {print $6}' "/proc/$kindrest/maps" | sort -u | wc -l)
 echo "  Kindrest: image-format plugins mapped: $plugins"
 sql() { awk '/libqsqlite|libsqlite3/ {print $6}' "/proc/$1/maps" | sort -u | wc -l; }
 echo "  Kindrest: SQLite libraries mapped: $(sql "$kindrest")"
+if [ -n "$bare" ] && [ -d "/proc/$bare" ]; then
+  echo "  bare Qt tray program: $(memory "$bare")"
+  echo "  ratio Kindrest / bare: RSS $(awk -v a="$(kb "$kindrest" Rss)" -v b="$(kb "$bare" Rss)" \
+    'BEGIN {printf "%.2f", a / b}'), anonymous $(awk -v a="$(kb "$kindrest" Anonymous)" \
+    -v b="$(kb "$bare" Anonymous)" 'BEGIN {printf "%.2f", a / b}')"
+  # Kept for a look at what the difference is made of.
+  cp "/proc/$kindrest/smaps" "$work/kindrest.smaps"
+  cp "/proc/$bare/smaps" "$work/bare.smaps"
+  kill "$bare" 2>/dev/null
+else
+  echo "  bare Qt tray program: not built ($bare_exe), no comparison"
+fi
 if [ -n "$workrave" ] && [ -d "/proc/$workrave" ]; then
   echo "  Workrave: $(memory "$workrave")"
   echo "  ratio Kindrest / Workrave: RSS $(awk -v a="$(kb "$kindrest" Rss)" -v b="$(kb "$workrave" Rss)" \
@@ -86,9 +108,9 @@ switches() {
 }
 cpu0=$(cpu)
 sw0=$(switches)
-idle=180
-sleep "$idle"
-echo "idle ${idle} s real (${idle} program minutes, one minute tick each):" \
+minutes=180
+sleep "$minutes"
+echo "idle ${minutes} s real (${minutes} program minutes, one minute tick each):" \
   "CPU $(awk -v a="$cpu0" -v b="$(cpu)" 'BEGIN {printf "%.2f", b - a}') s," \
   "context switches $(( $(switches) - sw0 ))"
 kill "$kindrest"
@@ -111,8 +133,14 @@ wait_for 120 sh -c "test \$(grep -c CreatePoem '$work/photo/Restwatch.log') -ge 
 wait_for 20 bash -c '. "$0"; ! kindrest_window poem' "$here/tests/e2e/xsession.sh"
 sleep 2
 after=$(kb "$pid" Rss)
+# The SQLite libraries, which the break history's first event loads.
+sqlite=$(awk '/^[0-9a-f]+-/ {s = ($6 ~ /libqsqlite|libsqlite3/)} s && /^Rss:/ {k += $2} END {print k + 0}' \
+  "/proc/$pid/smaps")
 echo "  after ten, the last one gone: RSS $(mb "$after") MB ($(awk -v a="$after" -v b="$before" \
-  'BEGIN {printf "%+.1f", (a - b) / 1024}') MB)"
+  'BEGIN {printf "%+.1f", (a - b) / 1024}') MB; $(awk -v a="$after" -v b="$idle" \
+  'BEGIN {printf "%+.1f", (a - b) / 1024}') MB over the idle figure, of which the SQLite" \
+  "libraries $(mb "$sqlite") MB); libpulse or GIO mapped: $(awk '/libpulse|libgio/ {print $6}' \
+  "/proc/$pid/maps" | sort -u | wc -l)"
 kill "$pid"
 wait "$pid" 2>/dev/null
 

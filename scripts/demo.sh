@@ -59,6 +59,7 @@ run_kindrest() {
   rm -rf "$prog" && mkdir -p "$prog"
   mkdir -p -m 700 "$out/work/runtime"
   cp "$exe" "$prog/kindrest"
+  cp "$(dirname "$exe")/kindrest-ask" "$prog/kindrest-ask"
   write_settings "$prog/HealthSetting.xml" "$3" "$4" "${5:-}"
   write_history "$prog"
   # A poem of the user's own in the place of the default one.

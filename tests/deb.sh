@@ -28,6 +28,7 @@ deb=$(ls "$work"/package/kindrest_*.deb 2>/dev/null | head -n 1)
 echo "== files and control fields"
 dpkg-deb -c "$deb" | awk '{print $6 ($7 == "->" ? " -> " $8 : "")}' | sed 's|^\./||' >"$work/files"
 for f in "usr/bin/kindrest -> ../lib/kindrest/kindrest" usr/lib/kindrest/kindrest \
+  usr/lib/kindrest/kindrest-ask \
   usr/share/applications/kindrest.desktop usr/share/icons/hicolor/scalable/apps/kindrest.svg \
   usr/share/icons/hicolor/48x48/apps/kindrest.png usr/share/doc/kindrest/README.md \
   usr/share/doc/kindrest/copyright usr/share/doc/kindrest/changelog.gz \

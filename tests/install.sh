@@ -9,6 +9,8 @@ prefix=$(cd "$2" && mktemp -d "$PWD/install.XXXXXX")
 cmake --install "$build" --prefix "$prefix" >/dev/null
 program="$prefix/lib/kindrest/kindrest"
 test -x "$program" || { echo "no program at $program" >&2; exit 1; }
+# Its helper, which it finds beside itself.
+test -x "$prefix/lib/kindrest/kindrest-ask" || { echo "no helper beside $program" >&2; exit 1; }
 test -L "$prefix/bin/kindrest" || { echo "no link at bin/kindrest" >&2; exit 1; }
 [ "$(readlink -f "$prefix/bin/kindrest")" = "$(readlink -f "$program")" ] ||
   { echo "bin/kindrest leads to $(readlink -f "$prefix/bin/kindrest")" >&2; exit 1; }

@@ -1,18 +1,24 @@
 // The microphone and camera holds' sources against the real thing: a sound
 // server of the test's own (PulseAudio with a null source "mic" and a null
 // sink, in a runtime folder of its own) with parecord as the program in a
-// call, and a child process holding a stand-in video device open.
+// call, asked in this process and through the program's helper
+// (kindrest-ask), and a child process holding a stand-in video device open.
+#include "platform/services/AskHelper.h"
 #include "platform/services/SoundServer.h"
 #include "platform/services/VideoDevices.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <chrono>
 #include <cstring>
 #include <memory>
+
+#include <csignal>
 
 #include <fcntl.h>
 #include <sys/socket.h>
@@ -85,8 +91,12 @@ private slots:
     void microphone();
     void noServerNoHold_data();
     void noServerNoHold();
+    void helperAnswers_data();
+    void helperAnswers();
     void camera_data();
     void camera();
+    void cameraLookBounded_data();
+    void cameraLookBounded();
 
 private:
     QTemporaryDir m_runtime;
@@ -127,17 +137,38 @@ void TestCallDevices::cleanupTestCase()
 void TestCallDevices::microphone_data()
 {
     QTest::addColumn<QStringList>("devices"); // what parecord records, one each
+    QTest::addColumn<int>("program");         // the recorder that is the asking program (-1: none)
+    QTest::addColumn<bool>("throughHelper");
     QTest::addColumn<bool>("inUse");
 
-    QTest::newRow("nothing records") << QStringList() << false;
-    QTest::newRow("a program records the microphone") << QStringList{"mic"} << true;
-    QTest::newRow("a program records an output (monitor)") << QStringList{"null.monitor"} << false;
-    QTest::newRow("both") << QStringList{"null.monitor", "mic"} << true;
+    struct Row
+    {
+        const char* name;
+        QStringList devices;
+        int program;
+        bool inUse;
+    };
+    const Row rows[] = {
+        {"nothing records", {}, -1, false},
+        {"a program records the microphone", {"mic"}, -1, true},
+        {"a program records an output (monitor)", {"null.monitor"}, -1, false},
+        {"both", {"null.monitor", "mic"}, -1, true},
+        {"only the asking program records", {"mic"}, 0, false},
+        {"the asking program and another record", {"mic", "mic"}, 0, true},
+    };
+    for (const bool helper : {false, true})
+        for (const Row& row : rows)
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(
+                QString::fromLatin1(row.name),
+                helper ? QStringLiteral("through the helper") : QStringLiteral("in process"))))
+                << row.devices << row.program << helper << row.inUse;
 }
 
 void TestCallDevices::microphone()
 {
     QFETCH(QStringList, devices);
+    QFETCH(int, program);
+    QFETCH(bool, throughHelper);
     QFETCH(bool, inUse);
 
     std::vector<std::unique_ptr<Child>> recorders;
@@ -149,40 +180,116 @@ void TestCallDevices::microphone()
     // Every stream is there before the question.
     QTRY_COMPARE_WITH_TIMEOUT(SourceOutputs(), int(devices.size()), 10000);
 
+    // The program that asks: one of the recorders, or this test. The time
+    // is ample: the bound is not what is tested here.
+    const pid_t asking = program >= 0 ? pid_t(recorders[program]->process.processId())
+                                      : pid_t(QCoreApplication::applicationPid());
     platform::SoundServer server;
-    QCOMPARE(server.IsMicrophoneInUse(), std::optional<bool>(inUse));
+    const auto ask = [&]
+    {
+        return throughHelper ? platform::AskMicrophoneInUse(KINDREST_ASK, 10000, asking)
+                             : server.IsMicrophoneInUse(asking, 10000);
+    };
+    QCOMPARE(ask(), std::optional<bool>(inUse));
     // Asked again, on a connection of its own, once the programs are gone.
     recorders.clear();
     QTRY_COMPARE_WITH_TIMEOUT(SourceOutputs(), 0, 10000);
-    QCOMPARE(server.IsMicrophoneInUse(), std::optional<bool>(false));
+    QCOMPARE(ask(), std::optional<bool>(false));
 }
 
 void TestCallDevices::noServerNoHold_data()
 {
     QTest::addColumn<bool>("listening"); // a socket that takes the call but never answers
+    QTest::addColumn<bool>("throughHelper");
 
-    QTest::newRow("no server") << false;
-    QTest::newRow("a server that hangs") << true;
+    QTest::newRow("no server") << false << false;
+    QTest::newRow("a server that hangs") << true << false;
+    QTest::newRow("no server, through the helper") << false << true;
+    QTest::newRow("a server that hangs, through the helper") << true << true;
 }
 
 void TestCallDevices::noServerNoHold()
 {
     QFETCH(bool, listening);
+    QFETCH(bool, throughHelper);
 
     const QString socket = m_runtime.filePath(QStringLiteral("hung"));
     SilentListener hung;
+    QFile::remove(socket); // an earlier row's
     if (listening)
         QVERIFY(hung.Listen(socket));
     qputenv("PULSE_SERVER", QFile::encodeName(QStringLiteral("unix:") + socket));
     platform::SoundServer server;
     QElapsedTimer clock;
     clock.start();
-    const std::optional<bool> inUse = server.IsMicrophoneInUse(300);
+    const std::optional<bool> inUse =
+        throughHelper ? platform::AskMicrophoneInUse(KINDREST_ASK, 300)
+                      : server.IsMicrophoneInUse(QCoreApplication::applicationPid(), 300);
     const qint64 waited = clock.elapsed();
     qunsetenv("PULSE_SERVER");
     QVERIFY(!inUse.has_value());
     // Bounded: the question gives up at its time, not at libpulse's own.
     QVERIFY2(waited < 3000, qPrintable(QString::number(waited)));
+}
+
+void TestCallDevices::helperAnswers_data()
+{
+    // A stand-in helper: a shell script given the helper's arguments
+    // (microphone PROGRAM_PID TIMEOUT_MS); none for a helper that is missing.
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<int>("timeoutMs");
+    QTest::addColumn<int>("answer"); // 1 yes, 0 no, -1 none
+    QTest::addColumn<bool>("hangs"); // writes its pid to "$0.pid" and must be gone after
+
+    QTest::newRow("yes") << "echo yes" << 20000 << 1 << false;
+    QTest::newRow("no") << "echo no" << 20000 << 0 << false;
+    QTest::newRow("no sound server") << "exit 1" << 20000 << -1 << false;
+    QTest::newRow("an answer, then a failure") << "echo yes; exit 1" << 20000 << -1 << false;
+    QTest::newRow("an answer without its line's end") << "printf yes" << 20000 << -1 << false;
+    QTest::newRow("another word") << "echo maybe" << 20000 << -1 << false;
+    QTest::newRow("killed by a signal") << "echo yes; kill -9 $$" << 20000 << -1 << false;
+    // The program's own streams are told by the program's pid, not the
+    // helper's: this one says yes only when it is given its parent's.
+    QTest::newRow("the program's pid is given")
+        << "test \"$2\" = \"$PPID\" && echo yes" << 20000 << 1 << false;
+    QTest::newRow("missing") << QString() << 20000 << -1 << false;
+    QTest::newRow("hangs: killed at the deadline")
+        << "echo $$ >\"$0.pid\"; exec sleep 60" << 2000 << -1 << true;
+    QTest::newRow("closes its output and hangs: killed at the deadline")
+        << "echo $$ >\"$0.pid\"; exec >&-; exec sleep 60" << 2000 << -1 << true;
+}
+
+void TestCallDevices::helperAnswers()
+{
+    QFETCH(QString, script);
+    QFETCH(int, timeoutMs);
+    QFETCH(int, answer);
+    QFETCH(bool, hangs);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString helper = folder.filePath(QStringLiteral("kindrest-ask"));
+    if (!script.isNull())
+    {
+        QFile file(helper);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write(("#!/bin/sh\n" + script + "\n").toUtf8()) > 0);
+        file.close();
+        QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+    const std::optional<bool> inUse =
+        platform::AskMicrophoneInUse(QFile::encodeName(helper).toStdString(), timeoutMs);
+    QCOMPARE(inUse, answer < 0 ? std::optional<bool>() : std::optional<bool>(answer == 1));
+    if (hangs)
+    {
+        QFile pidFile(helper + QStringLiteral(".pid"));
+        QVERIFY(pidFile.open(QIODevice::ReadOnly));
+        const pid_t pid = pid_t(pidFile.readAll().trimmed().toLongLong());
+        QVERIFY(pid > 0);
+        // Killed and reaped before the answer came back.
+        QCOMPARE(::kill(pid, 0), -1);
+        QCOMPARE(errno, ESRCH);
+    }
 }
 
 void TestCallDevices::camera_data()
@@ -219,8 +326,8 @@ void TestCallDevices::camera()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();
     QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther));
-    const std::string prefix =
-        QFile::encodeName(dev.filePath(QStringLiteral("video"))).toStdString();
+    platform::VideoDeviceLook look;
+    look.devFolder = QFile::encodeName(dev.path()).toStdString();
 
     // The shell opens the file and becomes sleep, which keeps it open.
     const QStringList script = {QStringLiteral("-c"),
@@ -248,16 +355,92 @@ void TestCallDevices::camera()
         QTRY_COMPARE_WITH_TIMEOUT(QFile::symLinkTarget(fdLink), path, 10000);
     }
 
-    QCOMPARE(platform::IsVideoDeviceOpen("/proc", prefix), inUse);
+    // Ample time: a deadline far off on a busy machine.
+    look.timeoutMs = 60000;
+    QCOMPARE(platform::IsVideoDeviceOpen(look), inUse);
     if (fd >= 0)
         ::close(fd);
     if (child)
     {
         child.reset();
-        QVERIFY(!platform::IsVideoDeviceOpen("/proc", prefix));
+        QVERIFY(!platform::IsVideoDeviceOpen(look));
     }
-    QVERIFY(!platform::IsVideoDeviceOpen(
-        QFile::encodeName(dev.filePath(QStringLiteral("no-proc"))).toStdString(), prefix));
+    look.procFolder = QFile::encodeName(dev.filePath(QStringLiteral("no-proc"))).toStdString();
+    QVERIFY(!platform::IsVideoDeviceOpen(look));
+}
+
+void TestCallDevices::cameraLookBounded_data()
+{
+    // A stand-in /proc: so many processes of so many open files each, of
+    // which the holders' last one is the device.
+    QTest::addColumn<int>("processes");
+    QTest::addColumn<int>("files");
+    QTest::addColumn<int>("holders");
+    QTest::addColumn<bool>("device"); // the device itself there
+    QTest::addColumn<int>("timeoutMs");
+    QTest::addColumn<bool>("inUse");
+    QTest::addColumn<int>("clockReadsAtMost"); // -1: any
+
+    QTest::newRow("a holder among a few, in time") << 4 << 20 << 1 << true << 100000 << true << -1;
+    QTest::newRow("no holder, in time") << 4 << 20 << 0 << true << 100000 << false << -1;
+    // Each read of the clock moves it on a millisecond; a look that goes on
+    // past its deadline reads it for every process and every 64 files.
+    QTest::newRow("far more than the deadline allows")
+        << 200 << 100 << 0 << true << 20 << false << 22;
+    QTest::newRow("every process holds it, no time left: unknown is no hold")
+        << 50 << 10 << 50 << true << 0 << false << 2;
+    // A link to a device that is not there is not looked for: no process is read.
+    QTest::newRow("no video device: nothing looked at")
+        << 50 << 10 << 50 << false << 100000 << false << 1;
+}
+
+void TestCallDevices::cameraLookBounded()
+{
+    QFETCH(int, processes);
+    QFETCH(int, files);
+    QFETCH(int, holders);
+    QFETCH(bool, device);
+    QFETCH(int, timeoutMs);
+    QFETCH(bool, inUse);
+    QFETCH(int, clockReadsAtMost);
+
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    QDir folder(root.path());
+    QVERIFY(folder.mkdir(QStringLiteral("dev")) && folder.mkdir(QStringLiteral("proc")));
+    const QString videoDevice = root.filePath(QStringLiteral("dev/video0"));
+    if (device)
+    {
+        QFile file(videoDevice);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QVERIFY(QFile::link(QStringLiteral("/dev/null"), root.filePath(QStringLiteral("dev/null"))));
+    // Ids above any real one, and never this process's.
+    for (int process = 0; process < processes; ++process)
+    {
+        const QString fds = root.filePath(QStringLiteral("proc/%1/fd").arg(100000000 + process));
+        QVERIFY(QDir().mkpath(fds));
+        for (int file = 0; file < files; ++file)
+        {
+            const bool theDevice = process < holders && file == files - 1;
+            const QString target = theDevice       ? videoDevice
+                                   : file % 3 == 0 ? QStringLiteral("socket:[%1]").arg(file)
+                                   : file % 3 == 1 ? root.filePath(QStringLiteral("dev/null"))
+                                                   : QStringLiteral("pipe:[%1]").arg(file);
+            QVERIFY(QFile::link(target, QStringLiteral("%1/%2").arg(fds).arg(file)));
+        }
+    }
+
+    int clockReads = 0;
+    platform::VideoDeviceLook look;
+    look.procFolder = QFile::encodeName(root.filePath(QStringLiteral("proc"))).toStdString();
+    look.devFolder = QFile::encodeName(root.filePath(QStringLiteral("dev"))).toStdString();
+    look.timeoutMs = timeoutMs;
+    look.clock = [&clockReads]
+    { return std::chrono::steady_clock::time_point(std::chrono::milliseconds(clockReads++)); };
+    QCOMPARE(platform::IsVideoDeviceOpen(look), inUse);
+    if (clockReadsAtMost >= 0)
+        QVERIFY2(clockReads <= clockReadsAtMost, qPrintable(QString::number(clockReads)));
 }
 
 QTEST_GUILESS_MAIN(TestCallDevices)

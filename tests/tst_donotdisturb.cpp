@@ -230,7 +230,7 @@ void TestDoNotDisturb::fromTheDesktop()
         desktop.push_back(std::make_unique<FakeService>(QString::fromLatin1(service), answer));
         QVERIFY(desktop.back()->IsUp());
     }
-    platform::DoNotDisturb dnd;
+    platform::DoNotDisturb dnd(QDBusConnection::sessionBus(), KINDREST_ASK);
     QElapsedTimer clock;
     clock.start();
     // GIO reads a changed key file through its monitor, in the event loop.
@@ -242,7 +242,8 @@ void TestDoNotDisturb::fromTheDesktop()
 void TestDoNotDisturb::gnomeSchemaMissing()
 {
     // GIO ends a program that opens a schema it lacks: asked in a child
-    // process, where no schema is installed at all.
+    // process, where no schema is installed at all, and of the helper, which
+    // must end well with its answer.
     QTemporaryDir empty;
     QVERIFY(empty.isValid());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -256,6 +257,14 @@ void TestDoNotDisturb::gnomeSchemaMissing()
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QCOMPARE(child.readAllStandardOutput(), QByteArray("off\n"));
     QCOMPARE(child.exitCode(), 0);
+
+    QProcess helper;
+    helper.setProcessEnvironment(environment);
+    helper.start(QStringLiteral(KINDREST_ASK), {QStringLiteral("gnome-banners-off")});
+    QVERIFY(helper.waitForFinished(20000));
+    QCOMPARE(helper.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(helper.readAllStandardOutput(), QByteArray("no\n"));
+    QCOMPARE(helper.exitCode(), 0);
 }
 
 int main(int argc, char** argv)
@@ -265,7 +274,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsSet(kNoSchemaVariable))
     {
         QCoreApplication app(argc, argv);
-        platform::DoNotDisturb dnd;
+        platform::DoNotDisturb dnd(QDBusConnection::sessionBus(), KINDREST_ASK);
         std::fputs(dnd.IsOn() ? "on\n" : "off\n", stdout);
         return 0;
     }

@@ -84,6 +84,8 @@ private slots:
     void numberOutOfRangeIsLimited_data();
     void numberOutOfRangeIsLimited();
     void emptyNumberBringsBackThePrevious();
+    void numberBoxesTakeDigitsOnly_data();
+    void numberBoxesTakeDigitsOnly();
     void arrowsStopAtTheirLimits();
     void uncommittedTickIsUndoneByTheMinute();
     void saveStoresEverythingAndWritesTheFile();
@@ -222,6 +224,46 @@ void TestPages::numberOutOfRangeIsLimited()
     QCOMPARE(edit->text(), shown);
     QCOMPARE(arrows->GetPos(), shown.toInt());
     QCOMPARE(Settings()->GetReminderInterval(), 40); // nothing saved yet
+}
+
+void TestPages::numberBoxesTakeDigitsOnly_data()
+{
+    QTest::addColumn<QString>("box"); // "interval", "life", "natural" (the Break Rules page)
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+
+    for (const char* box : {"interval", "life", "natural"})
+    {
+        QTest::addRow("%s: digits", box) << box << "0123456789"
+                                         << "0123456789";
+        QTest::addRow("%s: a sign, letters, a space", box) << box << "-4a 5+"
+                                                           << "45";
+        QTest::addRow("%s: other digits", box) << box << QStringLiteral("1\u0662\uff13") << "1";
+    }
+}
+
+void TestPages::numberBoxesTakeDigitsOnly()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+
+    MakeSheet();
+    QLineEdit* edit = nullptr;
+    if (box == "natural")
+    {
+        QVERIFY(m_sheet->SetActivePage(2));
+        auto* page = m_sheet->findChild<BreakRulesPage*>();
+        QVERIFY(page != nullptr);
+        edit = page->GetMinutesBox();
+    }
+    else
+        edit = box == "interval" ? Form()->editInterval : Form()->editLifeTime;
+    edit->clear();
+    // Each letter as the keyboard gives it, non-Latin digits too.
+    for (const QChar c : typed)
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    QCOMPARE(edit->text(), shown);
 }
 
 void TestPages::emptyNumberBringsBackThePrevious()

@@ -24,6 +24,7 @@ start_kindrest() {
   prog="$work/$1"
   mkdir -p "$prog"
   cp "$exe" "$prog/kindrest"
+  cp "$(dirname "$exe")/kindrest-ask" "$prog/kindrest-ask"
   if [ $# -gt 1 ]; then
     AUTOSTART=${AUTOSTART:-1} write_settings "$prog/HealthSetting.xml" "$2" "$3"
   fi

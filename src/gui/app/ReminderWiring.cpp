@@ -9,13 +9,16 @@
 #include "gui/settings/BreakRulesPage.h"
 #include "gui/settings/KRMainSettingDlg.h"
 #include "gui/statistics/StatisticsPage.h"
+#include "platform/services/AskHelper.h"
 #include "platform/services/DoNotDisturb.h"
 #include "platform/services/FullScreenWatch.h"
-#include "platform/services/SoundServer.h"
 #include "platform/services/SteadyClocks.h"
 #include "platform/services/VideoDevices.h"
 
+#include <QDBusConnection>
 #include <QDateTime>
+
+#include <unistd.h>
 
 namespace
 {
@@ -101,11 +104,23 @@ void ReminderWiring::GiveSources()
                         [this] { return DoNotDisturbOn(); });
 }
 
+const std::string& ReminderWiring::Helper()
+{
+    if (m_helper.empty())
+    {
+        m_helper = platform::HelperBesideProgram();
+        if (::access(m_helper.c_str(), X_OK) != 0)
+            WriteLog("INFO: No %s: reminders do not wait for the microphone or GNOME's "
+                     "do-not-disturb",
+                     m_helper.c_str());
+    }
+    return m_helper;
+}
+
 bool ReminderWiring::MicrophoneInUse()
 {
-    if (!m_pSoundServer)
-        m_pSoundServer = std::make_unique<platform::SoundServer>();
-    const std::optional<bool> inUse = m_pSoundServer->IsMicrophoneInUse();
+    // Asked in the helper: libpulse is never loaded here.
+    const std::optional<bool> inUse = platform::AskMicrophoneInUse(Helper());
     if (!inUse && !m_bToldNoSoundServer)
     {
         m_bToldNoSoundServer = true;
@@ -117,7 +132,8 @@ bool ReminderWiring::MicrophoneInUse()
 bool ReminderWiring::DoNotDisturbOn()
 {
     if (!m_pDoNotDisturb)
-        m_pDoNotDisturb = std::make_unique<platform::DoNotDisturb>();
+        m_pDoNotDisturb =
+            std::make_unique<platform::DoNotDisturb>(QDBusConnection::sessionBus(), Helper());
     return m_pDoNotDisturb->IsOn();
 }
 

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 class ControlService;
 class QDBusConnection;
@@ -19,7 +20,6 @@ class StatisticsPage;
 namespace platform
 {
 class DoNotDisturb;
-class SoundServer;
 } // namespace platform
 
 // The one place where the reminder cycle meets the rest of the program. It
@@ -56,6 +56,9 @@ private:
     // answers (logged once).
     bool MicrophoneInUse();
     bool DoNotDisturbOn();
+    // The program's helper, which asks the sound server and GNOME's settings
+    // (a log line where it is missing).
+    const std::string& Helper();
 
     KindrestPropSheet& m_sheet;
     KRMainSettingDlg& m_page;
@@ -66,7 +69,7 @@ private:
     HistoryRecorder m_history;
     std::unique_ptr<ControlService> m_pControl;
     // Made at the first question: a program that only waits asks nothing.
-    std::unique_ptr<platform::SoundServer> m_pSoundServer;
+    std::string m_helper;
     std::unique_ptr<platform::DoNotDisturb> m_pDoNotDisturb;
     bool m_bToldNoSoundServer = false;
 };

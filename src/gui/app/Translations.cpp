@@ -18,10 +18,12 @@ const QString kSuffix = QStringLiteral(".qm");
 QStringList ShippedLanguages()
 {
     QStringList languages;
-    for (const QString& file :
-         QDir(kCatalogues)
-             .entryList({kPrefix + QLatin1Char('*') + kSuffix}, QDir::Files, QDir::Name))
-        languages << file.mid(kPrefix.size(), file.size() - kPrefix.size() - kSuffix.size());
+    // Names compared here: a name filter is a regular expression, whose
+    // engine would stay loaded in a program that only waits.
+    for (const QString& file : QDir(kCatalogues).entryList(QDir::Files, QDir::Name))
+        if (file.size() > kPrefix.size() + kSuffix.size() && file.startsWith(kPrefix) &&
+            file.endsWith(kSuffix))
+            languages << file.mid(kPrefix.size(), file.size() - kPrefix.size() - kSuffix.size());
     return languages;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/settings/BreakRulesOwner.h"
 #include "platform/controls/Dialogs.h"
+#include "platform/controls/DigitsValidator.h"
 #include "platform/controls/SpinArrows.h"
 
 #include <QCheckBox>
@@ -10,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QTimeEdit>
 
 #include <algorithm>
@@ -73,8 +73,7 @@ void BreakRulesPage::CreateControls()
     connect(m_pWorkingHours, &QCheckBox::toggled, m_pWorkTimes, &QWidget::setEnabled);
     m_pSave = new QPushButton(tr("Save"), this);
     m_pMinutes->setObjectName(QStringLiteral("editNaturalBreak"));
-    m_pMinutes->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this));
+    m_pMinutes->setValidator(new platform::DigitsValidator(this));
     m_pMinutes->setFixedWidth(40);
     m_pArrows->setObjectName(QStringLiteral("spinNaturalBreak"));
     m_pArrows->SetRange(0, BreakRules::kMaxNaturalBreak);

@@ -8,12 +8,11 @@
 #include "gui/poemwindow/CPoemDisplayDlg.h"
 #include "gui/settings/CPhotoBrowseCtrl.h"
 #include "platform/controls/Dialogs.h"
+#include "platform/controls/DigitsValidator.h"
 #include "platform/services/Memory.h"
 #include "ui_MainSettingDlg.h"
 
 #include <QEvent>
-#include <QRegularExpression>
-#include <QRegularExpressionValidator>
 #include <QTimer>
 
 #include <algorithm>
@@ -42,9 +41,8 @@ KRMainSettingDlg::KRMainSettingDlg(QWidget* parent)
     g_pMainSettingDlg = this;
 
     // Number boxes take digits only.
-    const QRegularExpression digits(QStringLiteral("[0-9]*"));
-    m_ui->editInterval->setValidator(new QRegularExpressionValidator(digits, this));
-    m_ui->editLifeTime->setValidator(new QRegularExpressionValidator(digits, this));
+    m_ui->editInterval->setValidator(new platform::DigitsValidator(this));
+    m_ui->editLifeTime->setValidator(new platform::DigitsValidator(this));
     m_ui->editInterval->installEventFilter(this);
     m_ui->editLifeTime->installEventFilter(this);
     m_ui->editPhotoPath->SetOwnerPage(this);

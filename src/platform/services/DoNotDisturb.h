@@ -2,7 +2,7 @@
 
 #include <QDBusConnection>
 
-#include <memory>
+#include <string>
 
 namespace platform
 {
@@ -10,15 +10,16 @@ namespace platform
 // The desktop's do-not-disturb switch, asked of whichever desktop answers:
 // the Inhibited property of the notification server (KDE Plasma), Xfce's
 // "/do-not-disturb" of xfce4-notifyd through xfconf, and GNOME's
-// show-banners key turned off (through GSettings, loaded at the first
-// question, and only where that schema is installed). Each answers within
-// a bounded wait or counts as off; nothing is started to answer.
+// show-banners key turned off (through GSettings, read by the program's
+// helper, and only where that schema is installed). Each answers within a
+// bounded wait or counts as off; no service is started to answer.
 class DoNotDisturb final
 {
 public:
     static constexpr int kCallTimeoutMs = 500;
 
-    explicit DoNotDisturb(QDBusConnection bus = QDBusConnection::sessionBus());
+    // helper: the program's kindrest-ask (HelperBesideProgram()).
+    DoNotDisturb(QDBusConnection bus, std::string helper);
     ~DoNotDisturb();
     DoNotDisturb(const DoNotDisturb&) = delete;
     DoNotDisturb& operator=(const DoNotDisturb&) = delete;
@@ -30,10 +31,8 @@ private:
     bool XfceDoNotDisturb();
     bool GnomeBannersOff();
 
-    struct Gio;
     QDBusConnection m_bus;
-    std::unique_ptr<Gio> m_gio; // loaded at the first question
-    bool m_bGioTried = false;
+    std::string m_helper;
 };
 
 } // namespace platform

@@ -1,29 +1,32 @@
 #pragma once
 
-#include <QLibrary>
-
 #include <memory>
+
+#include <dlfcn.h>
 
 namespace platform
 {
 
-// One function of a library loaded at its first use, typed as the pointer
-// it is stored in; false when the library lacks it.
+// One function of a loaded library, typed as the pointer it is stored in;
+// false when the library lacks it.
 template <typename Function>
-bool ResolveFunction(QLibrary& library, Function& function, const char* name)
+bool ResolveFunction(void* library, Function& function, const char* name)
 {
-    function = reinterpret_cast<Function>(library.resolve(name));
+    function = reinterpret_cast<Function>(::dlsym(library, name));
     return function != nullptr;
 }
 
-// Loads the library and resolves its functions: resolveAll is given a
-// resolve(function, name) to call for each. False when any is missing.
-template <typename ResolveAll> bool LoadFunctions(QLibrary& library, ResolveAll resolveAll)
+// Loads the library (by its file name, "libpulse.so.0") and resolves its
+// functions: resolveAll is given a resolve(function, name) to call for each.
+// False when it or any function is missing. The library stays loaded: these
+// are the helper's, which ends after its one question.
+template <typename ResolveAll> bool LoadFunctions(const char* fileName, ResolveAll resolveAll)
 {
-    if (!library.load())
+    void* library = ::dlopen(fileName, RTLD_NOW | RTLD_LOCAL);
+    if (library == nullptr)
         return false;
     bool all = true;
-    resolveAll([&library, &all](auto& function, const char* name)
+    resolveAll([library, &all](auto& function, const char* name)
                { all = ResolveFunction(library, function, name) && all; });
     return all;
 }

@@ -2,19 +2,16 @@
 
 #include "platform/services/LibraryFunction.h"
 
-#include <QLibrary>
-
 #include <pulse/context.h>
 #include <pulse/introspect.h>
 #include <pulse/mainloop.h>
 #include <pulse/proplist.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <set>
 #include <type_traits>
 #include <vector>
-
-#include <unistd.h>
 
 namespace platform
 {
@@ -23,7 +20,6 @@ namespace platform
 // and all it pulls in stay out of a program that only waits.
 struct SoundServer::Library
 {
-    QLibrary library{QStringLiteral("pulse"), 0};
 #define KINDREST_PA_FUNCTION(name) decltype(&::name) name = nullptr
     KINDREST_PA_FUNCTION(pa_mainloop_new);
     KINDREST_PA_FUNCTION(pa_mainloop_free);
@@ -46,7 +42,7 @@ struct SoundServer::Library
 
     bool Load()
     {
-        return LoadFunctions(library,
+        return LoadFunctions("libpulse.so.0",
                              [this](auto resolve)
                              {
 #define KINDREST_PA_RESOLVE(name) resolve(name, #name)
@@ -92,6 +88,7 @@ struct Listing
     bool recordingsDone = false;
     bool failed = false;
     decltype(&::pa_proplist_gets) proplistGets = nullptr;
+    long long programPid = 0;
 };
 
 void OnSource(pa_context*, const pa_source_info* info, int eol, void* data)
@@ -119,8 +116,10 @@ void OnSourceOutput(pa_context*, const pa_source_output_info* info, int eol, voi
     if (info == nullptr)
         return;
     const char* pid = listing->proplistGets(info->proplist, PA_PROP_APPLICATION_PROCESS_ID);
-    const bool ours =
-        pid != nullptr && QByteArray(pid) == QByteArray::number(static_cast<qint64>(::getpid()));
+    // The program's own streams (a sound of its own, some day) are no call.
+    char* end = nullptr;
+    const bool ours = pid != nullptr && *pid != '\0' &&
+                      std::strtoll(pid, &end, 10) == listing->programPid && *end == '\0';
     listing->recordings.push_back({info->source, info->corked != 0, ours});
 }
 
@@ -129,7 +128,7 @@ void OnSourceOutput(pa_context*, const pa_source_output_info* info, int eol, voi
 SoundServer::SoundServer() = default;
 SoundServer::~SoundServer() = default;
 
-std::optional<bool> SoundServer::IsMicrophoneInUse(int timeoutMs)
+std::optional<bool> SoundServer::IsMicrophoneInUse(long long programPid, int timeoutMs)
 {
     const Library* loaded = LoadOnce(m_library, m_bLoadTried);
     if (loaded == nullptr)
@@ -174,6 +173,7 @@ std::optional<bool> SoundServer::IsMicrophoneInUse(int timeoutMs)
         {
             Listing listing;
             listing.proplistGets = pa.pa_proplist_gets;
+            listing.programPid = programPid;
             pa_operation* sources = pa.pa_context_get_source_info_list(context, OnSource, &listing);
             pa_operation* outputs =
                 pa.pa_context_get_source_output_info_list(context, OnSourceOutput, &listing);

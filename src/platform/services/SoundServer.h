@@ -10,7 +10,8 @@ namespace platform
 // through libpulse, which is loaded at the first question: whether any
 // program records from a microphone. Each question opens a connection of its
 // own and closes it again: no subscription, nothing left running between
-// questions.
+// questions. The program asks it through its helper (AskHelper.h), so that
+// libpulse is never mapped in the program itself.
 class SoundServer final
 {
 public:
@@ -22,9 +23,9 @@ public:
     SoundServer& operator=(const SoundServer&) = delete;
 
     // Whether a recording stream runs on an input that is not the monitor of
-    // an output, from any program but this one; none where no server (or no
-    // libpulse) answers within the time.
-    std::optional<bool> IsMicrophoneInUse(int timeoutMs = kTimeoutMs);
+    // an output, from any process but programPid (the program that asks);
+    // none where no server (or no libpulse) answers within the time.
+    std::optional<bool> IsMicrophoneInUse(long long programPid, int timeoutMs = kTimeoutMs);
 
 private:
     struct Library;
