@@ -138,28 +138,6 @@ bool OneReminderIn(const std::string& path, const QDateTime& now)
            store.Add({Row(now, HistoryKind::Completed, 180)});
 }
 
-// Every file larger than this many bytes fails to be written while it lives.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        m_set = setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_old); }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-    bool IsSet() const { return m_set; }
-
-private:
-    rlimit m_old{};
-    bool m_set = false;
-};
-
 // The mode bits of a file, as ls shows them (0644).
 int ModeOf(const QString& path)
 {
@@ -1073,7 +1051,7 @@ void TestHistory::fileThatCannotBeginIsNotLeft()
     HistoryStore store(path);
     std::string error;
     {
-        std::optional<FileSizeLimit> limit;
+        std::optional<testfiles::FileSizeLimit> limit;
         if (smallDisk)
             disk->Fill();
         else

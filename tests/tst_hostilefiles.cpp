@@ -58,26 +58,6 @@ QStringList Temporaries(const std::string& directory)
     return found;
 }
 
-// Every file larger than this many bytes fails to be written while it lives.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        m_set = setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_old); }
-    bool IsSet() const { return m_set; }
-
-private:
-    rlimit m_old{};
-    bool m_set = false;
-};
-
 // Makes the kind of entry a row names at path: a FIFO, a sparse file of the
 // given size, or a regular file with the given bytes.
 bool MakeEntry(const QString& kind, const std::string& path, const QByteArray& bytes)
@@ -323,7 +303,7 @@ void TestHostileFiles::failedWritesLeaveTheOldFile()
     bool reported = true;
     {
         // Every write past 16 bytes fails, as on a disk that is full.
-        FileSizeLimit limit(16);
+        testfiles::FileSizeLimit limit(16);
         QVERIFY(limit.IsSet());
         if (writer == "settings")
             reported = config.Save();
