@@ -133,14 +133,31 @@ key_to() {
   return 1
 }
 
-# tray_menu KEYS...: opens the tray menu and types into it. The keys are sent
-# to the tray icon's window, after the click: the program takes them in that
-# order and hands them to the menu it opened, however long it takes to show.
+# kindrest_windows_shown: how many of the program's windows are on screen (the
+# tray icon, each open menu, alerts).
+kindrest_windows_shown() {
+  xdotool search --onlyvisible --classname kindrest 2>/dev/null | wc -l
+}
+shown_other_than() { [ "$(kindrest_windows_shown)" != "$1" ]; }
+
+# tray_menu KEYS...: opens the tray menu and types into it, to the tray icon's
+# window, which hands the keys to the open menu. A key typed before its menu
+# is on screen can be lost, so the menu is waited for, and after a letter (which
+# opens a submenu or ends the menu) so is that.
 tray_menu() {
   _icon=$(tray_icon_window)
   read -r _x _y _w _h <<<"$(window_geometry "$_icon")"
-  xdotool mousemove $((_x + _w / 2)) $((_y + _h / 2)) click 3 &&
-    xdotool key --window "$_icon" "$@" 2>/dev/null # E&xit takes the window away
+  _shown=$(kindrest_windows_shown)
+  xdotool mousemove $((_x + _w / 2)) $((_y + _h / 2)) click 3 || return 1
+  wait_for 5 shown_other_than "$_shown" || return 1
+  for _key in "$@"; do
+    _shown=$(kindrest_windows_shown)
+    xdotool key --window "$_icon" "$_key" 2>/dev/null # E&xit takes the window away
+    case "$_key" in
+      ?) wait_for 5 shown_other_than "$_shown" ;;
+    esac
+  done
+  return 0
 }
 
 # left top right bottom of the work area.

@@ -17,8 +17,7 @@
 
 #include <QDBusConnection>
 #include <QDateTime>
-
-#include <unistd.h>
+#include <QFileInfo>
 
 namespace
 {
@@ -109,7 +108,7 @@ const std::string& ReminderWiring::Helper()
     if (m_helper.empty())
     {
         m_helper = platform::HelperBesideProgram();
-        if (::access(m_helper.c_str(), X_OK) != 0)
+        if (!QFileInfo(QString::fromLocal8Bit(m_helper.c_str())).isExecutable())
             WriteLog("INFO: No %s: reminders do not wait for the microphone or GNOME's "
                      "do-not-disturb",
                      m_helper.c_str());
