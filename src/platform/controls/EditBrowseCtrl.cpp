@@ -1,6 +1,7 @@
 #include "platform/controls/EditBrowseCtrl.h"
 
 #include "platform/controls/Dialogs.h"
+#include "platform/services/ResourceIcon.h"
 
 #include <QAction>
 #include <QIcon>
@@ -12,8 +13,8 @@ EditBrowseCtrl::EditBrowseCtrl(QWidget* parent) : QLineEdit(parent)
 {
     // An icon of our own: the style's folder icon is a PNG, whose reading
     // would load every image-format plugin at start.
-    QAction* browse =
-        addAction(QIcon(QStringLiteral(":/platform/folder-open.svg")), QLineEdit::TrailingPosition);
+    QAction* browse = addAction(platform::ResourceIcon(QStringLiteral(":/platform/folder-open")),
+                                QLineEdit::TrailingPosition);
     browse->setObjectName(QStringLiteral("browse"));
     browse->setToolTip(tr("Browse"));
     connect(browse, &QAction::triggered, this, [this] { OnBrowse(); });
