@@ -32,9 +32,12 @@ bench: build
 deb: build
 	cd $(BUILD_DIR) && cpack -G DEB
 
-# Screenshots of the program at work, on a virtual desktop, into build/demo/.
-demo: build
+# Screenshots of the program at work, on a virtual desktop, into build/demo/;
+# windows-reminder.png among them is the Windows program's, under Wine.
+demo: build windows
 	bash scripts/demo.sh $(BUILD_DIR)/kindrest $(BUILD_DIR)/demo
+	bash tests/e2e/windows.sh $(WINDOWS_BUILD_DIR)/Kindrest-*-setup.exe \
+	  $(WINDOWS_BUILD_DIR)/demo-runs $(BUILD_DIR)/demo
 
 # Fuzzes the poem and settings loads and the nesting scan, FUZZ_SECONDS each,
 # then replays everything found under valgrind.

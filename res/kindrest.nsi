@@ -4,6 +4,8 @@
 ; makensis -DVERSION=1.0.1 -DSTAGE=<folder> -DICON=<kindrest.ico> -DSIZE_KB=<n> -DOUTFILE=<setup.exe> kindrest.nsi
 
 Unicode true
+; A 64-bit installer for a 64-bit program (and a Wine without 32-bit support).
+Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel user
 ManifestDPIAware true

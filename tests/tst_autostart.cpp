@@ -20,6 +20,7 @@ using platform::AutoStartStore;
 // start of the program does before it reads any file, and ends.
 const char* const kChildVariable = "KINDREST_TEST_START_ONLY";
 
+#if !defined(_WIN32)
 // An empty TryExec value: an entry as older versions wrote it, without one.
 QByteArray EntryFor(const QByteArray& execValue, const QByteArray& tryExecValue,
                     const QByteArray& workingFolder = {})
@@ -48,6 +49,7 @@ QByteArray QuotedSelf()
 {
     return "\"" + Self() + "\"";
 }
+#endif
 } // namespace
 
 // Every case works below a temporary XDG_CONFIG_HOME of its own.
@@ -59,6 +61,13 @@ private slots:
     void init();
     void cleanup();
 
+#if defined(_WIN32)
+    // The current user's Run value.
+    void runValueIsTheQuotedPath_data();
+    void runValueIsTheQuotedPath();
+    void removeReportsWhetherAValueWent();
+#else
+    // The XDG autostart entry.
     void entryValues_data();
     void entryValues();
     void addWritesAnEntryAndCreatesItsFolder();
@@ -68,10 +77,13 @@ private slots:
     void removeReportsWhetherAnEntryWent();
     void entryPath_data();
     void entryPath();
+#endif
     void runEntryRegistersThisExecutable();
     void everyStartRegistersThePresentPath();
+#if !defined(_WIN32) // links, and a PATH of Linux form
     void launchPath_data();
     void launchPath();
+#endif
 
 private:
     std::unique_ptr<QTemporaryDir> m_config;
@@ -95,6 +107,41 @@ void TestAutoStart::cleanup()
     m_config.reset();
 }
 
+#if defined(_WIN32)
+// The value is the quoted path and nothing else: Windows starts the program
+// from its own folder.
+void TestAutoStart::runValueIsTheQuotedPath_data()
+{
+    QTest::addColumn<QString>("path");
+
+    QTest::newRow("plain") << QStringLiteral("C:\\Kindrest\\Kindrest.exe");
+    QTest::newRow("spaces") << QStringLiteral("C:\\Users\\me\\My Programs\\Kindrest.exe");
+    QTest::newRow("Cyrillic") << QString::fromUtf8("C:\\Users\\Аня\\Программы\\Kindrest.exe");
+    QTest::newRow("Japanese") << QString::fromUtf8("D:\\休憩\\Kindrest.exe");
+    QTest::newRow("percent and quote-free signs")
+        << QStringLiteral("C:\\a%USERNAME%$`b\\Kindrest.exe");
+}
+
+void TestAutoStart::runValueIsTheQuotedPath()
+{
+    QFETCH(QString, path);
+    QVERIFY(AutoStartStore::Add("Kindrest", path.toStdString()));
+    QCOMPARE(testfiles::RunValue("Kindrest"), '"' + path + '"');
+    // A second add replaces it, as after moving the program.
+    QVERIFY(AutoStartStore::Add("Kindrest", "C:\\Moved\\Kindrest.exe"));
+    QCOMPARE(testfiles::RunValue("Kindrest"), QStringLiteral("\"C:\\Moved\\Kindrest.exe\""));
+}
+
+void TestAutoStart::removeReportsWhetherAValueWent()
+{
+    QVERIFY(AutoStartStore::Add("Kindrest test", "C:\\Kindrest\\Kindrest.exe"));
+    QVERIFY(testfiles::RunEntryExists("Kindrest test"));
+
+    QVERIFY(AutoStartStore::Remove("Kindrest test"));
+    QVERIFY(!testfiles::RunEntryExists("Kindrest test"));
+    QVERIFY(!AutoStartStore::Remove("Kindrest test"));
+}
+#else
 // Exec is a command line, quoted; TryExec a plain path that a desktop only
 // looks for: string escapes alone, no quotes, a percent as it is.
 void TestAutoStart::entryValues_data()
@@ -260,6 +307,48 @@ void TestAutoStart::entryPath()
     QCOMPARE(QByteArray::fromStdString(AutoStartStore::EntryPath("Kindrest")), expected);
 }
 
+#endif
+
+#if defined(_WIN32)
+void TestAutoStart::runEntryRegistersThisExecutable()
+{
+    const QString self = testfiles::RunValueFor(QCoreApplication::applicationFilePath());
+    ApplyAutoStartup(1);
+    QCOMPARE(testfiles::RunValue(kRunEntryName), self);
+    ApplyAutoStartup(0);
+    QVERIFY(!testfiles::RunEntryExists(kRunEntryName));
+
+    QVERIFY(AddRunEntry(kRunEntryName));
+    QVERIFY(RemoveRunEntry(kRunEntryName));
+    QVERIFY(!RemoveRunEntry(kRunEntryName));
+}
+
+void TestAutoStart::everyStartRegistersThePresentPath()
+{
+    // A value left by a copy that has since moved, and a settings file
+    // beside the executable that turns the option off: the settings owner of a
+    // new start registers the present path all the same, before any file is read.
+    testfiles::RunKey().setValue(QString::fromLatin1(kRunEntryName),
+                                 QStringLiteral("\"C:\\old place\\Kindrest.exe\""));
+    QVERIFY(testfiles::Write(testfiles::ProgramFile(QString::fromLatin1(ConfigManager::kFileName)),
+                             "<HealthSetting><AutoStartup value=\"0\" /></HealthSetting>"));
+
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(kChildVariable), QStringLiteral("1"));
+    child.setProcessEnvironment(env);
+    // In the test's own working folder: the scratch one could not be removed
+    // while Wine still counted it as the child's.
+    child.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(child.waitForFinished(30000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+
+    QCOMPARE(testfiles::RunValue(kRunEntryName),
+             testfiles::RunValueFor(QCoreApplication::applicationFilePath()));
+    QVERIFY(QFile::remove(testfiles::ProgramFile(QString::fromLatin1(ConfigManager::kFileName))));
+}
+#else
 void TestAutoStart::runEntryRegistersThisExecutable()
 {
     const QString entry = m_config->filePath(QStringLiteral("autostart/Kindrest.desktop"));
@@ -345,6 +434,7 @@ void TestAutoStart::launchPath()
     QCOMPARE(testfiles::Read(entry),
              EntryFor('"' + expected.toLocal8Bit() + '"', expected.toLocal8Bit(), SelfFolder()));
 }
+#endif
 
 int main(int argc, char** argv)
 {

@@ -73,6 +73,9 @@ void WritePhoto(const QString& path, QColor colour)
     photo.fill(colour);
     const QString fresh = path + QStringLiteral(".new");
     QVERIFY(photo.save(fresh, "PNG"));
+#if defined(_WIN32) // a rename there replaces no file
+    QFile::remove(path);
+#endif
     QCOMPARE(std::rename(fresh.toLocal8Bit().constData(), path.toLocal8Bit().constData()), 0);
 }
 
@@ -81,7 +84,7 @@ QStringList LogMessagesSince(qint64 from)
 {
     QStringList messages;
     const QByteArray log = testfiles::Read(QString::fromLatin1(LogFile::kFileName)).mid(from);
-    for (const QByteArray& line : log.split('\n'))
+    for (const QByteArray& line : testfiles::SplitLines(log))
     {
         // "yyyymmdd hh:mm:ss:" before each message
         if (line.size() > 18)
@@ -1035,7 +1038,8 @@ void TestCycle::readyWindowShowsTheFilesOfItsTick()
     // A failed load leaves an empty line after its own, also when its lines
     // were held while the window was made ready.
     const QByteArray bytes = testfiles::Read(QString::fromLatin1(LogFile::kFileName)).mid(atPreparation);
-    QCOMPARE(bytes.contains(":" + load.toUtf8() + "\n\n"), load.contains(QStringLiteral("Failed")));
+    QCOMPARE(bytes.contains(":" + load.toUtf8() + testfiles::WithLineEnds("\n\n")),
+             load.contains(QStringLiteral("Failed")));
 }
 
 void TestCycle::poemChosenInTheLastMinute_data()

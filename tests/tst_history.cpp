@@ -15,10 +15,14 @@
 #include <QSqlQuery>
 #include <QtTest>
 
+#if defined(_WIN32)
+#include <windows.h>
+#else
 #include <csignal>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <unistd.h>
+#endif
 
 #include <csignal>
 #include <cstdio>
@@ -111,6 +115,54 @@ HistoryRow Row(const QDateTime& at, HistoryKind kind, qint64 seconds)
 
 // `kindrest history ARGS` on kDay; what it prints into `printed`.
 // and, when asked, what it says on its error output into `said`.
+#if defined(_WIN32)
+// Windows has no memory streams: a file in the scratch folder takes the text.
+class CapturedStream final
+{
+public:
+    explicit CapturedStream(const QString& name)
+        : m_path(ProgramFile(name)), m_file(_wfopen(m_path.toStdWString().c_str(), L"w+b"))
+    {
+    }
+    ~CapturedStream()
+    {
+        if (m_file != nullptr)
+            std::fclose(m_file);
+        QFile::remove(m_path);
+    }
+    CapturedStream(const CapturedStream&) = delete;
+    CapturedStream& operator=(const CapturedStream&) = delete;
+    std::FILE* File() const { return m_file; }
+    QByteArray Text() const
+    {
+        QByteArray text;
+        if (m_file == nullptr || std::fflush(m_file) != 0)
+            return text;
+        std::rewind(m_file);
+        char buffer[4096];
+        for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, m_file)) > 0;)
+            text.append(buffer, qsizetype(got));
+        return text;
+    }
+
+private:
+    QString m_path;
+    std::FILE* m_file;
+};
+
+int RunHistoryCommand(const QStringList& args, QByteArray& printed, QByteArray* said = nullptr)
+{
+    const CapturedStream out(QStringLiteral("history-out.txt"));
+    const CapturedStream err(QStringLiteral("history-err.txt"));
+    if (out.File() == nullptr || err.File() == nullptr)
+        return -1;
+    const int code = HistoryCommand(args, out.File(), err.File(), kDay);
+    printed = out.Text();
+    if (said != nullptr)
+        *said = err.Text();
+    return code;
+}
+#else
 int RunHistoryCommand(const QStringList& args, QByteArray& printed, QByteArray* said = nullptr)
 {
     char* text = nullptr;
@@ -129,6 +181,7 @@ int RunHistoryCommand(const QStringList& args, QByteArray& printed, QByteArray* 
     std::free(errText);
     return code;
 }
+#endif
 
 // A history at path holding one reminder taken in full at `now`.
 bool OneReminderIn(const std::string& path, const QDateTime& now)
@@ -138,6 +191,7 @@ bool OneReminderIn(const std::string& path, const QDateTime& now)
            store.Add({Row(now, HistoryKind::Completed, 180)});
 }
 
+#if !defined(_WIN32)
 // The mode bits of a file, as ls shows them (0644).
 int ModeOf(const QString& path)
 {
@@ -187,6 +241,7 @@ struct SmallDisk
     QString folder;
     bool mounted = false;
 };
+#endif
 
 // The cycle of the recording cases: interval 10, life 3, natural break after
 // 5 idle minutes, on a clock of its own from `start` (HH:mm on kDay), with
@@ -314,17 +369,21 @@ private slots:
     void damagedPageCostsOnlyItsRows();
     void tableNotOursIsKeptAside_data();
     void tableNotOursIsKeptAside();
+#if !defined(_WIN32) // POSIX modes
     void filesAreMadePrivate_data();
     void filesAreMadePrivate();
+#endif
     void sizeBound_data();
     void sizeBound();
     void newerSchemaIsLeftAlone();
     void lockedFileCostsTheEventOnly_data();
     void lockedFileCostsTheEventOnly();
+#if !defined(_WIN32) // mounts of a small disk, a file-size limit
     void readOnlyFolderCostsALogLine();
     void fullDiskLosesOnlyTheEventBeingWritten();
     void fileThatCannotBeginIsNotLeft_data();
     void fileThatCannotBeginIsNotLeft();
+#endif
     void killedWriterKeepsEveryCommittedEvent();
     void historyCommandReadsPastAKilledWriter();
     void crashLosesAtMostAMinute_data();
@@ -603,7 +662,9 @@ void TestHistory::damagedFileIsKeptAside_data()
     QTest::newRow("a broken header") << header << "file";
     QTest::newRow("garbage with a journal") << QByteArray("no database") << "file+journal";
     QTest::newRow("a folder in its place") << QByteArray() << "folder";
+#if !defined(_WIN32) // links
     QTest::newRow("a link in its place") << QByteArray() << "link";
+#endif
 }
 
 void TestHistory::damagedFileIsKeptAside()
@@ -810,6 +871,7 @@ void TestHistory::tableNotOursIsKeptAside()
     QCOMPARE(Describe(RowsOf(path)), QStringLiteral("completed 09:00:00 180"));
 }
 
+#if !defined(_WIN32)
 void TestHistory::filesAreMadePrivate_data()
 {
     QTest::addColumn<bool>("damaged");
@@ -840,6 +902,8 @@ void TestHistory::filesAreMadePrivate()
     if (damaged)
         QCOMPARE(ModeOf(QString::fromStdString(HistoryStore::BackupPath(path, 0))), 0600);
 }
+
+#endif
 
 void TestHistory::sizeBound_data()
 {
@@ -925,7 +989,7 @@ void TestHistory::lockedFileCostsTheEventOnly()
         {QStringLiteral("--history-lock"), QString::fromStdString(path), QString::number(holdMs)});
     other.start();
     QVERIFY(other.waitForReadyRead(10000));
-    QCOMPARE(other.readLine(), QByteArray("locked\n"));
+    QCOMPARE(other.readLine(), QByteArray("locked") + testfiles::kLineEnd);
 
     std::string error;
     QElapsedTimer waited;
@@ -953,6 +1017,7 @@ void TestHistory::lockedFileCostsTheEventOnly()
                  QStringLiteral("closed_early 09:02:00 5"));
 }
 
+#if !defined(_WIN32)
 void TestHistory::readOnlyFolderCostsALogLine()
 {
     // Root writes into any folder: for root, a file system mounted read-only;
@@ -1073,6 +1138,8 @@ void TestHistory::fileThatCannotBeginIsNotLeft()
     QCOMPARE(Describe(RowsOf(path)), QStringLiteral("completed 09:00:00 180"));
 }
 
+#endif
+
 void TestHistory::killedWriterKeepsEveryCommittedEvent()
 {
     const std::string path = HistoryPath();
@@ -1115,7 +1182,7 @@ void TestHistory::historyCommandReadsPastAKilledWriter()
     writer.setArguments({QStringLiteral("--history-die-writing"), file});
     writer.start();
     QVERIFY(writer.waitForReadyRead(20000));
-    QCOMPARE(writer.readLine(), QByteArray("writing\n"));
+    QCOMPARE(writer.readLine(), QByteArray("writing") + testfiles::kLineEnd);
     writer.kill();
     QVERIFY(writer.waitForFinished());
     const QString journal = file + QStringLiteral("-journal");
@@ -1263,7 +1330,9 @@ void TestHistory::fileChangedBetweenWrites_data()
     QTest::addColumn<bool>("keptAside");
 
     QTest::newRow("removed") << "removed" << false;
+#if !defined(_WIN32)
     QTest::newRow("a link in its place") << "link" << true;
+#endif
     QTest::newRow("another program's database") << "other" << true;
 }
 
@@ -1375,12 +1444,14 @@ void TestHistory::nothingOpensBeforeTheFirstEvent()
     QCOMPARE(Describe(RowsOf(path)), QStringLiteral("active 09:00:00 60"));
     // Open for the moment of the write only.
     QVERIFY(!connected());
+#if !defined(_WIN32) // POSIX modes
     // Made for its user alone.
     const QFileDevice::Permissions permissions = QFile::permissions(QString::fromStdString(path));
     QVERIFY(permissions.testFlags(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     QCOMPARE(int(permissions & (QFileDevice::ReadGroup | QFileDevice::WriteGroup |
                                 QFileDevice::ReadOther | QFileDevice::WriteOther)),
              0);
+#endif
     // Read and emptied the same way.
     std::vector<HistoryDay> days;
     QVERIFY(recorder.ReadDays(kDay, kDay, days));
@@ -1647,7 +1718,12 @@ static int RecordUntilKilled(const char* path, const char* start, const char* st
         std::fprintf(stderr, "%s\n", qPrintable(failure));
         return 1;
     }
+#if defined(_WIN32)
+    // As QProcess::kill() ends it, which QProcess takes for a crash.
+    ::TerminateProcess(::GetCurrentProcess(), 0xf291);
+#else
     ::kill(::getpid(), SIGKILL);
+#endif
     return 1;
 }
 

@@ -17,6 +17,10 @@
 #include <QElapsedTimer>
 #include <QtTest>
 
+#include <cstdio>
+#if defined(_WIN32)
+#include <QProcess>
+#else
 #include <csignal>
 #include <fcntl.h>
 #include <sys/mount.h>
@@ -24,10 +28,13 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 namespace
 {
+#if !defined(_WIN32)
 using testfiles::FifoGuard;
+#endif
 using testfiles::ProgramFile;
 
 std::string ProgramPath(const char* name)
@@ -62,9 +69,11 @@ QStringList Temporaries(const std::string& directory)
 // given size, or a regular file with the given bytes.
 bool MakeEntry(const QString& kind, const std::string& path, const QByteArray& bytes)
 {
-    ::unlink(path.c_str());
+    std::remove(path.c_str());
+#if !defined(_WIN32)
     if (kind == "fifo")
         return ::mkfifo(path.c_str(), 0600) == 0;
+#endif
     QFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::WriteOnly))
         return false;
@@ -92,16 +101,22 @@ private slots:
     void sizeLimitsAreExact_data();
     void sizeLimitsAreExact();
 
+#if !defined(_WIN32) // a file-size limit and a mount of a small disk
     void failedWritesLeaveTheOldFile_data();
     void failedWritesLeaveTheOldFile();
     void fullDiskLeavesTheOldFile();
+#endif
 
     void staleTemporariesAreRemovedAtStart();
     void temporaryNames_data();
     void temporaryNames();
     void heldTemporarySurvivesTheSweep_data();
     void heldTemporarySurvivesTheSweep();
+#if defined(_WIN32) // names there are UTF-16: never invalid, often not ASCII
+    void programFolderNotAscii();
+#else
     void programFolderNotValidUtf8();
+#endif
 
 private:
     std::unique_ptr<testfiles::ProcessObjects> m_process;
@@ -148,7 +163,9 @@ void TestHostileFiles::refusedSettingsAreKeptAsDamaged_data()
     QByteArray large = testfiles::Fixture("default_HealthSetting.xml");
     large.insert(large.indexOf("<HealthSetting"), "<!--" + QByteArray(70 * 1024, 'x') + "-->");
     QTest::newRow("over 64 KB") << "file" << large << QByteArray("too large") << true;
+#if !defined(_WIN32) // a FIFO is a Linux file
     QTest::newRow("fifo") << "fifo" << QByteArray() << QByteArray("not a regular file") << false;
+#endif
 }
 
 void TestHostileFiles::refusedSettingsAreKeptAsDamaged()
@@ -160,13 +177,17 @@ void TestHostileFiles::refusedSettingsAreKeptAsDamaged()
 
     ConfigManager config;
     const std::string path = config.GetConfigFilePath();
-    ::unlink((path + ".bak").c_str());
+    std::remove((path + ".bak").c_str());
     QVERIFY(MakeEntry(kind, path, bytes));
+#if !defined(_WIN32)
     FifoGuard guard(path);
+#endif
 
     QVERIFY(config.Load()); // the defaults are written in its place
+#if !defined(_WIN32)
     QVERIFY2(!guard.Stop(), "the settings load blocked on a FIFO");
-    QCOMPARE(testfiles::Read(path), testfiles::Fixture("default_HealthSetting.xml"));
+#endif
+    QCOMPARE(testfiles::Read(path), testfiles::WrittenFixture("default_HealthSetting.xml"));
     QCOMPARE(config.GetHealthSetting()->GetReminderInterval(), 40);
     QCOMPARE(testfiles::Read(path + ".bak"), backup ? bytes : QByteArray());
     QVERIFY(LogText().contains("Config File HealthSetting.xml refused: " + why));
@@ -185,7 +206,9 @@ void TestHostileFiles::refusedPoemsGiveTheNotice_data()
     QByteArray large = "<?xml version=\"1.0\" ?>\n<poem><line angle=\"90\">A line</line></poem>";
     large.insert(large.indexOf("<poem"), "<!--" + QByteArray(1024 * 1024, 'x') + "-->");
     QTest::newRow("just over 1 MB") << "file" << large << QByteArray("too large");
+#if !defined(_WIN32)
     QTest::newRow("fifo") << "fifo" << QByteArray() << QByteArray("not a regular file");
+#endif
     // A UTF-8 lead byte as the last byte: the parser steps over the end of
     // the text (seen under valgrind and the fuzzers' sanitizers).
     QTest::newRow("lead byte at the end")
@@ -201,7 +224,9 @@ void TestHostileFiles::refusedPoemsGiveTheNotice()
 
     const std::string path = ProgramPath("hostile.xml");
     QVERIFY(MakeEntry(kind, path, bytes));
+#if !defined(_WIN32)
     FifoGuard guard(path);
+#endif
 
     QElapsedTimer timer;
     timer.start();
@@ -212,12 +237,14 @@ void TestHostileFiles::refusedPoemsGiveTheNotice()
              QString::fromLatin1(MissingPoemLines[0]));
     const std::vector<std::string> listed = PoemLibrary::ListPoemFiles();
     QVERIFY(std::find(listed.begin(), listed.end(), "hostile.xml") == listed.end());
+#if !defined(_WIN32)
     QVERIFY2(!guard.Stop(), "reading poems blocked on a FIFO");
+#endif
     // Refused at a glance, not after reading or parsing it all.
     QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
     if (!why.isEmpty())
         QVERIFY(LogText().contains("INFO: Poem file hostile.xml refused: " + why));
-    ::unlink(path.c_str());
+    std::remove(path.c_str());
 }
 
 void TestHostileFiles::sizeLimitsAreExact_data()
@@ -259,7 +286,7 @@ void TestHostileFiles::sizeLimitsAreExact()
         QCOMPARE(QString::fromStdString(loaded.GetLine(0)->GetText()),
                  read ? QStringLiteral("A line") : QString::fromLatin1(MissingPoemLines[0]));
         QCOMPARE(LogText().contains("INFO: Poem file sized.xml refused: too large"), !read);
-        ::unlink(path.c_str());
+        std::remove(path.c_str());
     }
     else
     {
@@ -269,6 +296,7 @@ void TestHostileFiles::sizeLimitsAreExact()
     }
 }
 
+#if !defined(_WIN32)
 void TestHostileFiles::failedWritesLeaveTheOldFile_data()
 {
     QTest::addColumn<QString>("writer");
@@ -359,6 +387,7 @@ void TestHostileFiles::fullDiskLeavesTheOldFile()
     QCOMPARE(testfiles::Read(target), before);
     QCOMPARE(Temporaries(mount + "/"), QStringList());
 }
+#endif
 
 void TestHostileFiles::staleTemporariesAreRemovedAtStart()
 {
@@ -370,8 +399,10 @@ void TestHostileFiles::staleTemporariesAreRemovedAtStart()
     for (const QString& name : stale + kept)
         QVERIFY(testfiles::Write(ProgramFile(name), "x"));
     QVERIFY(QDir().mkpath(ProgramFile("folder.kindrest-tmp-abcdef")));
+#if !defined(_WIN32) // the Run value of Windows is no file
     const std::string entry = platform::AutoStartStore::EntryPath(kRunEntryName);
     QVERIFY(testfiles::Write(entry + ".kindrest-tmp-qwerty", "x"));
+#endif
 
     ConfigManager config;
     QVERIFY(config.Load());
@@ -381,13 +412,15 @@ void TestHostileFiles::staleTemporariesAreRemovedAtStart()
     {
         QVERIFY2(!QFile::exists(ProgramFile(name)), qPrintable(name));
         QVERIFY2(LogText().contains("Removed the stale temporary file " +
-                                    ProgramFile(name).toLocal8Bit() + "\n"),
+                                    ProgramFile(name).toLocal8Bit() + testfiles::kLineEnd),
                  qPrintable(name));
     }
     for (const QString& name : kept)
         QVERIFY2(QFile::exists(ProgramFile(name)), qPrintable(name));
     QVERIFY(QFileInfo(ProgramFile("folder.kindrest-tmp-abcdef")).isDir());
+#if !defined(_WIN32)
     QVERIFY(!platform::EntryExists(entry + ".kindrest-tmp-qwerty"));
+#endif
 }
 
 void TestHostileFiles::temporaryNames_data()
@@ -426,17 +459,23 @@ void TestHostileFiles::heldTemporarySurvivesTheSweep_data()
     // The data folder is swept as the settings are read; the autostart
     // folder, shared by copies of other data folders, as the entry is written.
     QTest::newRow("settings read") << "settings";
+#if !defined(_WIN32) // the Run value of Windows is no file
     QTest::newRow("autostart entry written") << "autostart";
+#endif
 }
 
 void TestHostileFiles::heldTemporarySurvivesTheSweep()
 {
     QFETCH(QString, sweeper);
 
+#if defined(_WIN32)
+    const std::string target = ProgramPath("spring.xml");
+#else
     const std::string target = sweeper == "settings"
                                    ? ProgramPath("spring.xml")
                                    : platform::AutoStartStore::EntryPath("Other copy");
-    const std::string folder = target.substr(0, target.rfind('/') + 1);
+#endif
+    const std::string folder = testfiles::FolderOf(target);
     QVERIFY(QDir().mkpath(QString::fromStdString(folder)));
 
     // Names of other cases that only look like temporaries stay as they are.
@@ -468,12 +507,61 @@ void TestHostileFiles::heldTemporarySurvivesTheSweep()
     expected.sort();
     QCOMPARE(after, expected);
     QVERIFY(LogText().contains("Removed the stale temporary file " +
-                               QByteArray::fromStdString(folder) + stale.toLatin1() + "\n"));
+                               QByteArray::fromStdString(folder) + stale.toLatin1() +
+                               testfiles::kLineEnd));
     QVERIFY(!LogText().contains(held.toLatin1()));
     QVERIFY2(writer.Commit(), writer.Error().c_str());
     QCOMPARE(testfiles::Read(target), QByteArray("the whole poem"));
 }
 
+namespace
+{
+// Settings and poems saved and read again in the program's own folder.
+void SaveAndReadInTheProgramFolder()
+{
+    ConfigManager config;
+    QByteArray settings = testfiles::Fixture("default_HealthSetting.xml");
+    settings.replace("<ReminderInterval value=\"40\"", "<ReminderInterval value=\"17\"");
+    QVERIFY(platform::WriteFileAtomically(config.GetConfigFilePath(), settings.toStdString()));
+    QVERIFY(config.Load());
+    QCOMPARE(config.GetHealthSetting()->GetReminderInterval(), 17);
+    QVERIFY(config.Save());
+
+    QCOMPARE(int(PoemLibrary::AddPoem("spring", "First\r\nSecond")), int(PoemLibrary::Added));
+    const std::vector<std::string> listed = PoemLibrary::ListPoemFiles();
+    QVERIFY(std::find(listed.begin(), listed.end(), "spring.xml") != listed.end());
+    Poem poem;
+    QVERIFY(LoadPoem(&poem, "spring.xml"));
+    QCOMPARE(poem.GetLineCount(), 2);
+    QCOMPARE(poem.GetLine(1)->GetText(), std::string("Second"));
+}
+} // namespace
+
+#if defined(_WIN32)
+// Runs twice: from the test's own folder it copies itself into a folder
+// named in Cyrillic and Japanese and runs this case there.
+void TestHostileFiles::programFolderNotAscii()
+{
+    const std::string name = "Программы 日本語";
+    const std::string directory = GetProgramDirectory();
+    if (directory.find(name) == std::string::npos)
+    {
+        const QString folder = QString::fromStdString(directory + name);
+        QVERIFY(QDir().mkdir(folder));
+        const QString copy = folder + QStringLiteral("/tst_hostilefiles.exe");
+        QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), copy));
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(copy, {QStringLiteral("programFolderNotAscii"), QStringLiteral("-silent")});
+        QVERIFY(child.waitForFinished(60000));
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+        QCOMPARE(testfiles::Read(folder + QStringLiteral("/spring.xml")).contains("Second"), true);
+        return;
+    }
+    SaveAndReadInTheProgramFolder();
+}
+#else
 // Runs twice: from the test's own folder it copies itself into a folder whose
 // name is not valid UTF-8 and runs this case there.
 void TestHostileFiles::programFolderNotValidUtf8()
@@ -499,23 +587,9 @@ void TestHostileFiles::programFolderNotValidUtf8()
         QCOMPARE(WEXITSTATUS(status), 0);
         return;
     }
-
-    ConfigManager config;
-    QByteArray settings = testfiles::Fixture("default_HealthSetting.xml");
-    settings.replace("<ReminderInterval value=\"40\"", "<ReminderInterval value=\"17\"");
-    QVERIFY(platform::WriteFileAtomically(config.GetConfigFilePath(), settings.toStdString()));
-    QVERIFY(config.Load());
-    QCOMPARE(config.GetHealthSetting()->GetReminderInterval(), 17);
-    QVERIFY(config.Save());
-
-    QCOMPARE(int(PoemLibrary::AddPoem("spring", "First\r\nSecond")), int(PoemLibrary::Added));
-    const std::vector<std::string> listed = PoemLibrary::ListPoemFiles();
-    QVERIFY(std::find(listed.begin(), listed.end(), "spring.xml") != listed.end());
-    Poem poem;
-    QVERIFY(LoadPoem(&poem, "spring.xml"));
-    QCOMPARE(poem.GetLineCount(), 2);
-    QCOMPARE(poem.GetLine(1)->GetText(), std::string("Second"));
+    SaveAndReadInTheProgramFolder();
 }
+#endif
 
 QTEST_GUILESS_MAIN(TestHostileFiles)
 #include "tst_hostilefiles.moc"

@@ -10,7 +10,9 @@
 
 #include <cstdlib>
 #include <ctime>
+#if !defined(_WIN32)
 #include <sys/stat.h>
+#endif
 
 namespace
 {
@@ -30,9 +32,11 @@ void Write(LogFile& log, const char* format, ...)
     va_end(args);
 }
 
+// The lines of the log, each ended with the system's line end.
 QStringList Lines()
 {
-    QStringList lines = QString::fromUtf8(testfiles::Read(kLog)).split('\n');
+    QStringList lines =
+        QString::fromUtf8(testfiles::Read(kLog)).split(QString::fromLatin1(testfiles::kLineEnd));
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast(); // after the final line break
     return lines;
@@ -57,8 +61,10 @@ private slots:
     void timeStampIsUtc();
     void failedOpenIsNeverRetried();
     void writeLogUsesTheCurrentDirectoryAtItsFirstLine();
+#if !defined(_WIN32) // links and FIFOs
     void neverFollowsALinkNorBlocks_data();
     void neverFollowsALinkNorBlocks();
+#endif
 };
 
 void TestLog::init()
@@ -188,12 +194,14 @@ void TestLog::writeLogUsesTheCurrentDirectoryAtItsFirstLine()
 
     QVERIFY(!QFile::exists(kLog));
     const QStringList lines =
-        QString::fromUtf8(testfiles::Read(QStringLiteral("elsewhere/") + kLog)).split('\n');
+        QString::fromUtf8(testfiles::Read(QStringLiteral("elsewhere/") + kLog))
+            .split(QString::fromLatin1(testfiles::kLineEnd));
     QCOMPARE(lines.size(), 3);
     QCOMPARE(kLine.match(lines[0]).captured(2), QStringLiteral("first 1"));
     QCOMPARE(kLine.match(lines[1]).captured(2), QStringLiteral("second"));
 }
 
+#if !defined(_WIN32)
 void TestLog::neverFollowsALinkNorBlocks_data()
 {
     QTest::addColumn<QString>("entry");
@@ -230,6 +238,7 @@ void TestLog::neverFollowsALinkNorBlocks()
     else
         QVERIFY(!QFile::exists(target));
 }
+#endif
 
 QTEST_GUILESS_MAIN(TestLog)
 #include "tst_log.moc"

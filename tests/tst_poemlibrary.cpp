@@ -38,6 +38,7 @@ QByteArray Filler(int bytes)
     return bytes < 8 ? QByteArray(bytes, ' ') : "<!--" + QByteArray(bytes - 8, 'x') + "-->\n";
 }
 
+#if !defined(_WIN32)
 // The bytes this process has read through read() so far.
 qint64 BytesRead()
 {
@@ -51,6 +52,7 @@ qint64 BytesRead()
     }
     return -1;
 }
+#endif
 
 // The order in which the file system yields these names.
 QStringList DirectoryOrder(const QStringList& names)
@@ -79,7 +81,9 @@ private slots:
     void listsPoemFilesOnly();
     void findsThePoemRoot_data();
     void findsThePoemRoot();
+#if !defined(_WIN32) // counted in /proc
     void listingReadsABoundedPrefix();
+#endif
     void addPoem_data();
     void addPoem();
     void addedDefaultPoemIsWhatRemindersShow();
@@ -225,6 +229,7 @@ void TestPoemLibrary::findsThePoemRoot()
 
 // A library of large poems is listed from the start of each file: opening the
 // editor page must not read a megabyte per poem.
+#if !defined(_WIN32)
 void TestPoemLibrary::listingReadsABoundedPrefix()
 {
     const int poems = 8;
@@ -242,6 +247,7 @@ void TestPoemLibrary::listingReadsABoundedPrefix()
     QVERIFY2(read <= poems * qint64(2 * PoemLibrary::kListingPrefixBytes),
              qPrintable(QStringLiteral("%1 bytes read").arg(read)));
 }
+#endif
 
 void TestPoemLibrary::addPoem_data()
 {
@@ -258,9 +264,13 @@ void TestPoemLibrary::addPoem_data()
                                  << "file" << int(PoemLibrary::AlreadyExists) << false;
     QTest::newRow("folder exists") << "spring"
                                    << "folder" << int(PoemLibrary::AlreadyExists) << false;
+#if !defined(_WIN32) // symbolic links
     // Writing through it would create a file wherever the link points.
     QTest::newRow("dangling link exists") << "spring"
                                           << "link" << int(PoemLibrary::AlreadyExists) << false;
+#endif
+    QTest::newRow("a name in Japanese")
+        << QString::fromUtf8("春の詩") << "" << int(PoemLibrary::Added) << true;
     QTest::newRow("slash") << "../spring"
                            << "" << int(PoemLibrary::InvalidName) << false;
     QTest::newRow("backslash") << "a\\spring"

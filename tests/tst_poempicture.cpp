@@ -11,7 +11,10 @@
 #include <QtTest>
 
 #include <memory>
+#if !defined(_WIN32)
 #include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace
 {
@@ -130,8 +133,10 @@ void TestPoemPicture::backgroundColourWithoutPhoto_data()
     QTest::newRow("photo missing") << 1 << QByteArray("missing");
     QTest::newRow("not an image") << 1 << QByteArray("text");
     QTest::newRow("a folder") << 1 << QByteArray("folder");
+#if !defined(_WIN32) // a FIFO is a Linux file
     // Reading a FIFO would block the window, and the program, for good.
     QTest::newRow("a fifo") << 1 << QByteArray("fifo");
+#endif
 }
 
 void TestPoemPicture::backgroundColourWithoutPhoto()
@@ -149,6 +154,9 @@ void TestPoemPicture::backgroundColourWithoutPhoto()
     }
     else if (photoFile == "folder")
         Settings()->SetPhoto(ProgramFile("").toStdString());
+#if defined(_WIN32)
+    const auto window = Show("quiet.xml");
+#else
     const std::string fifo = ProgramFile("pipe.jpg").toStdString();
     ::unlink(fifo.c_str());
     if (photoFile == "fifo")
@@ -160,6 +168,7 @@ void TestPoemPicture::backgroundColourWithoutPhoto()
 
     const auto window = Show("quiet.xml");
     QVERIFY2(!guard.Stop(), "the photo was read from a FIFO");
+#endif
     const QImage& picture = window->GetPicture();
     QCOMPARE(picture.size(), window->size());
     const QRgb background = qRgb(30, 120, 200);
@@ -175,6 +184,7 @@ void TestPoemPicture::stretchedPhotoLeavesLastColumnAndRowWhite_data()
     QTest::newRow("named .jpg") << "red.jpg";
     QTest::newRow("no suffix") << "red";
     QTest::newRow("an unknown suffix") << "red.photo";
+    QTest::newRow("a Cyrillic name") << QString::fromUtf8("красное фото.png");
 }
 
 void TestPoemPicture::stretchedPhotoLeavesLastColumnAndRowWhite()

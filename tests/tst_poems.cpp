@@ -137,7 +137,7 @@ void TestPoems::fillFromTextNeedsAName()
     QVERIFY(!FillPoemByCString(&poem, "a line", ""));
     QCOMPARE(poem.GetName(), std::string("kept"));
     QCOMPARE(poem.GetLineCount(), 0);
-    QVERIFY(LogText().endsWith(":FillPoemByCString:Name is NULL\n"));
+    QVERIFY(LogText().endsWith(testfiles::WithLineEnds(":FillPoemByCString:Name is NULL\n")));
 }
 
 void TestPoems::fillFromTextAppends()
@@ -248,7 +248,8 @@ void TestPoems::writtenFileAndReadBack()
     Poem poem;
     QVERIFY(FillPoemByCString(&poem, typed.toStdString(), "typed"));
     QVERIFY(SavePoem(poem));
-    QCOMPARE(testfiles::Read(ProgramFile("typed.xml")), testfiles::Fixture("poems/written.xml"));
+    QCOMPARE(testfiles::Read(ProgramFile("typed.xml")),
+             testfiles::WrittenFixture("poems/written.xml"));
 
     Poem loaded;
     QVERIFY(LoadPoem(&loaded, "typed.xml"));
@@ -264,7 +265,8 @@ void TestPoems::poemWithoutLines()
     Poem poem;
     QVERIFY(FillPoemByCString(&poem, "\r\n\r\n", "quiet"));
     QVERIFY(SavePoem(poem));
-    QCOMPARE(testfiles::Read(ProgramFile("quiet.xml")), testfiles::Fixture("poems/no_lines.xml"));
+    QCOMPARE(testfiles::Read(ProgramFile("quiet.xml")),
+             testfiles::WrittenFixture("poems/no_lines.xml"));
 
     Poem loaded;
     QVERIFY(LoadPoem(&loaded, "quiet.xml"));
@@ -307,13 +309,15 @@ void TestPoems::missingDefaultPoemIsWrittenAnew()
     QCOMPARE(Angles(poem), QList<int>(kDefaultPoemLineCount, -90));
     QVERIFY(QFile::exists(ProgramFile("default_poem.xml")));
     // The failure line, then an empty line.
-    QVERIFY(LogText().endsWith(":INFO: Failed to load Poem \"default_poem.xml\"\n\n"));
+    QVERIFY(LogText().endsWith(
+        testfiles::WithLineEnds(":INFO: Failed to load Poem \"default_poem.xml\"\n\n")));
 
     Poem again;
     QVERIFY(LoadPoem(&again, "default_poem.xml"));
     QCOMPARE(Texts(again), Texts(poem));
     QCOMPARE(Angles(again), Angles(poem));
-    QVERIFY(LogText().endsWith(":INFO: Load Poem default_poem.xml Successfully\n"));
+    QVERIFY(LogText().endsWith(
+        testfiles::WithLineEnds(":INFO: Load Poem default_poem.xml Successfully\n")));
 }
 
 void TestPoems::missingOtherPoemGivesTheNotice_data()
@@ -329,7 +333,8 @@ void TestPoems::missingOtherPoemGivesTheNotice()
     Poem poem;
     QVERIFY(LoadPoem(&poem, fileName.toStdString()));
     QCOMPARE(Texts(poem), Texts(MissingPoemLines, kMissingPoemLineCount));
-    QVERIFY(LogText().endsWith(":INFO: Failed to load Poem \"" + fileName.toUtf8() + "\"\n\n"));
+    QVERIFY(LogText().endsWith(
+        testfiles::WithLineEnds(":INFO: Failed to load Poem \"" + fileName.toUtf8() + "\"\n\n")));
     QVERIFY(QDir(QString::fromStdString(GetProgramDirectory()))
                 .entryList({"*.xml"}, QDir::Files)
                 .isEmpty());
@@ -363,8 +368,8 @@ void TestPoems::damagedDefaultPoemIsKeptThenReplaced()
     QVERIFY(LoadPoem(&poem, "default_poem.xml"));
     QCOMPARE(poem.GetLineCount(), kDefaultPoemLineCount);
     QCOMPARE(testfiles::Read(ProgramFile("default_poem.xml.bak")), damaged);
-    QVERIFY(LogText().contains(
-        ":INFO: Poem file default_poem.xml is damaged, kept a copy as default_poem.xml.bak\n"));
+    QVERIFY(LogText().contains(testfiles::WithLineEnds(
+        ":INFO: Poem file default_poem.xml is damaged, kept a copy as default_poem.xml.bak\n")));
 
     Poem reread;
     QVERIFY(LoadPoem(&reread, "default_poem.xml"));

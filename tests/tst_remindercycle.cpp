@@ -890,6 +890,7 @@ void TestReminderCycle::workingHoursAcrossClockChanges()
     const QTimeZone named(zone);
     QVERIFY(named.isValid());
     check(QDateTime(wall.date(), wall.time(), named));
+#if !defined(_WIN32) // Windows' C library takes no zone names in TZ
     if (QTest::currentTestFailed())
         return;
 
@@ -903,6 +904,7 @@ void TestReminderCycle::workingHoursAcrossClockChanges()
     else
         qunsetenv("TZ");
     tzset();
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestReminderCycle)

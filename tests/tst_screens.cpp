@@ -229,7 +229,12 @@ void TestScreens::alertKeepsToTheWorkAreaOfItsScreen()
 
 int main(int argc, char** argv)
 {
+#if defined(_WIN32)
+    // In the working folder: a drive's colon would end the platform's option.
+    const QString config = QStringLiteral("two-screens.json");
+#else
     const QString config = testfiles::ProgramFile(QStringLiteral("two-screens.json"));
+#endif
     const QByteArray screens = QStringLiteral(
                                    R"({"screens": [
         {"name": "first", "x": %1, "y": %2, "width": %3, "height": %4, "logicalDpi": 96},

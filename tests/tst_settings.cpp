@@ -17,14 +17,9 @@
 
 namespace
 {
-std::string EntryPath()
-{
-    return platform::AutoStartStore::EntryPath(kRunEntryName);
-}
-
 bool EntryExists()
 {
-    return QFile::exists(QString::fromStdString(EntryPath()));
+    return testfiles::RunEntryExists(kRunEntryName);
 }
 
 // The log is opened in the working directory by the first line of the run.
@@ -121,7 +116,7 @@ void TestSettings::newProcessRegistersThenWritesTheDefaultFile()
     // The process's own settings owner, as the start-up code makes it, on a
     // program directory without a settings file.
     m_process.reset();
-    QFile::remove(QString::fromStdString(EntryPath()));
+    testfiles::RemoveRunEntry(kRunEntryName);
     testfiles::ProcessObjects process;
     // Its defaults registered start-up before any settings were read.
     QVERIFY(EntryExists());
@@ -131,8 +126,9 @@ void TestSettings::newProcessRegistersThenWritesTheDefaultFile()
     QCOMPARE(config, &process.config);
     QCOMPARE(config->GetConfigFilePath(), m_path);
     QCOMPARE(QString::fromStdString(m_path),
-             QCoreApplication::applicationDirPath() + QStringLiteral("/HealthSetting.xml"));
-    QCOMPARE(testfiles::Read(m_path), testfiles::Fixture("default_HealthSetting.xml"));
+             QDir::toNativeSeparators(QCoreApplication::applicationDirPath() +
+                                      QStringLiteral("/HealthSetting.xml")));
+    QCOMPARE(testfiles::Read(m_path), testfiles::WrittenFixture("default_HealthSetting.xml"));
 
     HealthSetting* s = config->GetHealthSetting();
     QCOMPARE(s->PoemFile, std::string("default_poem.xml"));
@@ -140,8 +136,8 @@ void TestSettings::newProcessRegistersThenWritesTheDefaultFile()
     QCOMPARE(s->GetReminderWindowLife(), 3);
     QCOMPARE(s->GetBackgroundColor(), 0xFFFFFFFFu);
     QCOMPARE(s->IsAutoStartup(), 1);
-    QVERIFY(LogText().contains(
-        "Default Config File not found, generate New Config File HealthSetting.xml\n"));
+    QVERIFY(LogText().contains(testfiles::WithLineEnds(
+        "Default Config File not found, generate New Config File HealthSetting.xml\n")));
 
     // Later calls return the same owner without reading the file again.
     QVERIFY(QFile::remove(QString::fromStdString(m_path)));
@@ -238,7 +234,7 @@ void TestSettings::autoStartupAppliesOnlyChanges()
     QVERIFY(EntryExists());
 
     // The same raw value again leaves the registration alone...
-    QVERIFY(QFile::remove(QString::fromStdString(EntryPath())));
+    QVERIFY(testfiles::RemoveRunEntry(kRunEntryName));
     s.SetAutoStartup(1);
     QVERIFY(!EntryExists());
 
@@ -246,7 +242,7 @@ void TestSettings::autoStartupAppliesOnlyChanges()
     s.SetAutoStartup(5);
     QVERIFY(EntryExists());
     QCOMPARE(s.IsAutoStartup(), 1);
-    QVERIFY(QFile::remove(QString::fromStdString(EntryPath())));
+    QVERIFY(testfiles::RemoveRunEntry(kRunEntryName));
     s.SetAutoStartup(5);
     QVERIFY(!EntryExists());
 
@@ -364,7 +360,8 @@ void TestSettings::negativeColourIsWrittenBack()
         m_path, "<HealthSetting><Background><Red value=\"-20\" /></Background></HealthSetting>"));
     QVERIFY(config.Load());
     QVERIFY(config.Save());
-    QVERIFY(testfiles::Read(m_path).contains("\n        <Red value=\"-20\" />\n"));
+    QVERIFY(testfiles::Read(m_path).contains(
+        testfiles::WithLineEnds("\n        <Red value=\"-20\" />\n")));
 }
 
 void TestSettings::emptyFileElementBecomesDefaultPoemAtNextSave()
@@ -430,18 +427,19 @@ void TestSettings::withoutAPoemNameTheDefaultPoemIsShown()
     if (damaged)
     {
         QCOMPARE(testfiles::Read(m_path + ".bak"), xml);
-        QCOMPARE(testfiles::Read(m_path), testfiles::Fixture("default_HealthSetting.xml"));
-        QVERIFY(logged.contains(
-            ":Config File HealthSetting.xml is damaged, kept a copy as HealthSetting.xml.bak\n"));
-        QVERIFY(logged.contains(
-            ":Default Config File not found, generate New Config File HealthSetting.xml\n"));
+        QCOMPARE(testfiles::Read(m_path), testfiles::WrittenFixture("default_HealthSetting.xml"));
+        QVERIFY(logged.contains(testfiles::WithLineEnds(
+            ":Config File HealthSetting.xml is damaged, kept a copy as HealthSetting.xml.bak\n")));
+        QVERIFY(logged.contains(testfiles::WithLineEnds(
+            ":Default Config File not found, generate New Config File HealthSetting.xml\n")));
         QVERIFY(!logged.contains("Load Config HealthSetting.xml Successfully"));
     }
     else
     {
         QCOMPARE(testfiles::Read(m_path), xml); // reading never writes
         QVERIFY(!QFile::exists(QString::fromStdString(m_path + ".bak")));
-        QVERIFY(logged.endsWith(":Load Config HealthSetting.xml Successfully\n"));
+        QVERIFY(logged.endsWith(
+            testfiles::WithLineEnds(":Load Config HealthSetting.xml Successfully\n")));
     }
 
     // The reminder reads the poem the record names: the default one, made anew.
@@ -528,17 +526,17 @@ void TestSettings::damagedFileIsKeptBeforeDefaultsReplaceIt()
 
     ConfigManager config;
     QVERIFY(config.Load());
-    QCOMPARE(testfiles::Read(m_path), testfiles::Fixture("default_HealthSetting.xml"));
+    QCOMPARE(testfiles::Read(m_path), testfiles::WrittenFixture("default_HealthSetting.xml"));
     QCOMPARE(testfiles::Read(backup), backedUp ? damaged : QByteArray("an older copy"));
 
     // The log holds this test's lines only.
     const QByteArray logged = LogText();
     QCOMPARE(
-        logged.contains(
-            ":Config File HealthSetting.xml is damaged, kept a copy as HealthSetting.xml.bak\n"),
+        logged.contains(testfiles::WithLineEnds(
+            ":Config File HealthSetting.xml is damaged, kept a copy as HealthSetting.xml.bak\n")),
         backedUp);
-    QVERIFY(logged.contains(
-        ":Default Config File not found, generate New Config File HealthSetting.xml\n"));
+    QVERIFY(logged.contains(testfiles::WithLineEnds(
+        ":Default Config File not found, generate New Config File HealthSetting.xml\n")));
 }
 
 void TestSettings::aFolderInThePlaceOfTheFile()
@@ -564,8 +562,9 @@ void TestSettings::damagedFileStaysWhenNoCopyCanBeKept()
     QVERIFY(!config.Load());
     QCOMPARE(testfiles::Read(m_path), damaged);
     QCOMPARE(config.GetHealthSetting()->GetReminderInterval(), 40); // the defaults, in memory
-    QVERIFY(LogText().contains("Config File HealthSetting.xml is damaged and no copy could be "
-                               "kept; left it as it is\n"));
+    QVERIFY(LogText().contains(
+        testfiles::WithLineEnds("Config File HealthSetting.xml is damaged and no copy could be "
+                                "kept; left it as it is\n")));
     QVERIFY(QDir().rmdir(backup));
 }
 
@@ -773,7 +772,7 @@ void TestSettings::breakRulesValueNotANumber()
 
     const QByteArray line = ":Rules file BreakRules.xml: " + element.toLatin1() +
                             " is not a number, took its default " + QByteArray::number(expected) +
-                            "\n";
+                            testfiles::kLineEnd;
     QCOMPARE(LogText().contains(line), logged);
     QVERIFY(logged || !LogText().contains("is not a number"));
 }

@@ -30,6 +30,7 @@ private slots:
     void laterStartsFindTheLockHeld();
     void releasedLockIsFreeAgain();
     void lockOfAKilledProcessIsTakenOver();
+    void lockLeftUnderThisProcessIdIsTakenOver();
     void oneCopyPerDataFolder_data();
     void oneCopyPerDataFolder();
     void simultaneousStartsGiveOneCopy();
@@ -86,6 +87,32 @@ void TestSingleInstance::lockOfAKilledProcessIsTakenOver()
     platform::SingleInstance next(In(directory, QStringLiteral("kindrest-test")));
     QVERIFY(next.Claim());
     platform::SingleInstance later(In(directory, QStringLiteral("kindrest-test")));
+    QVERIFY(!later.Claim());
+}
+
+void TestSingleInstance::lockLeftUnderThisProcessIdIsTakenOver()
+{
+    // What a killed run leaves once this process has come to have its id
+    // (Windows counts ids afresh at each boot): a lock that names this very
+    // process, which nothing holds.
+    QByteArray leftOver;
+    {
+        QLockFile probe(m_dir->filePath(QStringLiteral("probe.lock")));
+        QVERIFY(probe.tryLock(0));
+        QFile written(probe.fileName());
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        leftOver = written.readAll();
+    }
+    QVERIFY(leftOver.startsWith(QByteArray::number(QCoreApplication::applicationPid()) + '\n'));
+    QFile lock(m_dir->filePath(QStringLiteral("kindrest-test.lock")));
+    QVERIFY(lock.open(QIODevice::WriteOnly));
+    QCOMPARE(lock.write(leftOver), leftOver.size());
+    lock.close();
+
+    platform::SingleInstance next(In(m_dir->path(), QStringLiteral("kindrest-test")));
+    QVERIFY(next.Claim());
+    // Taken over once: the lock is now this process's own.
+    platform::SingleInstance later(In(m_dir->path(), QStringLiteral("kindrest-test")));
     QVERIFY(!later.Claim());
 }
 

@@ -14,7 +14,9 @@
 #include <climits>
 #include <cstring>
 #include <sys/stat.h>
+#if !defined(_WIN32)
 #include <unistd.h>
+#endif
 
 namespace
 {
@@ -34,13 +36,24 @@ int FailingSync(int)
 // Restores the flush to disk and the umask a case changed.
 struct RestoreWriterSettings
 {
+#if !defined(_WIN32)
     mode_t umaskBefore = ::umask(022);
+#endif
     ~RestoreWriterSettings()
     {
         platform::SetSyncForTesting(nullptr);
+#if !defined(_WIN32)
         ::umask(umaskBefore);
+#endif
     }
 };
+
+// The folder separator of the paths the system gives the program.
+#if defined(_WIN32)
+constexpr char kSeparator = '\\';
+#else
+constexpr char kSeparator = '/';
+#endif
 } // namespace
 
 class TestSupport : public QObject
@@ -53,16 +66,22 @@ private slots:
     void dataDirectory();
     void fileExists_data();
     void fileExists();
+#if !defined(_WIN32) // longer than Windows' narrow paths may be
     void fileExistsAcceptsLongLinuxPaths();
+#endif
     void ansiToWide_data();
     void ansiToWide();
     void ansiToWideClearsTheBuffer();
     void atomicWriteReplacesAndFailsCleanly();
+#if !defined(_WIN32) // a Linux file system's name limit; on Windows the path's comes first
     void atomicWriteTakesEveryNameThatFits_data();
     void atomicWriteTakesEveryNameThatFits();
+#endif
     void failingFlushLeavesTheOldFile();
+#if !defined(_WIN32) // POSIX modes
     void newFilesFollowTheUmask_data();
     void newFilesFollowTheUmask();
+#endif
 
 private:
     QTemporaryDir m_dir;
@@ -72,15 +91,27 @@ void TestSupport::programDirectoryIsTheExecutablesFolder()
 {
     const std::string dir = GetProgramDirectory();
     QVERIFY(!dir.empty());
-    QCOMPARE(dir.back(), '/');
-    QCOMPARE(QString::fromStdString(dir), QCoreApplication::applicationDirPath() + '/');
+    QCOMPARE(dir.back(), kSeparator);
+    QCOMPARE(QString::fromStdString(dir),
+             QDir::toNativeSeparators(QCoreApplication::applicationDirPath()) + kSeparator);
 }
+
+// The variable naming the user's own folder for program files, and the
+// scratch folder that stands in for it.
+#if defined(_WIN32)
+const char* const kUserFolderVariable = "APPDATA";
+const char* const kScratchUserFolder = "appdata";
+#else
+const char* const kUserFolderVariable = "XDG_CONFIG_HOME";
+const char* const kScratchUserFolder = "config";
+#endif
 
 void TestSupport::dataDirectory_data()
 {
-    // Program folder ("" for a writable scratch one), XDG_CONFIG_HOME ("-" for
-    // unset, "@" for a scratch one) and the folder expected below the scratch
-    // folder ("" for the program folder itself).
+    // Program folder ("" for a writable scratch one), the user's folder
+    // (XDG_CONFIG_HOME, on Windows APPDATA: "-" for unset, "@" for a scratch
+    // one) and the folder expected below the scratch folder ("" for the
+    // program folder itself).
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("configHome");
     QTest::addColumn<QString>("expected");
@@ -88,6 +119,16 @@ void TestSupport::dataDirectory_data()
     QTest::newRow("a portable copy keeps its files beside it") << ""
                                                                << "@"
                                                                << "";
+#if defined(_WIN32)
+    // A folder the program cannot write in: one that is not there (Wine
+    // lets root write into any folder).
+    QTest::newRow("a folder it cannot write: the user's application data") << "missing/"
+                                                                           << "@"
+                                                                           << "appdata/Kindrest/";
+    QTest::newRow("no application data: the program folder all the same") << "missing/"
+                                                                          << "-"
+                                                                          << "missing/";
+#else
     QTest::newRow("a system install: the config folder") << "/usr/bin/"
                                                          << "@"
                                                          << "config/kindrest/";
@@ -100,6 +141,7 @@ void TestSupport::dataDirectory_data()
     QTest::newRow("a folder the user cannot write") << "locked/"
                                                     << "@"
                                                     << "config/kindrest/";
+#endif
 }
 
 void TestSupport::dataDirectory()
@@ -107,38 +149,52 @@ void TestSupport::dataDirectory()
     QFETCH(QString, program);
     QFETCH(QString, configHome);
     QFETCH(QString, expected);
+#if !defined(_WIN32)
     if (!program.isEmpty() && !program.startsWith('/') && geteuid() == 0)
         QSKIP("root may write into any folder");
+#endif
 
     QTemporaryDir scratch;
     QVERIFY(scratch.isValid());
     const QString root = scratch.path() + '/';
     QVERIFY(QDir(root).mkpath(QStringLiteral("home")));
-    const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
+    const QByteArray savedConfig = qgetenv(kUserFolderVariable);
     const QByteArray savedHome = qgetenv("HOME");
     qputenv("HOME", (root + "home").toLocal8Bit());
     if (configHome == "-")
-        qunsetenv("XDG_CONFIG_HOME");
+        qunsetenv(kUserFolderVariable);
     else
-        qputenv("XDG_CONFIG_HOME",
-                configHome == "@" ? (root + "config").toLocal8Bit() : configHome.toLocal8Bit());
+        qputenv(kUserFolderVariable,
+                configHome == "@"
+                    ? QDir::toNativeSeparators(root + kScratchUserFolder).toLocal8Bit()
+                    : configHome.toLocal8Bit());
+#if defined(_WIN32)
+    QVERIFY(QDir(root).mkdir(QString::fromLatin1(kScratchUserFolder)));
+#endif
     bool locked = false;
     if (program.isEmpty())
         program = root;
     else if (!program.startsWith('/'))
     {
+#if !defined(_WIN32) // on Windows left missing
         locked = true;
         QVERIFY(QDir(root).mkdir(program));
         QVERIFY(QFile::setPermissions(root + program, QFile::ReadOwner | QFile::ExeOwner));
+#endif
         program = root + program;
     }
 
-    const QString chosen = QString::fromStdString(DataDirectoryFor(program.toStdString()));
-    qputenv("XDG_CONFIG_HOME", savedConfig);
+    const QString chosen =
+        QDir::fromNativeSeparators(QString::fromStdString(DataDirectoryFor(program.toStdString())));
+    qputenv(kUserFolderVariable, savedConfig);
     qputenv("HOME", savedHome);
     if (locked) // for the scratch folder to go
         QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QCOMPARE(chosen, expected.isEmpty() ? program : root + expected);
+#if defined(_WIN32)
+    if (chosen != program) // made for the settings to land in
+        QVERIFY(QFileInfo(chosen).isDir());
+#else
     if (!expected.isEmpty())
     {
         // Made for the settings to land in, private to the user.
@@ -148,6 +204,7 @@ void TestSupport::dataDirectory()
                      (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
                  QFile::Permissions());
     }
+#endif
 }
 
 void TestSupport::fileExists_data()
@@ -177,6 +234,7 @@ void TestSupport::fileExists()
     QCOMPARE(FileExists(path.toLocal8Bit().constData()), expected);
 }
 
+#if !defined(_WIN32)
 void TestSupport::fileExistsAcceptsLongLinuxPaths()
 {
     // Far beyond the old 260-character limit, well within Linux's.
@@ -188,6 +246,7 @@ void TestSupport::fileExistsAcceptsLongLinuxPaths()
     QVERIFY(testfiles::Write(file, "x"));
     QVERIFY(FileExists(file.toStdString()));
 }
+#endif
 
 void TestSupport::ansiToWide_data()
 {
@@ -241,6 +300,7 @@ void TestSupport::atomicWriteReplacesAndFailsCleanly()
     QCOMPARE(EntriesOf(m_dir.path()), before);
 }
 
+#if !defined(_WIN32)
 void TestSupport::atomicWriteTakesEveryNameThatFits_data()
 {
     QTest::addColumn<int>("length"); // bytes of the target's name
@@ -279,6 +339,7 @@ void TestSupport::atomicWriteTakesEveryNameThatFits()
         QCOMPARE(EntriesOf(folder.path()), QStringList());
     }
 }
+#endif
 
 void TestSupport::failingFlushLeavesTheOldFile()
 {
@@ -302,6 +363,7 @@ void TestSupport::failingFlushLeavesTheOldFile()
     QCOMPARE(testfiles::Read(path), QByteArray("the new file"));
 }
 
+#if !defined(_WIN32)
 void TestSupport::newFilesFollowTheUmask_data()
 {
     QTest::addColumn<int>("umask");
@@ -339,6 +401,7 @@ void TestSupport::newFilesFollowTheUmask()
     QCOMPARE(::lstat(path.c_str(), &info), 0);
     QCOMPARE(static_cast<int>(info.st_mode & 07777), mode);
 }
+#endif
 
 QTEST_GUILESS_MAIN(TestSupport)
 #include "tst_support.moc"

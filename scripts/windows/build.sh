@@ -18,14 +18,8 @@ if [ ! -f "$linux_build/build.ninja" ]; then
 fi
 cmake --build "$linux_build" --target render_icon
 
-# pkg-config sees only what was built for Windows (TinyXML), never the
-# host's libraries.
-PKG_CONFIG_LIBDIR="$prefix/lib/pkgconfig"
-PKG_CONFIG_PATH=
-export PKG_CONFIG_LIBDIR PKG_CONFIG_PATH
 "$prefix/bin/qt-cmake" -S . -B "$windows_build" -G Ninja \
   -DCMAKE_BUILD_TYPE=Release -DKINDREST_WERROR=ON -DKINDREST_BUILD_BENCH=OFF \
   -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/scripts/windows/mingw64.cmake" \
   -DKINDREST_RENDER_ICON="$(cd "$linux_build" && pwd)/render_icon" >/dev/null
 cmake --build "$windows_build"
-sh scripts/windows/package.sh "$windows_build"

@@ -44,9 +44,10 @@ long long ReadSome(int fd, char* data, std::size_t size)
 {
     return _read(fd, data, static_cast<unsigned>(size));
 }
+int (*g_syncFile)(int) = _commit;
 int SyncFile(int fd)
 {
-    return _commit(fd);
+    return g_syncFile(fd);
 }
 int CloseFile(int fd)
 {
@@ -55,6 +56,14 @@ int CloseFile(int fd)
 int RemoveFile(const std::string& path)
 {
     return _unlink(path.c_str());
+}
+// A file still open cannot be deleted there: it is closed first.
+void RemoveOpenFile(int fd, const std::string& path)
+{
+    if (fd >= 0)
+        CloseFile(fd);
+    if (!path.empty())
+        RemoveFile(path);
 }
 int ReplaceFile(const std::string& from, const std::string& to)
 {
@@ -113,6 +122,14 @@ int CloseFile(int fd)
 int RemoveFile(const std::string& path)
 {
     return ::unlink(path.c_str());
+}
+// Removed while still locked, so no sweep can meet it half gone.
+void RemoveOpenFile(int fd, const std::string& path)
+{
+    if (!path.empty())
+        RemoveFile(path);
+    if (fd >= 0)
+        CloseFile(fd);
 }
 int ReplaceFile(const std::string& from, const std::string& to)
 {
@@ -231,7 +248,7 @@ void SetSyncForTesting(int (*sync)(int))
 #if !defined(_WIN32)
     g_syncFile = sync != nullptr ? sync : ::fsync;
 #else
-    (void)sync;
+    g_syncFile = sync != nullptr ? sync : _commit;
 #endif
 }
 
@@ -253,12 +270,8 @@ bool AtomicFileWriter::Fail(int error)
 
 void AtomicFileWriter::Discard()
 {
-    // Removed while still locked, so no sweep can meet it half gone.
-    if (!m_strTemporary.empty())
-        RemoveFile(m_strTemporary);
+    RemoveOpenFile(m_nFd, m_strTemporary);
     m_strTemporary.clear();
-    if (m_nFd >= 0)
-        CloseFile(m_nFd);
     m_nFd = -1;
 }
 

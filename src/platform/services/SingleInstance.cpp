@@ -1,6 +1,8 @@
 #include "platform/services/SingleInstance.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QSysInfo>
 
 namespace platform
 {
@@ -21,11 +23,29 @@ SingleInstance::Paths SingleInstance::PathsFor(const QString& dataDirectory, con
 
 bool SingleInstance::Claim()
 {
-    if (m_lock.tryLock(0))
+    if (!m_lock.tryLock(0) && m_lock.error() == QLockFile::LockFailedError && IsLeftByOwnId())
+    {
+        // A killed run whose process id came round to this one (Windows
+        // counts ids afresh at each boot): its holder is gone. A lock this
+        // process does hold is held by the system too and stays.
+        m_lock.removeStaleLockFile();
+        m_lock.tryLock(0);
+    }
+    if (m_lock.isLocked())
         return true;
     // Held by a running copy; a folder where no lock can be made at all
     // guards nothing, and the program still runs.
     return m_lock.error() != QLockFile::LockFailedError;
+}
+
+bool SingleInstance::IsLeftByOwnId() const
+{
+    qint64 pid = 0;
+    QString hostname;
+    QString application;
+    return m_lock.getLockInfo(&pid, &hostname, &application) &&
+           pid == QCoreApplication::applicationPid() &&
+           hostname == QSysInfo::machineHostName();
 }
 
 } // namespace platform

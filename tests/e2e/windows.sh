@@ -1,0 +1,206 @@
+#!/bin/bash
+# End-to-end test of the Windows program under Wine, on the same virtual
+# desktop as the Linux one (Xvfb, openbox, trayer, which Wine draws on):
+# the installer run silently, the installed program started as the Start
+# menu starts it, read and driven the way a user would, and the uninstaller.
+# Usage: windows.sh SETUP_EXE RUNS_DIR [SCREENSHOT_DIR]
+# (SCREENSHOT_DIR, when given, gets windows-reminder.png: make demo)
+set -u
+setup=$1
+runs=$2
+shots=${3:-}
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/xsession.sh"
+
+mkdir -p "$runs"
+runs=$(cd "$runs" && pwd)
+work=$(mktemp -d "$runs/windows-e2e.XXXXXX")
+pid=""
+test_name=WINDOWS-E2E
+
+WINEPREFIX="$work/prefix"
+WINEDEBUG=-all
+# No Mono or Gecko installer dialogs: Kindrest needs neither.
+WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEPREFIX WINEDEBUG WINEDLLOVERRIDES
+run_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Run'
+uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kindrest'
+
+end_wine() {
+  wineserver -k 2>/dev/null
+  wineserver -w 2>/dev/null
+  stop_session
+}
+faketime_lib=$(faketime_library)
+[ -n "$faketime_lib" ] || fail "libfaketime is not installed"
+start_session "$work/x" || fail "the virtual desktop did not start"
+trap end_wine EXIT
+# A new prefix takes seconds to set up: waited for, not slept.
+check "a Wine prefix of the test's own" sh -c 'wineboot -i && wineserver -w && test -f "$WINEPREFIX/user.reg"'
+user=$(wine cmd /c 'echo %USERNAME%' 2>/dev/null | tr -d '\r')
+programs="$WINEPREFIX/drive_c/users/$user/AppData/Local/Programs"
+inst="$programs/Kindrest"
+inst_windows="C:\\users\\$user\\AppData\\Local\\Programs\\Kindrest"
+
+# Every line of FILE ends with CR LF.
+crlf_lines() { [ -s "$1" ] && ! grep -qv $'\r$' "$1"; }
+# The windows of the running program, as Wine names them on X: the process's
+# name as class, the window's title as name. "id width height" per line.
+wine_windows() {
+  xwininfo -root -tree | grep -F "\"$1\": (\"kindrest.exe\" \"kindrest.exe\")" |
+    sed -E 's/^ *(0x[0-9a-f]+) .*\) +([0-9]+)x([0-9]+)[+-].*/\1 \2 \3/'
+}
+viewable() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
+# The first viewable window of that title whose width lies in [MIN, MAX].
+window_of() {
+  while read -r _id _w _h; do
+    [ "$_w" -ge "$2" ] && [ "$_w" -le "$3" ] && viewable "$_id" && { echo "$_id"; return 0; }
+  done <<<"$(wine_windows "$1")"
+  return 1
+}
+poem_window() { window_of Kindrest 600 2000; }
+main_window() { window_of "Kindrest for YOU" 300 2000; }
+# Wine's tray icon, embedded in trayer's panel: Wine's own shell
+# (explorer.exe) holds the icons of every program there.
+x_tray_icon() {
+  xwininfo -root -tree | awk '
+    /\("panel" "trayer"\)/ {inpanel=1; next}
+    inpanel && /\("explorer.exe" "explorer.exe"\)/ {print $1; exit}'
+}
+in_x_tray() { test -n "$(x_tray_icon)"; }
+# Wine 8 draws an icon docked in an X tray only now and then, and one it left
+# blank takes no clicks (a plain Qt tray program shows the same), so the steps
+# that click the icon run where no X tray is: there Wine's shell keeps the
+# icons in a tray window of its own, drawn and clicked every time.
+wine_tray() {
+  xwininfo -root -tree | awk '/"Wine System Tray": \("explorer.exe" "explorer.exe"\)/ {print $1; exit}'
+}
+# Its first icon, where the program's is when it runs alone: x y.
+wine_tray_icon_at() {
+  _tray=$(wine_tray)
+  [ -n "$_tray" ] && viewable "$_tray" || return 1
+  read -r _x _y _w _h <<<"$(window_geometry "$_tray")"
+  echo $((_x + 12)) $((_y + _h / 2))
+}
+wine_tray_shown() { wine_tray_icon_at >/dev/null; }
+wine_tray_gone() { ! wine_tray_shown; }
+no_poem_window() { ! poem_window; }
+ended() { ! kill -0 "$pid" 2>/dev/null; }
+# How many of the program's windows are on screen (a menu is one more).
+kindrest_shown() { xdotool search --onlyvisible --classname 'kindrest\.exe' 2>/dev/null | wc -l; }
+shown_other_than_wine() { [ "$(kindrest_shown)" != "$1" ]; }
+# The program as the Start menu entry starts it: in its own folder, where
+# its log then goes; at SPEED times the real clock (1 unless given). Its
+# timers are Wine's server's, so that server starts anew with it, on the
+# same clock.
+start_installed() {
+  wineserver -k 2>/dev/null
+  wineserver -w
+  (cd "$inst" && LD_PRELOAD="$faketime_lib" FAKETIME="+0 x${SPEED:-1}" \
+    exec wine ./Kindrest.exe) >"$work/kindrest-$1.log" 2>&1 &
+  pid=$!
+}
+# Ends the program (and Wine) from outside, where no exit is under test. Its
+# lock stays, as after a crash; Wine counts process ids afresh each time its
+# server starts, and the id in the lock then names one of Wine's own
+# processes, whose name cannot be read, so the lock would look held: it goes
+# with the process, as it would on Windows, whose ids do not come round
+# while it runs.
+kill_wine() {
+  wineserver -k 2>/dev/null
+  wait "$pid" 2>/dev/null
+  pid=""
+  rm -f "$inst/kindrest.lock"
+}
+run_value() { wine reg query "$run_key" /v Kindrest 2>/dev/null | tr -d '\r'; }
+no_run_value() { ! wine reg query "$run_key" /v Kindrest >/dev/null 2>&1; }
+
+echo "== the installer, silently"
+check "the installer ends with 0" wine "$setup" /S
+check "Kindrest.exe in the user's programs folder" test -f "$inst/Kindrest.exe"
+check "the uninstaller beside it" test -f "$inst/Uninstall.exe"
+check "Qt's own catalogues come along" test -f "$inst/translations/qtbase_de.qm"
+check "a Start menu entry" test -f \
+  "$WINEPREFIX/drive_c/users/$user/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Kindrest.lnk"
+check "an entry in the list of installed programs" sh -c \
+  "wine reg query '$uninstall_key' /v UninstallString | grep -qF 'Uninstall.exe'"
+
+echo "== the first start"
+start_installed first
+check "HealthSetting.xml written beside the executable" wait_for 60 test -f "$inst/HealthSetting.xml"
+check "with CR LF line ends" crlf_lines "$inst/HealthSetting.xml"
+check "BreakRules.xml beside it, CR LF" wait_for 10 crlf_lines "$inst/BreakRules.xml"
+check "the log in the current folder, CR LF" wait_for 10 crlf_lines "$inst/Restwatch.log"
+check "the log's first line" grep -q \
+  "Default Config File not found, generate New Config File HealthSetting.xml" "$inst/Restwatch.log"
+check "the tray icon in the X tray" wait_for 30 in_x_tray
+check "the Run value holds the quoted full path" sh -c \
+  "wine reg query '$run_key' /v Kindrest | tr -d '\r' | grep -qF 'Kindrest    REG_SZ    \"$inst_windows\\Kindrest.exe\"'"
+kill_wine
+
+# At 10 times the clock: 30 s to the reminder, and as long again to the next
+# one after Escape.
+echo "== a reminder at its interval (5 minutes at 10 times the clock)"
+sed -i 's|<ReminderInterval value="[0-9]*" />|<ReminderInterval value="5" />|;
+        s|<ReminderWindowLife value="[0-9]*" />|<ReminderWindowLife value="20" />|' "$inst/HealthSetting.xml"
+SPEED=10 start_installed reminder
+check "the poem window appears" wait_for 90 poem_window
+poem=$(poem_window)
+check "default_poem.xml written beside the executable, CR LF" crlf_lines "$inst/default_poem.xml"
+check "the log says where it stands" grep -q "CreatePoem Windows at:" "$inst/Restwatch.log"
+read -r px py pw ph <<<"$(window_geometry "$poem")"
+check "850 px wide, in the middle of the screen" test "$pw" -eq 850 -a $((px * 2 + pw)) -eq 1280
+# What a user sees, once the alert beside it has slid in.
+sleep 2
+import -window root "$work/windows-reminder.png"
+[ -n "$shots" ] && mkdir -p "$shots" && cp "$work/windows-reminder.png" "$shots/"
+xdotool windowactivate --sync "$poem" key Escape 2>/dev/null
+check "Escape closes it at once" wait_for 10 no_poem_window
+kill_wine
+
+echo "== the settings page and the tray menu, in Wine's own tray"
+kill "${SESSION_PIDS##* }" # trayer, started last
+start_installed tray
+check "the icon in Wine's tray window" wait_for 60 wine_tray_shown
+read -r tx ty <<<"$(wine_tray_icon_at)"
+xdotool mousemove "$tx" "$ty" click --repeat 2 --delay 120 1
+check "a double-click on the tray icon shows the main window" wait_for 20 main_window
+main=$(main_window)
+# The page opens with its first control, the start-up box, in the focus; its
+# tab order leads on through the interval to Save.
+xdotool windowactivate --sync "$main" key --delay 150 space Tab Tab space 2>/dev/null
+check "Save writes the box cleared" wait_for 10 grep -q '<AutoStartup value="0" />' "$inst/HealthSetting.xml"
+check "and the Run value is gone" wait_for 10 no_run_value
+check "the settings file keeps its CR LF" crlf_lines "$inst/HealthSetting.xml"
+shown=$(kindrest_shown)
+xdotool mousemove "$tx" "$ty" click 3
+check "a right-click opens the tray menu" wait_for 10 shown_other_than_wine "$shown"
+xdotool key x
+check "E&xit ends the program" wait_for 30 ended
+wait "$pid"
+rc=$?
+pid=""
+check "with code 0 (was $rc)" test "$rc" -eq 0
+check "and takes its icon out of the tray" wait_for 20 wine_tray_gone
+start_installed cleared
+check "a start with the box cleared" wait_for 60 grep -q "Load Config HealthSetting.xml Successfully" \
+  "$inst/Restwatch.log"
+check "writes no Run value" no_run_value
+kill_wine
+
+echo "== the uninstaller, silently"
+# It copies itself away and runs from there: it is done when Wine is.
+check "the uninstaller runs" sh -c "wine '$inst/Uninstall.exe' /S && wineserver -w"
+check "the program goes" test ! -e "$inst/Kindrest.exe"
+check "and the uninstaller itself" test ! -e "$inst/Uninstall.exe"
+check "its Start menu entry goes" test ! -e \
+  "$WINEPREFIX/drive_c/users/$user/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Kindrest.lnk"
+check "its entry in the list of installed programs goes" sh -c "! wine reg query '$uninstall_key'"
+check "the settings stay" test -f "$inst/HealthSetting.xml"
+check "the poems stay" test -f "$inst/default_poem.xml"
+check "the break history stays" test -f "$inst/History.sqlite"
+
+end_wine
+trap - EXIT
+rm -rf "$work"
+echo "windows end-to-end: all checks passed"
