@@ -6,6 +6,7 @@
 #include "gui/app/CKindrestApp.h"
 #include "gui/app/ControlCommands.h"
 #include "gui/app/Translations.h"
+#include "platform/services/DisplayLanguages.h"
 #include "platform/services/GraphicalSession.h"
 #include "platform/services/TerminalText.h"
 
@@ -28,7 +29,8 @@ int main(int argc, char** argv)
     {
         platform::NoteTerminalCharacterSet();
         QCoreApplication application(argc, argv);
-        InstallTranslations(&application, UiLanguage::WantedByEnvironment());
+        InstallTranslations(&application,
+                            UiLanguage::WantedByEnvironment(platform::DisplayLanguages()));
         const int code = RunControlCommand(arguments, stdout, stderr);
         // Ended here, without the process's teardown: the bus thread may
         // still be reading a message then, after the types it needs are

@@ -26,6 +26,8 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
+#include <string_view>
+
 #include <fontconfig/fontconfig.h>
 
 #include <cstdio>
@@ -206,6 +208,8 @@ private slots:
 
     void languageFromTheLocale_data();
     void languageFromTheLocale();
+    void languageFromTheSystem_data();
+    void languageFromTheSystem();
     void everyLanguageIsShipped();
     void datesInTheLanguageOfTheTexts_data();
     void datesInTheLanguageOfTheTexts();
@@ -326,6 +330,34 @@ void TestLanguages::languageFromTheLocale()
                                                  {QStringLiteral("LANG"), lang}};
     const QStringList wanted = UiLanguage::Wanted(
         [&](const char* name) { return environment.at(QString::fromLatin1(name)); });
+    QCOMPARE(UiLanguage::Pick(wanted, {"de", "fr", "pt_BR", "zh_CN", "ja"}), taken);
+}
+
+void TestLanguages::languageFromTheSystem_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QStringList>("system");
+    QTest::addColumn<QString>("taken");
+
+    QTest::newRow("nothing set: the display language")
+        << "" << QStringList{"de-DE", "en-US"} << "de";
+    QTest::newRow("the first one served") << "" << QStringList{"sv-SE", "fr-FR"} << "fr";
+    QTest::newRow("English first") << "" << QStringList{"en-GB", "de-DE"} << "";
+    QTest::newRow("simplified script named") << "" << QStringList{"zh-Hans-CN"} << "zh_CN";
+    QTest::newRow("traditional script named") << "" << QStringList{"zh-Hant-TW"} << "";
+    QTest::newRow("the environment first") << "ja_JP.UTF-8" << QStringList{"de-DE"} << "ja";
+    QTest::newRow("LANG=C is a choice too") << "C" << QStringList{"de-DE"} << "";
+    QTest::newRow("none anywhere") << "" << QStringList{} << "";
+}
+
+void TestLanguages::languageFromTheSystem()
+{
+    QFETCH(QString, lang);
+    QFETCH(QStringList, system);
+    QFETCH(QString, taken);
+    const auto environment = [&](const char* name)
+    { return std::string_view(name) == "LANG" ? lang : QString(); };
+    const QStringList wanted = UiLanguage::WantedOrSystem(environment, system);
     QCOMPARE(UiLanguage::Pick(wanted, {"de", "fr", "pt_BR", "zh_CN", "ja"}), taken);
 }
 

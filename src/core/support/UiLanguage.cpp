@@ -82,8 +82,21 @@ QString Pick(const QStringList& wanted, const QStringList& available)
     return {};
 }
 
-QStringList WantedByEnvironment()
+QStringList WantedOrSystem(const std::function<QString(const char*)>& environment,
+                           const QStringList& system)
 {
-    return Wanted([](const char* variable) { return qEnvironmentVariable(variable); });
+    if (QStringList wanted = Wanted(environment); !wanted.isEmpty())
+        return wanted;
+    QStringList wanted;
+    for (QString name : system)
+        if (name = Stripped(name.replace(QLatin1Char('-'), QLatin1Char('_'))); !name.isEmpty())
+            wanted << name;
+    return wanted;
+}
+
+QStringList WantedByEnvironment(const QStringList& system)
+{
+    return WantedOrSystem([](const char* variable) { return qEnvironmentVariable(variable); },
+                          system);
 }
 } // namespace UiLanguage

@@ -22,6 +22,11 @@ QStringList Wanted(const std::function<QString(const char*)>& environment);
 // Empty: English.
 QString Pick(const QStringList& wanted, const QStringList& available);
 
-// Wanted() read from this process's environment.
-QStringList WantedByEnvironment();
+// Wanted() read from this process's environment; where that names nothing,
+// the languages the system's own settings name, most wanted first
+// (Windows: the user's display languages, "de-DE" or "de_DE").
+QStringList WantedByEnvironment(const QStringList& system = {});
+// The same with the environment given.
+QStringList WantedOrSystem(const std::function<QString(const char*)>& environment,
+                           const QStringList& system);
 } // namespace UiLanguage

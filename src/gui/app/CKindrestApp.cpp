@@ -9,6 +9,7 @@
 #include "gui/app/Translations.h"
 #include "platform/services/BusNameOwner.h"
 #include "platform/services/BusProbe.h"
+#include "platform/services/DisplayLanguages.h"
 #include "platform/services/SessionBus.h"
 #include "platform/services/SingleInstance.h"
 
@@ -156,7 +157,8 @@ bool CKindrestApp::ClaimSession(int& argc, char** argv)
         !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "xcb");
     m_pApplication = std::make_unique<QApplication>(argc, argv);
-    InstallTranslations(m_pApplication.get(), UiLanguage::WantedByEnvironment());
+    InstallTranslations(m_pApplication.get(),
+                        UiLanguage::WantedByEnvironment(platform::DisplayLanguages()));
 
     // The bus is asked with a bound before anything connects to it: a daemon
     // that does not answer must hold neither the start nor the tray.

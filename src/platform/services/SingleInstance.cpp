@@ -44,8 +44,7 @@ bool SingleInstance::IsLeftByOwnId() const
     QString hostname;
     QString application;
     return m_lock.getLockInfo(&pid, &hostname, &application) &&
-           pid == QCoreApplication::applicationPid() &&
-           hostname == QSysInfo::machineHostName();
+           pid == QCoreApplication::applicationPid() && hostname == QSysInfo::machineHostName();
 }
 
 } // namespace platform

@@ -8,7 +8,8 @@ namespace platform
 
 // One running copy per data folder: the first start holds a lock file in it;
 // a later start finds the lock held. A lock left by a killed process is
-// taken over, also when this process has come to have the same id. Where that copy runs is the session bus's to tell.
+// taken over, also when this process has come to have the same id. Where that copy runs is the
+// session bus's to tell.
 class SingleInstance final
 {
 public:
