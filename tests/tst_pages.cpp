@@ -734,9 +734,9 @@ void TestPages::tabFollowsTheTemplates_data()
     QTest::addColumn<QStringList>("order");
 
     QTest::newRow("settings") << 0
-                              << QStringList{"checkAutoStartup", "editInterval",  "buttonSave",
-                                             "checkUsePhoto",    "buttonColor",   "editPhotoPath",
-                                             "browse",           "editLifeTime",  "comboPosition"};
+                              << QStringList{"checkAutoStartup", "editInterval", "buttonSave",
+                                             "checkUsePhoto",    "buttonColor",  "editPhotoPath",
+                                             "browse",           "editLifeTime", "comboPosition"};
     // The icon-only buttons are stops of their own, right after their box and list.
     QTest::newRow("poem editor") << 1
                                  << QStringList{"editPoemText", "editPoemName", "buttonInsert",

@@ -4,8 +4,8 @@
 #include "platform/controls/WindowDrag.h"
 #include "platform/services/WorkArea.h"
 
-#include <QGuiApplication>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>

@@ -8,7 +8,8 @@
 namespace platform
 {
 
-EditBrowseCtrl::EditBrowseCtrl(QWidget* parent) : QLineEdit(parent), m_pBrowse(new QToolButton(this))
+EditBrowseCtrl::EditBrowseCtrl(QWidget* parent)
+    : QLineEdit(parent), m_pBrowse(new QToolButton(this))
 {
     // A button of its own rather than a line-edit action: an action's button
     // takes no focus, and the keyboard could never browse.

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QFrame>
 #include <QIcon>
 #include <QList>
-#include <QFrame>
 #include <QToolButton>
 #include <QWidget>
 
