@@ -21,6 +21,8 @@ LINES = [
     "look up, look down, and breathe",
 ]
 PAGES = ["Main Settings", "Insert Poem", "Break Rules", "About Kindrest", "Statistics"]
+# Icon-only buttons that the keyboard must reach, by page.
+ICON_BUTTONS = {"Main Settings": "Browse...", "Insert Poem": "Delete"}
 failures = []
 
 
@@ -82,9 +84,15 @@ def press(acc, action="Press"):
     actions.doAction(names.index(action))
 
 
+# Roles a user acts on, named whether or not they take the focus (spin arrows do not).
+CONTROLS = {"push button", "check box", "text", "spin button", "combo box", "list", "table",
+            "page tab", "radio button"}
+
+
 def unnamed_focusable(root):
     return ["%s under %r" % (d.getRoleName(), root.name) for d in descendants(root)
-            if states(d).contains(pyatspi.STATE_FOCUSABLE) and showing(d) and not d.name.strip()]
+            if (states(d).contains(pyatspi.STATE_FOCUSABLE) or d.getRoleName() in CONTROLS)
+            and showing(d) and not d.name.strip()]
 
 
 def kindrest():
@@ -144,6 +152,11 @@ for tab in tabs:
     if page is not None:
         nameless = unnamed_focusable(page)
         check("every control of %r is named" % tab.name, not nameless, nameless)
+        if tab.name in ICON_BUTTONS:
+            button = next((d for d in descendants(page) if d.getRoleName() == "push button"
+                           and d.name == ICON_BUTTONS[tab.name]), None)
+            check("the button %r takes the focus" % ICON_BUTTONS[tab.name],
+                  button is not None and states(button).contains(pyatspi.STATE_FOCUSABLE))
 
 # A reminder: its window and its alert come on screen as alerts, and
 # assistive technology hears of them.
