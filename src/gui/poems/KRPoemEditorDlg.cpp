@@ -35,8 +35,8 @@ void KRPoemEditorDlg::CreateControls()
 {
     m_ui->setupUi(this);
     m_ui->listPoems->SetCaption(tr("Poem For You"));
-    // Screen readers name each box after the text beside it or the group around it.
-    platform::NameAfter(m_ui->editPoemName, m_ui->labelPoemName->text());
+    // Screen readers name each box after the group around it (the poem's
+    // name box is named by its label, its buddy).
     platform::NameAfter(m_ui->editPoemText, m_ui->groupNewPoem->title());
     platform::NameAfter(m_ui->editCurrentPoem, m_ui->groupCurrentPoem->title());
     connect(m_ui->buttonInsert, &QPushButton::clicked, this, &KRPoemEditorDlg::OnInsert);
