@@ -2,7 +2,9 @@
 BUILD_DIR ?= build
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKINDREST_WERROR=ON
 
-.PHONY: run test build bootstrap bench fuzz demo deb clean
+WINDOWS_BUILD_DIR ?= build-windows
+
+.PHONY: run test build bootstrap bench fuzz demo deb clean windows windows-test
 
 run: build
 	@bash scripts/run.sh $(BUILD_DIR)/kindrest
@@ -44,5 +46,16 @@ fuzz: build
 	cmake --build build-fuzz
 	sh fuzz/run.sh build-fuzz $(BUILD_DIR) $(FUZZ_SECONDS)
 
+# Kindrest for Windows, cross-built on Debian: Kindrest.exe, the installer
+# and the portable zip, into $(WINDOWS_BUILD_DIR)/. The first run builds Qt
+# for MinGW from Debian's source package into ~/.cache/kindrest (see README).
+windows:
+	@sh scripts/bootstrap.sh windows
+	sh scripts/windows/build.sh $(BUILD_DIR) $(WINDOWS_BUILD_DIR)
+
+# Its unit tests and the installed program, under Wine on a virtual desktop.
+windows-test: windows
+	cd $(WINDOWS_BUILD_DIR) && ctest --output-on-failure
+
 clean:
-	rm -rf $(BUILD_DIR) build-fuzz
+	rm -rf $(BUILD_DIR) build-fuzz $(WINDOWS_BUILD_DIR)

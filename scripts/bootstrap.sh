@@ -2,7 +2,9 @@
 # Installs the Debian packages that building, running and testing Kindrest
 # need, when any is missing. Needs root for the install itself; otherwise it
 # prints the command to run and stops.
-# Usage: bootstrap.sh [fuzz]   (fuzz adds clang and its fuzzing runtime)
+# Usage: bootstrap.sh [fuzz|windows]   (fuzz adds clang and its fuzzing
+# runtime; windows the MinGW cross compiler, what builds Qt for it from
+# Debian's source package, Wine and the installer's maker)
 set -eu
 
 PACKAGES="
@@ -56,6 +58,10 @@ PACKAGES="
 "
 if [ "${1:-}" = fuzz ]; then
   PACKAGES="$PACKAGES clang libclang-rt-14-dev"
+fi
+if [ "${1:-}" = windows ]; then
+  PACKAGES="$PACKAGES g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 dpkg-dev tcl xz-utils
+    wine wine64 nsis zip unzip"
 fi
 
 missing=""

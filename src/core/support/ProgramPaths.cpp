@@ -7,7 +7,9 @@
 #include <cstdlib>
 #include <sstream>
 
-#if !defined(_WIN32)
+#if defined(_WIN32)
+#include <windows.h>
+#else
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -17,7 +19,24 @@ namespace
 
 std::string g_launchCommand;
 
-#if !defined(_WIN32)
+#if defined(_WIN32)
+// The folder's access rights decide, which its read-only attribute does not
+// tell (C:\Program Files is not read-only, yet closed to its users): a file
+// is made there and goes again when its handle closes, even if the process
+// dies first.
+bool CanWriteIn(const std::string& directory)
+{
+    const std::string probe =
+        directory + ".kindrest-probe-" + std::to_string(GetCurrentProcessId());
+    const HANDLE file = CreateFileA(
+        probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+        FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    CloseHandle(file);
+    return true;
+}
+#else
 std::string AbsoluteEnv(const char* variable)
 {
     const char* value = std::getenv(variable);
@@ -69,7 +88,16 @@ std::string ConfigHome()
 std::string DataDirectoryFor(const std::string& programDirectory)
 {
 #if defined(_WIN32)
-    return programDirectory;
+    if (!programDirectory.empty() && CanWriteIn(programDirectory))
+        return programDirectory;
+    // The user's roaming application data, %APPDATA%\Kindrest\.
+    const char* appData = std::getenv("APPDATA");
+    if (appData == nullptr || appData[0] == '\0')
+        return programDirectory;
+    const std::string directory = std::string(appData) + "\\Kindrest\\";
+    // Where it cannot be made, saving fails and says so, as for any folder.
+    CreateDirectoryA(directory.c_str(), nullptr);
+    return directory;
 #else
     if (!programDirectory.empty() && !IsSystemFolder(programDirectory) &&
         access(programDirectory.c_str(), W_OK) == 0)

@@ -6,8 +6,9 @@
 // platform's separator. A program folder the user may write (a portable
 // copy, a build, an install into the home folder) keeps them beside the
 // executable; a system-wide install keeps them per user in
-// $XDG_CONFIG_HOME/kindrest/ (~/.config/kindrest/), made on first use.
-// Decided once per process.
+// $XDG_CONFIG_HOME/kindrest/ (~/.config/kindrest/), made on first use; on
+// Windows, a program folder the user may not write (C:\Program Files) keeps
+// them in %APPDATA%\Kindrest\. Decided once per process.
 std::string GetDataDirectory();
 // The same decision for the given program folder, made afresh.
 std::string DataDirectoryFor(const std::string& programDirectory);

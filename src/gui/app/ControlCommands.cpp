@@ -18,8 +18,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <poll.h>
-#include <unistd.h>
 
 namespace
 {
@@ -151,11 +149,7 @@ public:
 private:
     static constexpr int kReaderCheckMs = 5000;
 
-    static bool ReaderGone()
-    {
-        pollfd output{STDOUT_FILENO, 0, 0};
-        return poll(&output, 1, 0) == 1 && (output.revents & (POLLERR | POLLHUP)) != 0;
-    }
+    static bool ReaderGone() { return platform::IsOutputReaderGone(); }
 
     void ReadAll()
     {

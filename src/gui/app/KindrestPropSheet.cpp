@@ -8,6 +8,7 @@
 #include "gui/statistics/StatisticsPage.h"
 #include "gui/support/CKindrestAboutDlg.h"
 #include "platform/controls/Dialogs.h"
+#include "platform/services/ResourceIcon.h"
 #include "platform/services/SystemTray.h"
 
 #include <QCloseEvent>
@@ -24,11 +25,11 @@ KindrestPropSheet::KindrestPropSheet(QWidget* parent)
 {
     setObjectName(QStringLiteral("mainWindow"));
     setWindowRole(QStringLiteral("main"));
-    SetIconsList({QIcon(QStringLiteral(":/icons/nav-settings.svg")),
-                  QIcon(QStringLiteral(":/icons/nav-poems.svg")),
-                  QIcon(QStringLiteral(":/icons/nav-rules.svg")),
-                  QIcon(QStringLiteral(":/icons/nav-about.svg")),
-                  QIcon(QStringLiteral(":/icons/nav-statistics.svg"))});
+    SetIconsList({platform::ResourceIcon(QStringLiteral(":/icons/nav-settings")),
+                  platform::ResourceIcon(QStringLiteral(":/icons/nav-poems")),
+                  platform::ResourceIcon(QStringLiteral(":/icons/nav-rules")),
+                  platform::ResourceIcon(QStringLiteral(":/icons/nav-about")),
+                  platform::ResourceIcon(QStringLiteral(":/icons/nav-statistics"))});
     AddPage(m_pMainSettingPage);
     AddPage(m_pPoemEditorPage);
     AddPage(m_pBreakRulesPage);
@@ -55,7 +56,7 @@ KindrestPropSheet::~KindrestPropSheet()
 
 QIcon KindrestPropSheet::ProgramIcon()
 {
-    return QIcon(QStringLiteral(":/icons/kindrest.svg"));
+    return platform::ResourceIcon(QStringLiteral(":/icons/kindrest"));
 }
 
 bool KindrestPropSheet::OnInitDialog()

@@ -2,6 +2,7 @@
 
 #include "core/cycle/ReminderCycle.h"
 #include "gui/app/KindrestPropSheet.h"
+#include "platform/services/ResourceIcon.h"
 
 #include <QLocale>
 #include <QMenu>
@@ -9,7 +10,8 @@
 
 TrayControl::TrayControl(ReminderCycle& cycle, const QIcon& icon, QWidget* window)
     : QObject(window), m_cycle(cycle), m_hIcon(icon),
-      m_hPausedIcon(QStringLiteral(":/icons/kindrest-paused.svg")), m_pMenu(new QMenu(window))
+      m_hPausedIcon(platform::ResourceIcon(QStringLiteral(":/icons/kindrest-paused"))),
+      m_pMenu(new QMenu(window))
 {
     m_pMenu->setObjectName(QStringLiteral("trayMenu"));
     // The program's own controls of the cycle come first.
@@ -38,13 +40,13 @@ TrayControl::TrayControl(ReminderCycle& cycle, const QIcon& icon, QWidget* windo
     m_pEndMeetingAction =
         m_pMenu->addAction(tr("&End Meeting"), this, [&cycle] { cycle.EndMeeting(); });
     m_pMenu->addSeparator();
-    m_pMenu->addAction(QIcon(QStringLiteral(":/icons/menu-open.svg")), tr("&Open...."), this,
-                       &TrayControl::openWanted);
-    m_pMenu->addAction(QIcon(QStringLiteral(":/icons/menu-about.svg")), tr("&About...."), this,
-                       &TrayControl::aboutWanted);
+    m_pMenu->addAction(platform::ResourceIcon(QStringLiteral(":/icons/menu-open")), tr("&Open...."),
+                       this, &TrayControl::openWanted);
+    m_pMenu->addAction(platform::ResourceIcon(QStringLiteral(":/icons/menu-about")),
+                       tr("&About...."), this, &TrayControl::aboutWanted);
     m_pMenu->addSeparator();
-    m_pMenu->addAction(QIcon(QStringLiteral(":/icons/menu-exit.svg")), tr("E&xit"), this,
-                       &TrayControl::exitWanted);
+    m_pMenu->addAction(platform::ResourceIcon(QStringLiteral(":/icons/menu-exit")), tr("E&xit"),
+                       this, &TrayControl::exitWanted);
 }
 
 void TrayControl::Attach(QSystemTrayIcon* trayIcon)

@@ -1,6 +1,7 @@
 #include "platform/controls/EditBrowseCtrl.h"
 
 #include "platform/controls/Dialogs.h"
+#include "platform/services/ResourceIcon.h"
 
 #include <QIcon>
 #include <QToolButton>
@@ -16,7 +17,7 @@ EditBrowseCtrl::EditBrowseCtrl(QWidget* parent)
     m_pBrowse->setObjectName(QStringLiteral("browse"));
     // An icon of our own: the style's folder icon is a PNG, whose reading
     // would load every image-format plugin at start.
-    m_pBrowse->setIcon(QIcon(QStringLiteral(":/platform/folder-open.svg")));
+    m_pBrowse->setIcon(platform::ResourceIcon(QStringLiteral(":/platform/folder-open")));
     m_pBrowse->setToolTip(tr("Browse"));
     //: Name of the icon-only browse button, read by screen readers
     m_pBrowse->setAccessibleName(tr("Browse..."));

@@ -1,4 +1,5 @@
 #include "platform/controls/EditableListBox.h"
+#include "platform/services/ResourceIcon.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -19,7 +20,7 @@ EditableListBox::EditableListBox(QWidget* parent)
 {
     m_pDelete->setObjectName(QStringLiteral("delete"));
     // Our own SVG, as for the browse button: no image-format plugin for it.
-    m_pDelete->setIcon(QIcon(QStringLiteral(":/platform/delete.svg")));
+    m_pDelete->setIcon(platform::ResourceIcon(QStringLiteral(":/platform/delete")));
     m_pDelete->setToolTip(tr("Delete"));
     m_pDelete->setAccessibleName(tr("Delete"));
     m_pDelete->setAutoRaise(true);

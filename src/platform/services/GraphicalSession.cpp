@@ -6,6 +6,7 @@
 
 namespace platform
 {
+#if !defined(_WIN32) && !defined(__APPLE__)
 namespace
 {
 bool IsSet(const char* variable)
@@ -14,6 +15,7 @@ bool IsSet(const char* variable)
     return value != nullptr && value[0] != '\0';
 }
 } // namespace
+#endif
 
 bool IsGraphicalSessionReachable()
 {

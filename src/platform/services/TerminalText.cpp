@@ -3,14 +3,19 @@
 #include <cerrno>
 #include <cstring>
 
-#if !defined(_WIN32)
+#if defined(_WIN32)
+#include <windows.h>
+#else
 #include <clocale>
 #include <iconv.h>
 #include <langinfo.h>
+#include <poll.h>
+#include <unistd.h>
 #endif
 
 namespace platform
 {
+#if !defined(_WIN32)
 namespace
 {
 QByteArray& NotedCharacterSet()
@@ -19,6 +24,7 @@ QByteArray& NotedCharacterSet()
     return codeset;
 }
 } // namespace
+#endif
 
 void NoteTerminalCharacterSet()
 {
@@ -33,8 +39,8 @@ QByteArray EncodeForTerminal(const QString& text)
 #if defined(_WIN32)
     return text.toLocal8Bit();
 #else
-    const char* codeset = NotedCharacterSet().isEmpty() ? nl_langinfo(CODESET)
-                                                        : NotedCharacterSet().constData();
+    const char* codeset =
+        NotedCharacterSet().isEmpty() ? nl_langinfo(CODESET) : NotedCharacterSet().constData();
     QByteArray utf8 = text.toUtf8();
     // The C locale names no set (its ASCII is the C library's default):
     // taken for UTF-8, as the toolkit takes it.
@@ -71,6 +77,23 @@ QByteArray EncodeForTerminal(const QString& text)
     encoded.append(buffer, static_cast<qsizetype>(sizeof buffer - outLeft));
     iconv_close(converter);
     return encoded;
+#endif
+}
+
+bool IsOutputReaderGone()
+{
+#if defined(_WIN32)
+    // A pipe whose reader closed it answers a peek with a broken pipe; a
+    // console or a file has no reader to lose.
+    const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
+    if (output == nullptr || output == INVALID_HANDLE_VALUE ||
+        GetFileType(output) != FILE_TYPE_PIPE)
+        return false;
+    return !PeekNamedPipe(output, nullptr, 0, nullptr, nullptr, nullptr) &&
+           GetLastError() == ERROR_BROKEN_PIPE;
+#else
+    pollfd output{STDOUT_FILENO, 0, 0};
+    return poll(&output, 1, 0) == 1 && (output.revents & (POLLERR | POLLHUP)) != 0;
 #endif
 }
 

@@ -18,6 +18,10 @@ QByteArray EncodeForTerminal(const QString& text);
 // switch a locale that is not in UTF-8 to one that is.
 void NoteTerminalCharacterSet();
 
+// Whether the reader of the standard output has gone (a pipe closed at its
+// other end), asked without writing or waiting.
+bool IsOutputReaderGone();
+
 // Writes what a QTextStream gives it (UTF-8) to a C stream in the locale's
 // character set, each write flushed and checked.
 class TerminalOutput final : public QIODevice
