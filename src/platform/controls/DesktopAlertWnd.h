@@ -1,12 +1,12 @@
 #pragma once
 
+#include "platform/controls/Accessibility.h"
+
 #include <QIcon>
 #include <QPoint>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
-
-#include "platform/controls/Accessibility.h"
 
 class QLabel;
 class QPushButton;
