@@ -133,10 +133,12 @@ key_to() {
   return 1
 }
 
-# kindrest_windows_shown: how many of the program's windows are on screen (the
-# tray icon, each open menu, alerts).
+# kindrest_windows_shown: which of the program's windows are on screen (the
+# tray icon, each open menu, alerts), as their ids: a key that ends the menu
+# and opens a reminder (one window gone, another come) changes them, where
+# their number may stay the same.
 kindrest_windows_shown() {
-  xdotool search --onlyvisible --classname kindrest 2>/dev/null | wc -l
+  xdotool search --onlyvisible --classname kindrest 2>/dev/null | sort | tr '\n' ' '
 }
 shown_other_than() { [ "$(kindrest_windows_shown)" != "$1" ]; }
 
