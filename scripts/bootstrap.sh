@@ -53,6 +53,8 @@ PACKAGES="
   groff-base
   locales
   libfontconfig-dev
+  at-spi2-core
+  python3-pyatspi
 "
 if [ "${1:-}" = fuzz ]; then
   PACKAGES="$PACKAGES clang libclang-rt-14-dev"

@@ -734,10 +734,11 @@ void TestPages::tabFollowsTheTemplates_data()
     QTest::newRow("settings") << 0
                               << QStringList{"checkAutoStartup", "editInterval", "buttonSave",
                                              "checkUsePhoto",    "buttonColor",  "editPhotoPath",
-                                             "editLifeTime",     "comboPosition"};
+                                             "browse",           "editLifeTime", "comboPosition"};
+    // The icon-only buttons are stops of their own, right after their box and list.
     QTest::newRow("poem editor") << 1
                                  << QStringList{"editPoemText", "editPoemName", "buttonInsert",
-                                                "listPoems", "buttonPreview"};
+                                                "list",         "delete",       "buttonPreview"};
 }
 
 void TestPages::tabFollowsTheTemplates()

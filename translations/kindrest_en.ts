@@ -903,6 +903,16 @@ They apply until Kindrest ends, but will not be there at its next start.</source
         <source>Natural breaks (minutes)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Breaks per day</source>
+        <extracomment>Name of the Statistics chart, read by screen readers as a table</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <extracomment>Heading of the first column of the Statistics chart&apos;s table: the date</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>platform::DesktopAlertWnd</name>
@@ -917,11 +927,29 @@ They apply until Kindrest ends, but will not be there at its next start.</source
         <source>Browse</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Browse...</source>
+        <extracomment>Name of the icon-only browse button, read by screen readers</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>platform::EditableListBox</name>
     <message>
         <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>platform::SpinArrows</name>
+    <message>
+        <source>Up</source>
+        <extracomment>The upper of a pair of spin arrows, read by screen readers</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <extracomment>The lower of a pair of spin arrows, read by screen readers</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

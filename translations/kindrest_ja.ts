@@ -943,6 +943,16 @@ Kindrest の終了までは有効ですが、次回の起動時には反映さ�
         <source>Natural breaks (minutes)</source>
         <translation>自然休憩（分）</translation>
     </message>
+    <message>
+        <source>Breaks per day</source>
+        <extracomment>Name of the Statistics chart, read by screen readers as a table</extracomment>
+        <translation>日ごとの休憩</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <extracomment>Heading of the first column of the Statistics chart&apos;s table: the date</extracomment>
+        <translation>日付</translation>
+    </message>
 </context>
 <context>
     <name>platform::DesktopAlertWnd</name>
@@ -957,12 +967,30 @@ Kindrest の終了までは有効ですが、次回の起動時には反映さ�
         <source>Browse</source>
         <translation>参照</translation>
     </message>
+    <message>
+        <source>Browse...</source>
+        <extracomment>Name of the icon-only browse button, read by screen readers</extracomment>
+        <translation>参照...</translation>
+    </message>
 </context>
 <context>
     <name>platform::EditableListBox</name>
     <message>
         <source>Delete</source>
         <translation>削除</translation>
+    </message>
+</context>
+<context>
+    <name>platform::SpinArrows</name>
+    <message>
+        <source>Up</source>
+        <extracomment>The upper of a pair of spin arrows, read by screen readers</extracomment>
+        <translation>上へ</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <extracomment>The lower of a pair of spin arrows, read by screen readers</extracomment>
+        <translation>下へ</translation>
     </message>
 </context>
 </TS>

@@ -947,6 +947,16 @@ Ze gelden tot Kindrest stopt, maar zijn bij de volgende start niet meer actief.<
         <source>Natural breaks (minutes)</source>
         <translation>Natuurlijke pauzes (minuten)</translation>
     </message>
+    <message>
+        <source>Breaks per day</source>
+        <extracomment>Name of the Statistics chart, read by screen readers as a table</extracomment>
+        <translation>Pauzes per dag</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <extracomment>Heading of the first column of the Statistics chart&apos;s table: the date</extracomment>
+        <translation>Dag</translation>
+    </message>
 </context>
 <context>
     <name>platform::DesktopAlertWnd</name>
@@ -961,12 +971,30 @@ Ze gelden tot Kindrest stopt, maar zijn bij de volgende start niet meer actief.<
         <source>Browse</source>
         <translation>Bladeren</translation>
     </message>
+    <message>
+        <source>Browse...</source>
+        <extracomment>Name of the icon-only browse button, read by screen readers</extracomment>
+        <translation>Bladeren...</translation>
+    </message>
 </context>
 <context>
     <name>platform::EditableListBox</name>
     <message>
         <source>Delete</source>
         <translation>Verwijderen</translation>
+    </message>
+</context>
+<context>
+    <name>platform::SpinArrows</name>
+    <message>
+        <source>Up</source>
+        <extracomment>The upper of a pair of spin arrows, read by screen readers</extracomment>
+        <translation>Omhoog</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <extracomment>The lower of a pair of spin arrows, read by screen readers</extracomment>
+        <translation>Omlaag</translation>
     </message>
 </context>
 </TS>

@@ -945,6 +945,16 @@ Obowiązują do zamknięcia programu Kindrest, ale po ponownym uruchomieniu ich 
         <source>Natural breaks (minutes)</source>
         <translation>Naturalne przerwy (min)</translation>
     </message>
+    <message>
+        <source>Breaks per day</source>
+        <extracomment>Name of the Statistics chart, read by screen readers as a table</extracomment>
+        <translation>Przerwy w poszczególnych dniach</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <extracomment>Heading of the first column of the Statistics chart&apos;s table: the date</extracomment>
+        <translation>Dzień</translation>
+    </message>
 </context>
 <context>
     <name>platform::DesktopAlertWnd</name>
@@ -959,12 +969,30 @@ Obowiązują do zamknięcia programu Kindrest, ale po ponownym uruchomieniu ich 
         <source>Browse</source>
         <translation>Przeglądaj</translation>
     </message>
+    <message>
+        <source>Browse...</source>
+        <extracomment>Name of the icon-only browse button, read by screen readers</extracomment>
+        <translation>Przeglądaj...</translation>
+    </message>
 </context>
 <context>
     <name>platform::EditableListBox</name>
     <message>
         <source>Delete</source>
         <translation>Usuń</translation>
+    </message>
+</context>
+<context>
+    <name>platform::SpinArrows</name>
+    <message>
+        <source>Up</source>
+        <extracomment>The upper of a pair of spin arrows, read by screen readers</extracomment>
+        <translation>W górę</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <extracomment>The lower of a pair of spin arrows, read by screen readers</extracomment>
+        <translation>W dół</translation>
     </message>
 </context>
 </TS>

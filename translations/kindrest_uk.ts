@@ -945,6 +945,16 @@ They apply until Kindrest ends, but will not be there at its next start.</source
         <source>Natural breaks (minutes)</source>
         <translation>Природні перерви (хв)</translation>
     </message>
+    <message>
+        <source>Breaks per day</source>
+        <extracomment>Name of the Statistics chart, read by screen readers as a table</extracomment>
+        <translation>Перерви за днями</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <extracomment>Heading of the first column of the Statistics chart&apos;s table: the date</extracomment>
+        <translation>День</translation>
+    </message>
 </context>
 <context>
     <name>platform::DesktopAlertWnd</name>
@@ -959,12 +969,30 @@ They apply until Kindrest ends, but will not be there at its next start.</source
         <source>Browse</source>
         <translation>Огляд</translation>
     </message>
+    <message>
+        <source>Browse...</source>
+        <extracomment>Name of the icon-only browse button, read by screen readers</extracomment>
+        <translation>Огляд...</translation>
+    </message>
 </context>
 <context>
     <name>platform::EditableListBox</name>
     <message>
         <source>Delete</source>
         <translation>Видалити</translation>
+    </message>
+</context>
+<context>
+    <name>platform::SpinArrows</name>
+    <message>
+        <source>Up</source>
+        <extracomment>The upper of a pair of spin arrows, read by screen readers</extracomment>
+        <translation>Вгору</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <extracomment>The lower of a pair of spin arrows, read by screen readers</extracomment>
+        <translation>Вниз</translation>
     </message>
 </context>
 </TS>

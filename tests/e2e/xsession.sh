@@ -133,28 +133,46 @@ key_to() {
   return 1
 }
 
-# kindrest_windows_shown: how many of the program's windows are on screen (the
-# tray icon, each open menu, alerts).
+# kindrest_windows_shown: the ids of the program's windows on screen (the
+# tray icon, each open menu, alerts, the reminder).
 kindrest_windows_shown() {
-  xdotool search --onlyvisible --classname kindrest 2>/dev/null | wc -l
+  xdotool search --onlyvisible --classname kindrest 2>/dev/null | sort | tr '\n' ' '
 }
-shown_other_than() { [ "$(kindrest_windows_shown)" != "$1" ]; }
+# windows_new_since IDS: the windows on screen now that were not among IDS.
+windows_new_since() {
+  for _id in $(kindrest_windows_shown); do
+    case " $1 " in *" $_id "*) ;; *) printf '%s ' "$_id" ;; esac
+  done
+}
+some_window_new_since() { [ -n "$(windows_new_since "$1")" ]; }
+# menus_changed MENUS SHOWN: one of the open menus MENUS has gone, or a window
+# not among SHOWN has come (a submenu, or what the chosen entry opens).
+menus_changed() {
+  _now=" $(kindrest_windows_shown) "
+  for _id in $1; do
+    case "$_now" in *" $_id "*) ;; *) return 0 ;; esac
+  done
+  some_window_new_since "$2"
+}
 
 # tray_menu KEYS...: opens the tray menu and types into it, to the tray icon's
 # window, which hands the keys to the open menu. A key typed before its menu
 # is on screen can be lost, so the menu is waited for, and after a letter (which
-# opens a submenu or ends the menu) so is that.
+# opens a submenu or ends the menu) so is that. The menus are told by their
+# ids, not by a count of windows: an alert that closes meanwhile is no menu,
+# and a menu that ends as a reminder comes leaves the count as it was.
 tray_menu() {
   _icon=$(tray_icon_window)
   read -r _x _y _w _h <<<"$(window_geometry "$_icon")"
-  _shown=$(kindrest_windows_shown)
+  _before=$(kindrest_windows_shown)
   xdotool mousemove $((_x + _w / 2)) $((_y + _h / 2)) click 3 || return 1
-  wait_for 5 shown_other_than "$_shown" || return 1
+  wait_for 5 some_window_new_since "$_before" || return 1
   for _key in "$@"; do
+    _menus=$(windows_new_since "$_before")
     _shown=$(kindrest_windows_shown)
     xdotool key --window "$_icon" "$_key" 2>/dev/null # E&xit takes the window away
     case "$_key" in
-      ?) wait_for 5 shown_other_than "$_shown" ;;
+      ?) wait_for 5 menus_changed "$_menus" "$_shown" ;;
     esac
   done
   return 0

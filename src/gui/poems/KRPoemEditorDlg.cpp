@@ -6,6 +6,7 @@
 #include "core/support/ProgramPaths.h"
 #include "gui/poems/CPoemEditListBox.h"
 #include "gui/settings/KRMainSettingDlg.h"
+#include "platform/controls/Accessibility.h"
 #include "platform/controls/Dialogs.h"
 #include "ui_PoemEditorDlg.h"
 
@@ -34,6 +35,10 @@ void KRPoemEditorDlg::CreateControls()
 {
     m_ui->setupUi(this);
     m_ui->listPoems->SetCaption(tr("Poem For You"));
+    // Screen readers name each box after the group around it (the poem's
+    // name box is named by its label, its buddy).
+    platform::NameAfter(m_ui->editPoemText, m_ui->groupNewPoem->title());
+    platform::NameAfter(m_ui->editCurrentPoem, m_ui->groupCurrentPoem->title());
     connect(m_ui->buttonInsert, &QPushButton::clicked, this, &KRPoemEditorDlg::OnInsert);
     connect(m_ui->buttonPreview, &QPushButton::clicked, this, &KRPoemEditorDlg::OnPreview);
 }

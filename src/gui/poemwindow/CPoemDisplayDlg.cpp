@@ -41,6 +41,7 @@ CPoemDisplayDlg::CPoemDisplayDlg(KRMainSettingDlg*, const std::string& poemFile,
       m_bFollowPointer(followPointer), m_look(std::move(look)), m_crBackground(m_look.background),
       m_strPoemFile(poemFile), m_pPoem(std::make_unique<Poem>())
 {
+    platform::InstallAccessibleInterfaces();
     setObjectName(QStringLiteral("poemWindow"));
     // The picture covers every pixel: nothing is erased or drawn beneath it.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -113,9 +114,19 @@ void CPoemDisplayDlg::CreateAndShow()
         UpdateLayeredImage();
     // It belongs to the main window: no taskbar entry of its own.
     platform::KeepOffTaskbar(this);
+    // A screen reader says the poem's name, then reads its lines.
+    setAccessibleName(QString::fromLocal8Bit(m_pPoem->GetName().c_str()));
     show();
     raise();
     activateWindow();
+}
+
+QString CPoemDisplayDlg::AccessibleAlertText() const
+{
+    QStringList lines;
+    for (int i = 0; i < m_pPoem->GetLineCount(); ++i)
+        lines.append(QString::fromUtf16(m_pPoem->GetLine(i)->GetWideText()));
+    return lines.join(QLatin1Char('\n'));
 }
 
 void CPoemDisplayDlg::ComputeLayout()

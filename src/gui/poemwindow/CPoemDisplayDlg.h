@@ -4,6 +4,7 @@
 
 #include "core/poemwindow/PoemLayout.h"
 #include "core/system/Files.h"
+#include "platform/controls/Accessibility.h"
 
 #include <QColor>
 #include <QFont>
@@ -21,7 +22,7 @@ class QPainter;
 
 // The reminder window: borderless, topmost, centred, showing one poem. It
 // tells its owner page when it dies, whoever deletes it.
-class CPoemDisplayDlg final : public QWidget
+class CPoemDisplayDlg final : public QWidget, public platform::AlertText
 {
     Q_OBJECT
 
@@ -65,6 +66,10 @@ public:
     const QImage& GetPicture() const { return m_picture; }
     bool HasSideMargins() const { return m_bSideMargins; }
     bool HasEndMargins() const { return m_bEndMargins; }
+
+    // The poem's lines in reading order, one a line, for screen readers;
+    // the window's accessible name is the poem's name.
+    QString AccessibleAlertText() const override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

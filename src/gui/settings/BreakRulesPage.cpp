@@ -1,6 +1,7 @@
 #include "gui/settings/BreakRulesPage.h"
 
 #include "core/settings/BreakRulesOwner.h"
+#include "platform/controls/Accessibility.h"
 #include "platform/controls/Dialogs.h"
 #include "platform/controls/DigitsValidator.h"
 #include "platform/controls/SpinArrows.h"
@@ -14,6 +15,7 @@
 #include <QTimeEdit>
 
 #include <algorithm>
+#include <utility>
 
 BreakRulesPage::BreakRulesPage(QWidget* parent) : platform::PropertyPage(parent)
 {
@@ -57,13 +59,16 @@ void BreakRulesPage::CreateControls()
     m_pWorkTo->setObjectName(QStringLiteral("timeWorkTo"));
     auto* timeRow = new QHBoxLayout;
     //: Working hours: "from 09:00 to 18:00"
-    timeRow->addWidget(new QLabel(tr("from"), m_pWorkTimes));
-    for (QTimeEdit* edit : {m_pWorkFrom, m_pWorkTo})
+    auto* from = new QLabel(tr("from"), m_pWorkTimes);
+    //: Working hours: "from 09:00 to 18:00"
+    auto* to = new QLabel(tr("to"), m_pWorkTimes);
+    for (auto [label, edit] : {std::pair{from, m_pWorkFrom}, std::pair{to, m_pWorkTo}})
     {
         edit->setDisplayFormat(QStringLiteral("HH:mm"));
-        if (edit == m_pWorkTo)
-            //: Working hours: "from 09:00 to 18:00"
-            timeRow->addWidget(new QLabel(tr("to"), m_pWorkTimes));
+        label->setBuddy(edit);
+        // "Remind only within working hours: from", as a screen reader needs it whole.
+        platform::NameAfter(edit, m_pWorkingHours->text() + QLatin1Char(' ') + label->text());
+        timeRow->addWidget(label);
         timeRow->addWidget(edit);
     }
     timeRow->addWidget(new QLabel(tr("(an end before the start is on the next day)"), m_pWorkTimes),
@@ -92,12 +97,18 @@ void BreakRulesPage::CreateControls()
     m_pSave->setFixedWidth(90);
     connect(m_pSave, &QPushButton::clicked, this, &BreakRulesPage::OnSave);
 
+    auto* before = new QLabel(tr("Natural break after"), this);
+    auto* after = new QLabel(tr("minutes away from the computer (0: off)"), this);
+    before->setBuddy(m_pMinutes);
+    // The sentence around the box is its name.
+    for (QWidget* control : {static_cast<QWidget*>(m_pMinutes), static_cast<QWidget*>(m_pArrows)})
+        platform::NameAfter(control, before->text() + QLatin1Char(' ') + after->text());
     auto* minutes = new QHBoxLayout;
     minutes->setSpacing(6);
-    minutes->addWidget(new QLabel(tr("Natural break after"), this));
+    minutes->addWidget(before);
     minutes->addWidget(m_pMinutes);
     minutes->addWidget(m_pArrows);
-    minutes->addWidget(new QLabel(tr("minutes away from the computer (0: off)"), this), 1);
+    minutes->addWidget(after, 1);
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(24, 24, 24, 24);
     layout->setVerticalSpacing(14);

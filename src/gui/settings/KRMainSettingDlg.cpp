@@ -7,6 +7,7 @@
 #include "gui/app/KindrestPropSheet.h"
 #include "gui/poemwindow/CPoemDisplayDlg.h"
 #include "gui/settings/CPhotoBrowseCtrl.h"
+#include "platform/controls/Accessibility.h"
 #include "platform/controls/Dialogs.h"
 #include "platform/controls/DigitsValidator.h"
 #include "platform/services/Memory.h"
@@ -40,12 +41,25 @@ KRMainSettingDlg::KRMainSettingDlg(QWidget* parent)
     m_ui->setupUi(this);
     g_pMainSettingDlg = this;
 
+    // Screen readers name each box after the text beside it or the group around it.
+    using platform::NameAfter;
+    NameAfter(m_ui->editInterval, m_ui->labelInterval->text());
+    NameAfter(m_ui->spinInterval, m_ui->labelInterval->text());
+    NameAfter(m_ui->editLifeTime, m_ui->labelLifeTime->text());
+    NameAfter(m_ui->spinLifeTime, m_ui->labelLifeTime->text());
+    NameAfter(m_ui->editInfo, m_ui->groupInfo->title());
+    NameAfter(m_ui->editPhotoPath, m_ui->groupPath->title());
+    NameAfter(m_ui->comboPosition, m_ui->groupPosition->title());
+
     // Number boxes take digits only.
     m_ui->editInterval->setValidator(new platform::DigitsValidator(this));
     m_ui->editLifeTime->setValidator(new platform::DigitsValidator(this));
     m_ui->editInterval->installEventFilter(this);
     m_ui->editLifeTime->installEventFilter(this);
     m_ui->editPhotoPath->SetOwnerPage(this);
+    // Its browse button is the next stop after the path (the form's order
+    // moved the box without it).
+    setTabOrder(m_ui->editPhotoPath, m_ui->editPhotoPath->GetBrowseButton());
     m_ui->spinInterval->SetDeltaPosHandler([this](int iPos, int iDelta)
                                            { return OnIntervalDeltaPos(iPos, iDelta); });
     m_ui->spinLifeTime->SetDeltaPosHandler([this](int iPos, int iDelta)

@@ -1,7 +1,9 @@
 #include "gui/statistics/WeekChartWidget.h"
 
 #include "core/history/WeekChart.h"
+#include "gui/statistics/WeekChartAccessible.h"
 
+#include <QAccessible>
 #include <QLocale>
 #include <QPainter>
 
@@ -21,6 +23,7 @@ struct LegendEntry
 
 WeekChartWidget::WeekChartWidget(QWidget* parent) : QWidget(parent)
 {
+    WeekChartAccessible::Install();
     setObjectName(QStringLiteral("weekChart"));
     setMinimumHeight(180);
 }
@@ -29,6 +32,9 @@ void WeekChartWidget::SetWeek(const std::vector<HistoryDay>& week)
 {
     m_week = week;
     update();
+    // A screen reader reads the table afresh.
+    QAccessibleTableModelChangeEvent event(this, QAccessibleTableModelChangeEvent::ModelReset);
+    QAccessible::updateAccessibility(&event);
 }
 
 int WeekChartWidget::LegendHeight() const

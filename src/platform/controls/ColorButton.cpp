@@ -129,6 +129,7 @@ void ColorButton::RebuildPalette()
         swatch->setAutoRaise(true);
         swatch->setIcon(Swatch(color, QSize(14, 14)));
         swatch->setToolTip(color.name());
+        swatch->setAccessibleName(color.name()); // what the pointer's tooltip says
         connect(swatch, &QToolButton::clicked, this,
                 [this, color]
                 {

@@ -5,6 +5,7 @@
 #include "platform/services/WorkArea.h"
 
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -28,7 +29,10 @@ DesktopAlertWnd::DesktopAlertWnd()
       m_pIcon(new QLabel(this)), m_pText(new QLabel(this)), m_pLink(new QPushButton(this)),
       m_pClose(new QPushButton(QStringLiteral("\u00D7"), this))
 {
+    InstallAccessibleInterfaces();
     setObjectName(QStringLiteral("desktopAlert"));
+    // The alert's name for assistive technology: the program's.
+    setWindowTitle(QGuiApplication::applicationDisplayName());
     setWindowRole(QStringLiteral("alert"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
@@ -38,12 +42,19 @@ DesktopAlertWnd::DesktopAlertWnd()
     m_pText->setTextFormat(Qt::PlainText);
     m_pLink->setObjectName(QStringLiteral("alertLink"));
     StyleAsLink(m_pLink, 0);
-    m_pLink->setFocusPolicy(Qt::NoFocus);
     m_pClose->setObjectName(QStringLiteral("alertClose"));
     m_pClose->setFlat(true);
-    m_pClose->setFocusPolicy(Qt::NoFocus);
     m_pClose->setFixedSize(18, 18);
     m_pClose->setToolTip(tr("Close"));
+    m_pClose->setAccessibleName(tr("Close"));
+    // Where the platform gives the alert the keyboard, Tab reaches both and
+    // Enter (or Space) presses them; the alert never asks for the focus.
+    for (QPushButton* button : {m_pClose, m_pLink})
+    {
+        button->setFocusPolicy(Qt::TabFocus);
+        button->setAutoDefault(true);
+    }
+    setTabOrder(m_pLink, m_pClose);
 
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(10, 6, 6, 10);
@@ -138,6 +149,13 @@ void DesktopAlertWnd::keyPressEvent(QKeyEvent* event)
     if (event->key() == Qt::Key_Escape && OnEscape())
         return;
     QWidget::keyPressEvent(event);
+}
+
+QString DesktopAlertWnd::AccessibleAlertText() const
+{
+    if (m_pLink->isHidden())
+        return m_pText->text();
+    return m_pText->text() + QLatin1Char('\n') + m_pLink->text();
 }
 
 bool DesktopAlertWnd::OnClickLinkButton(unsigned)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/controls/Accessibility.h"
+
 #include <QIcon>
 #include <QPoint>
 #include <QString>
@@ -37,7 +39,7 @@ struct DesktopAlertInfo
 // A small translucent popup with an icon, a text and a link line, that
 // slides in near a corner of the work area and closes itself after a while.
 // It never takes the focus and can be dragged with the mouse.
-class DesktopAlertWnd : public QWidget
+class DesktopAlertWnd : public QWidget, public AlertText
 {
     Q_OBJECT
 
@@ -73,6 +75,9 @@ public:
     // Where an alert of that size goes for the requested point: the default
     // corner, or the point moved as little as needed to lie wholly inside.
     static QPoint Placement(const QRect& workArea, const QSize& size, QPoint requested);
+
+    // The text and the link line, as a screen reader reads them.
+    QString AccessibleAlertText() const override;
 
 protected:
     // A link click; true when handled.

@@ -2,6 +2,8 @@
 
 #include <QLineEdit>
 
+class QToolButton;
+
 namespace platform
 {
 
@@ -15,6 +17,14 @@ public:
 
     // What the browse button does; public so the page's tests can press it.
     virtual void OnBrowse();
+
+    QToolButton* GetBrowseButton() const { return m_pBrowse; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QToolButton* m_pBrowse;
 };
 
 } // namespace platform

@@ -22,10 +22,11 @@ EditableListBox::EditableListBox(QWidget* parent)
     // Our own SVG, as for the browse button: no image-format plugin for it.
     m_pDelete->setIcon(platform::ResourceIcon(QStringLiteral(":/platform/delete")));
     m_pDelete->setToolTip(tr("Delete"));
+    m_pDelete->setAccessibleName(tr("Delete"));
     m_pDelete->setAutoRaise(true);
-    // Like a caption's tool button it is no Tab stop: the Delete key in the
-    // list does the same.
-    m_pDelete->setFocusPolicy(Qt::NoFocus);
+    // A Tab stop after the list, so that the keyboard alone finds it (the
+    // Delete key in the list does the same).
+    m_pDelete->setFocusPolicy(Qt::TabFocus);
     m_pList->setObjectName(QStringLiteral("list"));
     m_pList->setSelectionMode(QAbstractItemView::SingleSelection);
     m_pList->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -41,6 +42,8 @@ EditableListBox::EditableListBox(QWidget* parent)
     layout->setSpacing(0);
     layout->addLayout(header);
     layout->addWidget(m_pList, 1);
+
+    setTabOrder(m_pList, m_pDelete);
 
     connect(m_pDelete, &QToolButton::clicked, this, &EditableListBox::RemoveSelectedItem);
     connect(m_pList, &QListWidget::itemSelectionChanged, this,
@@ -61,6 +64,8 @@ EditableListBox::EditableListBox(QWidget* parent)
 void EditableListBox::SetCaption(const QString& caption)
 {
     m_pCaption->setText(caption);
+    m_pCaption->setBuddy(m_pList);
+    m_pList->setAccessibleName(caption);
 }
 
 int EditableListBox::AddItem(const QString& text)

@@ -1,5 +1,6 @@
 #include "platform/controls/PropertySheet.h"
 
+#include "platform/controls/Accessibility.h"
 #include "platform/controls/PropertyPage.h"
 #include "platform/services/WorkArea.h"
 
@@ -17,9 +18,10 @@ PropertySheet::PropertySheet(const QString& caption, QWidget* parent)
     // Caption, window menu and close button; no minimise or maximise box.
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_pNavigation(new QFrame(this)), m_pNavigationLayout(new QVBoxLayout(m_pNavigation)),
+      m_pNavigation(new NavigationBar(this)), m_pNavigationLayout(new QVBoxLayout(m_pNavigation)),
       m_pNavigationButtons(new QButtonGroup(this)), m_pPages(new QStackedWidget(this))
 {
+    InstallAccessibleInterfaces();
     setWindowTitle(caption);
     // An Outlook-style bar: one large button per page, image above caption.
     m_pNavigation->setObjectName(QStringLiteral("navigationBar"));
@@ -54,7 +56,9 @@ void PropertySheet::AddPage(PropertyPage* page)
     m_pageList.append(page);
     page->setWindowFlags(Qt::Widget);
     m_pPages->addWidget(page);
-    auto* button = new QToolButton(m_pNavigation);
+    // Read by its name, without the blank a caption may start with.
+    page->setAccessibleName(page->windowTitle().trimmed());
+    auto* button = new NavigationTab(m_pNavigation);
     button->setObjectName(QStringLiteral("navigationPage%1").arg(index));
     button->setText(page->windowTitle()); // as the page names itself, blanks included
     button->setIcon(index < m_icons.size() ? m_icons[index] : QIcon());

@@ -1,11 +1,12 @@
 #pragma once
 
+#include <QFrame>
 #include <QIcon>
 #include <QList>
+#include <QToolButton>
 #include <QWidget>
 
 class QButtonGroup;
-class QFrame;
 class QVBoxLayout;
 class QStackedWidget;
 
@@ -13,6 +14,24 @@ namespace platform
 {
 
 class PropertyPage;
+
+// The sheet's navigation bar and its buttons, told apart from other frames
+// and buttons so that assistive technology sees page tabs.
+class NavigationBar final : public QFrame
+{
+    Q_OBJECT
+
+public:
+    using QFrame::QFrame;
+};
+
+class NavigationTab final : public QToolButton
+{
+    Q_OBJECT
+
+public:
+    using QToolButton::QToolButton;
+};
 
 // A window of pages chosen from a vertical bar of large icons with captions
 // (the pages' window titles), instead of tabs.
@@ -42,7 +61,7 @@ protected:
     virtual bool OnInitDialog();
 
 private:
-    QFrame* m_pNavigation;
+    NavigationBar* m_pNavigation;
     QVBoxLayout* m_pNavigationLayout;
     QButtonGroup* m_pNavigationButtons;
     QStackedWidget* m_pPages;

@@ -18,6 +18,11 @@ SpinArrows::SpinArrows(QWidget* parent)
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         button->setIconSize(QSize(7, 7));
     }
+    // Named for screen readers; the pair takes the name of the number it steps.
+    //: The upper of a pair of spin arrows, read by screen readers
+    m_pUp->setAccessibleName(tr("Up"));
+    //: The lower of a pair of spin arrows, read by screen readers
+    m_pDown->setAccessibleName(tr("Down"));
     m_pUp->setObjectName(QStringLiteral("up"));
     m_pUp->setArrowType(Qt::UpArrow);
     m_pDown->setObjectName(QStringLiteral("down"));
