@@ -51,6 +51,9 @@ PACKAGES="
   groff-base
   locales
   libfontconfig-dev
+  xserver-xorg-core
+  xserver-xorg-video-dummy
+  x11-xserver-utils
 "
 if [ "${1:-}" = fuzz ]; then
   PACKAGES="$PACKAGES clang libclang-rt-14-dev"
