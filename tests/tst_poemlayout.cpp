@@ -252,8 +252,8 @@ void TestPoemLayout::monitors_data()
     const std::vector<MonitorArea> two{Monitor(0, 0, 960, 1080), Monitor(960, 0, 960, 1080)};
     const QString first = QStringLiteral("poem 370,416 220x248 se picture 220x248");
 
-    QTest::newRow("the pointer's monitor alone") << two << 0 << pointer << 200.4f
-                                                 << first + QStringLiteral("; none");
+    QTest::newRow("the pointer's monitor alone")
+        << two << 0 << pointer << 200.4f << first + QStringLiteral("; none");
     QTest::newRow("every monitor: equal ones share one picture")
         << two << 0 << every << 200.4f
         << first + QStringLiteral("; poem 1330,416 220x248 se picture 220x248 shares 0");
@@ -271,21 +271,18 @@ void TestPoemLayout::monitors_data()
                                          Monitor(1920, 0, 1280, 720, 1.0f, 24)};
     QTest::newRow("three of two sizes, a panel on the third")
         << three << 0 << every << 200.4f
-        << first +
-               QStringLiteral("; poem 1330,416 220x248 se picture 220x248 shares 0; "
-                              "poem 2450,224 220x248 se picture 220x248 shares 0");
+        << first + QStringLiteral("; poem 1330,416 220x248 se picture 220x248 shares 0; "
+                                  "poem 2450,224 220x248 se picture 220x248 shares 0");
     QTest::newRow("three, the third too low for the end margins")
         << three << 0 << every << 680.0f
         << QStringLiteral("poem 370,176 220x728 se picture 220x728; "
                           "poem 1330,176 220x728 se picture 220x728 shares 0; "
                           "poem 2450,0 220x696 s- picture 220x696");
-    QTest::newRow("three dimmed")
-        << three << 2 << dim << 200.4f
-        << QStringLiteral("veil 0,0 960x1080; veil 960,0 960x1080; "
-                          "poem 2450,224 220x248 se picture 220x248");
+    QTest::newRow("three dimmed") << three << 2 << dim << 200.4f
+                                  << QStringLiteral("veil 0,0 960x1080; veil 960,0 960x1080; "
+                                                    "poem 2450,224 220x248 se picture 220x248");
 
-    const std::vector<MonitorArea> mixed{Monitor(0, 0, 960, 1080),
-                                         Monitor(960, 0, 960, 540, 2.0f)};
+    const std::vector<MonitorArea> mixed{Monitor(0, 0, 960, 1080), Monitor(960, 0, 960, 540, 2.0f)};
     QTest::newRow("a 2x monitor: twice the pixels, its own picture")
         << mixed << 0 << every << 200.4f
         << first + QStringLiteral("; poem 1330,146 220x248 se picture 440x496");
@@ -324,8 +321,7 @@ void TestPoemLayout::monitors_data()
         << two << -1 << every << 200.4f << QStringLiteral("none; none");
     QTest::newRow("main past the last: nothing")
         << two << 2 << every << 200.4f << QStringLiteral("none; none");
-    QTest::newRow("no monitors") << std::vector<MonitorArea>{} << 0 << every << 200.4f
-                                 << QString();
+    QTest::newRow("no monitors") << std::vector<MonitorArea>{} << 0 << every << 200.4f << QString();
 }
 
 void TestPoemLayout::monitors()

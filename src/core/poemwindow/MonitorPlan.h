@@ -39,9 +39,9 @@ struct PictureKey
 
     bool operator==(const PictureKey& other) const
     {
-        return width == other.width && height == other.height &&
-               sideMargins == other.sideMargins && endMargins == other.endMargins &&
-               deviceWidth == other.deviceWidth && deviceHeight == other.deviceHeight;
+        return width == other.width && height == other.height && sideMargins == other.sideMargins &&
+               endMargins == other.endMargins && deviceWidth == other.deviceWidth &&
+               deviceHeight == other.deviceHeight;
     }
     bool operator!=(const PictureKey& other) const { return !(*this == other); }
 };
