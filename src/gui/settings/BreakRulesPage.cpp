@@ -6,6 +6,7 @@
 #include "platform/controls/SpinArrows.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -87,6 +88,11 @@ void BreakRulesPage::CreateControls()
         });
     m_pHold->setObjectName(QStringLiteral("checkHoldFullScreen"));
     m_pFollow->setObjectName(QStringLiteral("checkFollowPointer"));
+    m_pMonitors = new QComboBox(this);
+    m_pMonitors->setObjectName(QStringLiteral("comboShowOnMonitors"));
+    m_pMonitors->addItem(tr("The monitor with the pointer"));
+    m_pMonitors->addItem(tr("Every monitor"));
+    m_pMonitors->addItem(tr("The monitor with the pointer; the others dimmed"));
     m_pSave->setObjectName(QStringLiteral("buttonSaveRules"));
     m_pSave->setAutoDefault(false);
     m_pSave->setFixedWidth(90);
@@ -100,7 +106,7 @@ void BreakRulesPage::CreateControls()
     minutes->addWidget(new QLabel(tr("minutes away from the computer (0: off)"), this), 1);
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(24, 24, 24, 24);
-    layout->setVerticalSpacing(14);
+    layout->setVerticalSpacing(10);
     layout->addLayout(minutes, 0, 0);
     layout->addWidget(m_pHold, 1, 0);
     layout->addWidget(m_pCalls, 2, 0);
@@ -108,8 +114,16 @@ void BreakRulesPage::CreateControls()
     layout->addWidget(m_pWorkingHours, 4, 0);
     layout->addWidget(m_pWorkTimes, 5, 0);
     layout->addWidget(m_pFollow, 6, 0);
-    layout->addWidget(m_pSave, 7, 0, Qt::AlignLeft);
-    layout->setRowStretch(8, 1);
+    auto* monitors = new QHBoxLayout;
+    monitors->setSpacing(6);
+    auto* monitorsLabel = new QLabel(tr("Show the reminder on"), this);
+    monitorsLabel->setBuddy(m_pMonitors);
+    monitors->addWidget(monitorsLabel);
+    monitors->addWidget(m_pMonitors);
+    monitors->addStretch(1);
+    layout->addLayout(monitors, 7, 0);
+    layout->addWidget(m_pSave, 8, 0, Qt::AlignLeft);
+    layout->setRowStretch(9, 1);
 }
 
 bool BreakRulesPage::OnInitDialog()
@@ -129,6 +143,7 @@ void BreakRulesPage::DoDataExchange(platform::DataExchange& dx)
         m_pArrows->SetPos(minutes);
     dx.Check(m_pHold, m_values[BreakRules::kHoldRow]);
     dx.Check(m_pFollow, m_values[BreakRules::kFollowRow]);
+    dx.ComboIndex(m_pMonitors, m_values[BreakRules::kShowOnMonitorsRow]);
     dx.Check(m_pCalls, m_values[BreakRules::kCallsRow]);
     dx.Check(m_pDoNotDisturb, m_values[BreakRules::kDoNotDisturbRow]);
     dx.Check(m_pWorkingHours, m_values[BreakRules::kWorkingHoursRow]);
