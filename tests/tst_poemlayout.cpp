@@ -26,6 +26,8 @@ private slots:
     void columns();
     void monitors_data();
     void monitors();
+    void monitorsPlacedByTheDesktop_data();
+    void monitorsPlacedByTheDesktop();
     void veilColor_data();
     void veilColor();
 };
@@ -334,6 +336,29 @@ void TestPoemLayout::monitors()
 
     const MeasuredBox box{0.0f, 0.0f, widest, 27.0f};
     QCOMPARE(Describe(PlanMonitorWindows(monitors, main, choice, 24.0f, 4, box)), plan);
+}
+
+void TestPoemLayout::monitorsPlacedByTheDesktop_data()
+{
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<QString>("plan");
+
+    const QString first = QStringLiteral("poem 370,416 220x248 se picture 220x248");
+    // Poem windows of their own would all land where the compositor puts new windows.
+    QTest::newRow("every monitor: the reminder's own window alone")
+        << int(BreakRules::kEveryMonitor) << first + QStringLiteral("; none");
+    QTest::newRow("the others dimmed: veils still")
+        << int(BreakRules::kDimOthers) << first + QStringLiteral("; veil 960,0 960x1080");
+}
+
+void TestPoemLayout::monitorsPlacedByTheDesktop()
+{
+    QFETCH(int, choice);
+    QFETCH(QString, plan);
+
+    const std::vector<MonitorArea> two{Monitor(0, 0, 960, 1080), Monitor(960, 0, 960, 1080)};
+    const MeasuredBox box{0.0f, 0.0f, 200.4f, 27.0f};
+    QCOMPARE(Describe(PlanMonitorWindows(two, 0, choice, 24.0f, 4, box, false)), plan);
 }
 
 void TestPoemLayout::veilColor_data()

@@ -38,7 +38,8 @@ PictureKey PictureKeyOf(const PoemWindowLayout& layout, float scale)
 
 std::vector<MonitorWindowPlan> PlanMonitorWindows(const std::vector<MonitorArea>& monitors,
                                                   int main, int monitorChoice, float fontSize,
-                                                  int lineCount, const MeasuredBox& widest)
+                                                  int lineCount, const MeasuredBox& widest,
+                                                  bool programPlacesWindows)
 {
     std::vector<MonitorWindowPlan> plans(monitors.size());
     const int count = static_cast<int>(monitors.size());
@@ -65,7 +66,8 @@ std::vector<MonitorWindowPlan> PlanMonitorWindows(const std::vector<MonitorArea>
         placed.push_back(i);
 
         plan.scale = monitor.scale > 0.0f ? monitor.scale : 1.0f;
-        const bool poem = i == main || monitorChoice == BreakRules::kEveryMonitor;
+        const bool poem =
+            i == main || (monitorChoice == BreakRules::kEveryMonitor && programPlacesWindows);
         if (!poem && monitorChoice != BreakRules::kDimOthers)
             continue;
         if (!poem)

@@ -67,10 +67,14 @@ PictureKey PictureKeyOf(const PoemWindowLayout& layout, float scale);
 // reminder's own window (the pointer's or the primary one); monitors is a
 // BreakRules::Monitors value. A monitor that shows exactly what an earlier
 // one or the main one shows (mirrored outputs) gets nothing, so windows
-// never stack; so does one of no size.
+// never stack; so does one of no size. Where the desktop places windows
+// itself (native Wayland) and lets a program choose only the monitor of a
+// full-screen window, other monitors get no poem window, which would land
+// on top of the first, but veils still, full screen.
 std::vector<MonitorWindowPlan> PlanMonitorWindows(const std::vector<MonitorArea>& monitors,
                                                   int main, int monitorChoice, float fontSize,
-                                                  int lineCount, const MeasuredBox& widest);
+                                                  int lineCount, const MeasuredBox& widest,
+                                                  bool programPlacesWindows = true);
 
 // The veil's colour: the poem's background colour at a fifth of its
 // brightness, opaque, so a white poem does not light up the other monitors.

@@ -147,9 +147,9 @@ void ReminderWindows::Replan(const QScreen* going)
         monitors.push_back({EdgesOf(screen->geometry()), EdgesOf(platform::GetWorkAreaOf(screen)),
                             static_cast<float>(screen->devicePixelRatio())});
     const int mainIndex = static_cast<int>(screens.indexOf(mainScreen));
-    std::vector<MonitorWindowPlan> plans =
-        PlanMonitorWindows(monitors, mainIndex, m_nChoice, main->GetFontSize(),
-                           main->GetPoem()->GetLineCount(), main->GetWidestLine());
+    std::vector<MonitorWindowPlan> plans = PlanMonitorWindows(
+        monitors, mainIndex, m_nChoice, main->GetFontSize(), main->GetPoem()->GetLineCount(),
+        main->GetWidestLine(), platform::ProgramPlacesWindows());
 
     // The reminder's own window, re-placed only when its monitor changed.
     MonitorWindowPlan& mainPlan = plans[static_cast<std::size_t>(mainIndex)];
@@ -208,8 +208,17 @@ void ReminderWindows::Replan(const QScreen* going)
         found->plan = plan;
 
         if (plan.kind == MonitorWindowKind::Veil)
+        {
             found->window->setGeometry(plan.layout.x, plan.layout.y, plan.layout.width,
                                        plan.layout.height);
+            // Where the compositor places windows, full screen is how one asks
+            // for a monitor.
+            if (!platform::ProgramPlacesWindows())
+            {
+                found->window->setScreen(screen);
+                found->window->setWindowState(Qt::WindowFullScreen);
+            }
+        }
         else
         {
             auto* window = static_cast<CPoemDisplayDlg*>(found->window.get());
