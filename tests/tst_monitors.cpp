@@ -139,6 +139,8 @@ void TestMonitors::eachMonitorGetsItsWindow_data()
     const int dim = BreakRules::kDimOthers;
     QTest::newRow("the pointer's monitor: as ever")
         << pointer << kFirst.center() << true << 0 << "---";
+    QTest::newRow("the pointer's monitor, the 2x one: as ever, at one pixel a pixel")
+        << pointer << kThirdLogical.center() << true << 2 << "---";
     QTest::newRow("every monitor") << every << kFirst.center() << true << 0 << "-pp";
     QTest::newRow("every monitor, the pointer on the 2x one")
         << every << kThirdLogical.center() << true << 2 << "pp-";
