@@ -105,8 +105,8 @@ void BreakRulesPage::CreateControls()
     minutes->addWidget(m_pArrows);
     minutes->addWidget(new QLabel(tr("minutes away from the computer (0: off)"), this), 1);
     auto* layout = new QGridLayout(this);
-    layout->setContentsMargins(24, 24, 24, 24);
-    layout->setVerticalSpacing(10);
+    layout->setContentsMargins(24, 16, 24, 16);
+    layout->setVerticalSpacing(6);
     layout->addLayout(minutes, 0, 0);
     layout->addWidget(m_pHold, 1, 0);
     layout->addWidget(m_pCalls, 2, 0);
