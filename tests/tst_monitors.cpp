@@ -354,17 +354,19 @@ void TestMonitors::aChangedWorkAreaReplacesItsWindow_data()
 {
     QTest::addColumn<int>("changed"); // the monitor whose panel comes
     QTest::addColumn<int>("choice");
+    QTest::addColumn<bool>("moves");
 
-    QTest::newRow("another monitor's poem window") << 1 << int(BreakRules::kEveryMonitor);
-    QTest::newRow("the reminder's own window") << 0 << int(BreakRules::kEveryMonitor);
-    QTest::newRow("the reminder's own window, on the pointer's monitor alone")
-        << 0 << int(BreakRules::kPointerMonitor);
+    QTest::newRow("another monitor's poem window") << 1 << int(BreakRules::kEveryMonitor) << true;
+    QTest::newRow("the reminder's own window") << 0 << int(BreakRules::kEveryMonitor) << true;
+    QTest::newRow("the reminder's own window, on the pointer's monitor alone: stays as ever")
+        << 0 << int(BreakRules::kPointerMonitor) << false;
 }
 
 void TestMonitors::aChangedWorkAreaReplacesItsWindow()
 {
     QFETCH(int, changed);
     QFETCH(int, choice);
+    QFETCH(bool, moves);
 
     const QList<QScreen*> screens = QGuiApplication::screens();
     auto restore = qScopeGuard(
@@ -386,6 +388,7 @@ void TestMonitors::aChangedWorkAreaReplacesItsWindow()
     };
     QWidget* window = windowOn(changed);
     QVERIFY(window != nullptr);
+    const QRect before = window->geometry();
     const QSize size = window->size();
 
     // A panel of 300 pixels comes along the top of that monitor.
@@ -393,7 +396,10 @@ void TestMonitors::aChangedWorkAreaReplacesItsWindow()
     platform::SetWorkAreaOverride(screens[changed], area);
     QCOMPARE(windowOn(changed), window); // the same window, placed again
     QCOMPARE(window->size(), size);
-    QVERIFY2(CentredIn(window->geometry(), area), qPrintable(Where(window->geometry())));
+    if (moves)
+        QVERIFY2(CentredIn(window->geometry(), area), qPrintable(Where(window->geometry())));
+    else
+        QCOMPARE(window->geometry(), before);
 }
 
 int main(int argc, char** argv)

@@ -151,7 +151,8 @@ void ReminderWindows::Replan(const QScreen* going)
         monitors, mainIndex, m_nChoice, main->GetFontSize(), main->GetPoem()->GetLineCount(),
         main->GetWidestLine(), platform::ProgramPlacesWindows());
 
-    // The reminder's own window, re-placed only when its monitor changed.
+    // The reminder's own window, re-placed when its monitor changed; on the
+    // pointer's monitor alone only when that is gone, as it always stood.
     MonitorWindowPlan& mainPlan = plans[static_cast<std::size_t>(mainIndex)];
     if (!main->IsScaledToScreen())
     {
@@ -159,7 +160,8 @@ void ReminderWindows::Replan(const QScreen* going)
         mainPlan.picture = PictureKeyOf(mainPlan.layout, 1.0f);
     }
     if (m_bShown && mainPlan.kind == MonitorWindowKind::Poem &&
-        (main->GetPlacedScreen() != mainScreen || !SamePlace(main->GetPlan(), mainPlan)))
+        (main->GetPlacedScreen() != mainScreen ||
+         (m_nChoice != BreakRules::kPointerMonitor && !SamePlace(main->GetPlan(), mainPlan))))
     {
         main->PlaceAt(mainScreen, mainPlan);
         if (!main->HasPictureFor())
