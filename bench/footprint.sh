@@ -133,8 +133,7 @@ sleep 3
 before=$(kb "$pid" Rss)
 echo "photo reminders: before the first, RSS $(mb "$before") MB"
 # While the first shows: what its windows cost.
-wait_for 60 sh -c "grep -q CreatePoem '$work/photo/Restwatch.log'" &&
-  wait_for 10 bash -c '. "$0"; kindrest_window poem' "$here/tests/e2e/xsession.sh" && sleep 1 &&
+wait_for 60 sh -c "grep -q CreatePoem '$work/photo/Restwatch.log'" && sleep 0.5 &&
   echo "  while the first shows ($(grep -c 'CreatePoem\|another monitor' "$work/photo/Restwatch.log") poem windows): RSS $(mb "$(kb "$pid" Rss)") MB"
 wait_for 120 sh -c "test \$(grep -c CreatePoem '$work/photo/Restwatch.log') -ge 10" ||
   echo "  (fewer than ten reminders came)"
