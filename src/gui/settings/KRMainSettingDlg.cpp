@@ -334,7 +334,7 @@ void KRMainSettingDlg::OpenPoemWindow()
     // However the window ends (Escape, its time, the program), its end is told here.
     connect(m_pPoemWnd, &QObject::destroyed, this, &KRMainSettingDlg::OnPoemWindowClosed);
     m_pPoemWnd->CreateAndShow();
-    // The others after it, so that the Parts' log line comes first; they
+    // The others after it, so that the placement line of old comes first; they
     // also keep it on a screen when its monitor goes.
     m_windows.Show(m_pPoemWnd);
 }
