@@ -137,10 +137,11 @@ key_to() {
   return 1
 }
 
-# kindrest_windows_shown: how many of the program's windows are on screen (the
-# tray icon, each open menu, alerts).
+# kindrest_windows_shown: which of the program's windows are on screen (the
+# tray icon, each open menu, alerts, the reminder), by id: a menu that gives
+# way to the reminder leaves their number as it was.
 kindrest_windows_shown() {
-  xdotool search --onlyvisible --classname kindrest 2>/dev/null | wc -l
+  xdotool search --onlyvisible --classname kindrest 2>/dev/null | sort | tr '\n' ' '
 }
 shown_other_than() { [ "$(kindrest_windows_shown)" != "$1" ]; }
 
@@ -154,11 +155,13 @@ tray_menu() {
   _shown=$(kindrest_windows_shown)
   xdotool mousemove $((_x + _w / 2)) $((_y + _h / 2)) click 3 || return 1
   wait_for 5 shown_other_than "$_shown" || return 1
+  sleep 0.3
   for _key in "$@"; do
     _shown=$(kindrest_windows_shown)
     xdotool key --window "$_icon" "$_key" 2>/dev/null # E&xit takes the window away
     case "$_key" in
-      ?) wait_for 5 shown_other_than "$_shown" ;;
+      # A submenu just mapped takes the keyboard a moment later.
+      ?) wait_for 5 shown_other_than "$_shown" && sleep 0.3 ;;
     esac
   done
   return 0
