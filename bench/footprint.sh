@@ -10,6 +10,9 @@
 #  4. resident and anonymous memory with the break history switched off and
 #     kept, after 25 minutes at the computer and after a pause from the tray.
 # Usage: footprint.sh KINDREST_EXECUTABLE WORK_DIR
+# With several monitors: XSESSION_DISPLAY=1 tests/xorg-monitors.sh bash
+# bench/footprint.sh ..., and FOOTPRINT_MONITORS=1 (every monitor) or 2 (the
+# others dimmed) for where the photo reminders show.
 set -u
 exe=$1
 work=$2
@@ -123,11 +126,15 @@ write_settings "$work/photo/HealthSetting.xml" 5 2 \
   "<UsePhoto value=\"1\" /><PositionType value=\"1\" /><Photo>$work/photo/camera.jpg</Photo>"
 # Nobody touches the virtual desktop: without this, its idle time would be a
 # natural break and hold the reminders back.
-echo '<BreakRules><NaturalBreak value="0" /></BreakRules>' >"$work/photo/BreakRules.xml"
+echo "<BreakRules><NaturalBreak value=\"0\" /><ShowOnMonitors value=\"${FOOTPRINT_MONITORS:-0}\" /></BreakRules>" \
+  >"$work/photo/BreakRules.xml"
 start "$work/photo"
 sleep 3
 before=$(kb "$pid" Rss)
 echo "photo reminders: before the first, RSS $(mb "$before") MB"
+# While the first shows: what its windows cost.
+wait_for 60 sh -c "grep -q CreatePoem '$work/photo/Restwatch.log'" && sleep 0.5 &&
+  echo "  while the first shows ($(grep -c 'CreatePoem\|another monitor' "$work/photo/Restwatch.log") poem windows): RSS $(mb "$(kb "$pid" Rss)") MB"
 wait_for 120 sh -c "test \$(grep -c CreatePoem '$work/photo/Restwatch.log') -ge 10" ||
   echo "  (fewer than ten reminders came)"
 wait_for 20 bash -c '. "$0"; ! kindrest_window poem' "$here/tests/e2e/xsession.sh"

@@ -55,6 +55,9 @@ PACKAGES="
   libfontconfig-dev
   at-spi2-core
   python3-pyatspi
+  xserver-xorg-core
+  xserver-xorg-video-dummy
+  x11-xserver-utils
 "
 if [ "${1:-}" = fuzz ]; then
   PACKAGES="$PACKAGES clang libclang-rt-14-dev"

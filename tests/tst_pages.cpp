@@ -919,6 +919,11 @@ void TestPages::newRuleControlsSaveTheirOwnField_data()
                               << "23:59" << int(BreakRules::kWorkToRow) << 1439;
     QTest::newRow("to 06:00, over midnight") << "to"
                                              << "06:00" << int(BreakRules::kWorkToRow) << 360;
+    // The list's position is the value kept: 1 every monitor, 2 the others dimmed.
+    QTest::newRow("every monitor") << "monitors"
+                                   << "1" << int(BreakRules::kShowOnMonitorsRow) << 1;
+    QTest::newRow("the others dimmed") << "monitors"
+                                       << "2" << int(BreakRules::kShowOnMonitorsRow) << 2;
 }
 
 void TestPages::newRuleControlsSaveTheirOwnField()
@@ -938,6 +943,8 @@ void TestPages::newRuleControlsSaveTheirOwnField()
         page->GetDoNotDisturbBox()->click();
     else if (control == "working")
         page->GetWorkingHoursBox()->click();
+    else if (control == "monitors")
+        page->GetMonitorsBox()->setCurrentIndex(time.toInt());
     else if (control.startsWith("day"))
         page->GetWorkDayBox(control.mid(3).toInt())
             ->setChecked(!page->GetWorkDayBox(control.mid(3).toInt())->isChecked());
@@ -956,6 +963,7 @@ void TestPages::newRuleControlsSaveTheirOwnField()
                  field == row ? value : BreakRules::kFields[field].get(defaults));
     // ...and in the rules the cycle applies now.
     const ReminderCycle::Rules& applied = Page()->GetCycle().GetRules();
+    QCOMPARE(Page()->GetReminderMonitors(), saved.showOnMonitors);
     QCOMPARE(applied.holdForCalls, saved.holdForCalls);
     QCOMPARE(applied.holdForDoNotDisturb, saved.holdForDoNotDisturb);
     QCOMPARE(applied.workingHours.on, saved.workingHours);
@@ -971,7 +979,8 @@ void TestPages::workingHoursShownFromTheFile()
     QVERIFY(testfiles::Write(ProgramFile("BreakRules.xml"),
                              "<BreakRules><HoldForCalls value=\"0\" /><HoldForDoNotDisturb "
                              "value=\"0\" /><WorkingHours value=\"1\" /><WorkDays value=\"65\" "
-                             "/><WorkFrom value=\"1320\" /><WorkTo value=\"360\" /></BreakRules>"));
+                             "/><WorkFrom value=\"1320\" /><WorkTo value=\"360\" /><ShowOnMonitors "
+                             "value=\"2\" /></BreakRules>"));
     MakeSheet();
     QVERIFY(m_sheet->SetActivePage(2));
     auto* page = m_sheet->findChild<BreakRulesPage*>();
@@ -983,6 +992,7 @@ void TestPages::workingHoursShownFromTheFile()
         QCOMPARE(page->GetWorkDayBox(day)->isChecked(), day == 1 || day == 7);
     QCOMPARE(page->GetWorkFromBox()->time(), QTime(22, 0));
     QCOMPARE(page->GetWorkToBox()->time(), QTime(6, 0));
+    QCOMPARE(page->GetMonitorsBox()->currentIndex(), int(BreakRules::kDimOthers));
     QVERIFY(page->GetWorkFromBox()->isEnabled());
     // The days and times rest while the rule is off.
     page->GetWorkingHoursBox()->click();

@@ -800,6 +800,18 @@ void TestSettings::newRulesHeldInRange_data()
     QTest::newRow("do-not-disturb: 0 is off")
         << int(BreakRules::kDoNotDisturbRow) << QByteArray("0") << 0;
     QTest::newRow("working hours: on") << int(BreakRules::kWorkingHoursRow) << QByteArray("1") << 1;
+    QTest::newRow("monitors: every one")
+        << int(BreakRules::kShowOnMonitorsRow) << QByteArray("1") << 1;
+    QTest::newRow("monitors: the others dimmed, the last choice")
+        << int(BreakRules::kShowOnMonitorsRow) << QByteArray("2") << 2;
+    QTest::newRow("monitors: one past the last shows as before")
+        << int(BreakRules::kShowOnMonitorsRow) << QByteArray("3") << 0;
+    QTest::newRow("monitors: below the first shows as before")
+        << int(BreakRules::kShowOnMonitorsRow) << QByteArray("-1") << 0;
+    QTest::newRow("monitors: beyond int shows as before")
+        << int(BreakRules::kShowOnMonitorsRow) << QByteArray("4294967297") << 0;
+    QTest::newRow("monitors: a word keeps the pointer's")
+        << int(BreakRules::kShowOnMonitorsRow) << QByteArray("all") << 0;
 }
 
 void TestSettings::newRulesHeldInRange()

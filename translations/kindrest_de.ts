@@ -144,6 +144,22 @@ They apply until Kindrest ends, but will not be there at its next start.</source
         <translation>Die Pausenregeln konnten nicht in „%1“ gespeichert werden.
 Sie gelten, bis Kindrest beendet wird, sind beim nächsten Start aber nicht mehr da.</translation>
     </message>
+    <message>
+        <source>The monitor with the pointer</source>
+        <translation>Der Bildschirm mit dem Mauszeiger</translation>
+    </message>
+    <message>
+        <source>Every monitor</source>
+        <translation>Jeder Bildschirm</translation>
+    </message>
+    <message>
+        <source>The monitor with the pointer; the others dimmed</source>
+        <translation>Der Bildschirm mit dem Mauszeiger, die anderen abgedunkelt</translation>
+    </message>
+    <message>
+        <source>Show the reminder on</source>
+        <translation>Erinnerung anzeigen auf</translation>
+    </message>
 </context>
 <context>
     <name>CKindrestAboutDlg</name>

@@ -143,6 +143,22 @@
 They apply until Kindrest ends, but will not be there at its next start.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The monitor with the pointer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The monitor with the pointer; the others dimmed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the reminder on</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CKindrestAboutDlg</name>

@@ -144,6 +144,22 @@ They apply until Kindrest ends, but will not be there at its next start.</source
         <translation>No se pudieron guardar las reglas de descanso en «%1».
 Se aplicarán hasta que se cierre Kindrest, pero no en el próximo inicio.</translation>
     </message>
+    <message>
+        <source>The monitor with the pointer</source>
+        <translation>La pantalla donde está el puntero</translation>
+    </message>
+    <message>
+        <source>Every monitor</source>
+        <translation>Todas las pantallas</translation>
+    </message>
+    <message>
+        <source>The monitor with the pointer; the others dimmed</source>
+        <translation>La pantalla donde está el puntero; las demás, oscurecidas</translation>
+    </message>
+    <message>
+        <source>Show the reminder on</source>
+        <translation>Mostrar el aviso en</translation>
+    </message>
 </context>
 <context>
     <name>CKindrestAboutDlg</name>

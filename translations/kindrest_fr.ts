@@ -144,6 +144,22 @@ They apply until Kindrest ends, but will not be there at its next start.</source
         <translation>Impossible d'enregistrer les règles des pauses dans « %1 ».
 Elles restent valables jusqu'à la fermeture de Kindrest, mais seront perdues au prochain démarrage.</translation>
     </message>
+    <message>
+        <source>The monitor with the pointer</source>
+        <translation>L'écran où se trouve le pointeur</translation>
+    </message>
+    <message>
+        <source>Every monitor</source>
+        <translation>Chaque écran</translation>
+    </message>
+    <message>
+        <source>The monitor with the pointer; the others dimmed</source>
+        <translation>L'écran où se trouve le pointeur, les autres assombris</translation>
+    </message>
+    <message>
+        <source>Show the reminder on</source>
+        <translation>Afficher le rappel sur</translation>
+    </message>
 </context>
 <context>
     <name>CKindrestAboutDlg</name>

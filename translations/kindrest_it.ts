@@ -144,6 +144,22 @@ They apply until Kindrest ends, but will not be there at its next start.</source
         <translation>Impossibile salvare le regole delle pause in "%1".
 Valgono finché Kindrest resta aperto, ma andranno perse al prossimo avvio.</translation>
     </message>
+    <message>
+        <source>The monitor with the pointer</source>
+        <translation>Lo schermo in cui si trova il puntatore</translation>
+    </message>
+    <message>
+        <source>Every monitor</source>
+        <translation>Ogni schermo</translation>
+    </message>
+    <message>
+        <source>The monitor with the pointer; the others dimmed</source>
+        <translation>Lo schermo in cui si trova il puntatore; gli altri oscurati</translation>
+    </message>
+    <message>
+        <source>Show the reminder on</source>
+        <translation>Mostra il promemoria su</translation>
+    </message>
 </context>
 <context>
     <name>CKindrestAboutDlg</name>

@@ -144,6 +144,22 @@ They apply until Kindrest ends, but will not be there at its next start.</source
         <translation>休憩のルールを「%1」に保存できませんでした。
 Kindrest の終了までは有効ですが、次回の起動時には反映されません。</translation>
     </message>
+    <message>
+        <source>The monitor with the pointer</source>
+        <translation>マウスポインターのある画面</translation>
+    </message>
+    <message>
+        <source>Every monitor</source>
+        <translation>すべての画面</translation>
+    </message>
+    <message>
+        <source>The monitor with the pointer; the others dimmed</source>
+        <translation>マウスポインターのある画面（ほかの画面は暗く）</translation>
+    </message>
+    <message>
+        <source>Show the reminder on</source>
+        <translation>リマインダーの表示先</translation>
+    </message>
 </context>
 <context>
     <name>CKindrestAboutDlg</name>

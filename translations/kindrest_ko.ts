@@ -144,6 +144,22 @@ They apply until Kindrest ends, but will not be there at its next start.</source
         <translation>휴식 규칙을 "%1"에 저장하지 못했습니다.
 Kindrest를 종료할 때까지는 적용되지만, 다음에 시작할 때는 적용되지 않습니다.</translation>
     </message>
+    <message>
+        <source>The monitor with the pointer</source>
+        <translation>마우스 포인터가 있는 화면</translation>
+    </message>
+    <message>
+        <source>Every monitor</source>
+        <translation>모든 화면</translation>
+    </message>
+    <message>
+        <source>The monitor with the pointer; the others dimmed</source>
+        <translation>마우스 포인터가 있는 화면, 나머지 화면은 어둡게</translation>
+    </message>
+    <message>
+        <source>Show the reminder on</source>
+        <translation>알림 표시 위치</translation>
+    </message>
 </context>
 <context>
     <name>CKindrestAboutDlg</name>

@@ -144,6 +144,22 @@ They apply until Kindrest ends, but will not be there at its next start.</source
         <translation>De pauzeregels konden niet worden opgeslagen in "%1".
 Ze gelden tot Kindrest stopt, maar zijn bij de volgende start niet meer actief.</translation>
     </message>
+    <message>
+        <source>The monitor with the pointer</source>
+        <translation>Het scherm met de muisaanwijzer</translation>
+    </message>
+    <message>
+        <source>Every monitor</source>
+        <translation>Elk scherm</translation>
+    </message>
+    <message>
+        <source>The monitor with the pointer; the others dimmed</source>
+        <translation>Het scherm met de muisaanwijzer; de andere gedimd</translation>
+    </message>
+    <message>
+        <source>Show the reminder on</source>
+        <translation>Herinnering tonen op</translation>
+    </message>
 </context>
 <context>
     <name>CKindrestAboutDlg</name>

@@ -144,6 +144,22 @@ They apply until Kindrest ends, but will not be there at its next start.</source
         <translation>Nie udało się zapisać zasad przerw w „%1”.
 Obowiązują do zamknięcia programu Kindrest, ale po ponownym uruchomieniu ich nie będzie.</translation>
     </message>
+    <message>
+        <source>The monitor with the pointer</source>
+        <translation>Ekran, na którym jest kursor myszy</translation>
+    </message>
+    <message>
+        <source>Every monitor</source>
+        <translation>Każdy ekran</translation>
+    </message>
+    <message>
+        <source>The monitor with the pointer; the others dimmed</source>
+        <translation>Ekran, na którym jest kursor myszy; pozostałe przyciemnione</translation>
+    </message>
+    <message>
+        <source>Show the reminder on</source>
+        <translation>Pokazuj przypomnienie na</translation>
+    </message>
 </context>
 <context>
     <name>CKindrestAboutDlg</name>

@@ -144,6 +144,22 @@ They apply until Kindrest ends, but will not be there at its next start.</source
         <translation>Não foi possível salvar as regras de descanso em "%1".
 Elas valem até o Kindrest ser fechado, mas não no próximo início.</translation>
     </message>
+    <message>
+        <source>The monitor with the pointer</source>
+        <translation>A tela onde está o ponteiro do mouse</translation>
+    </message>
+    <message>
+        <source>Every monitor</source>
+        <translation>Todas as telas</translation>
+    </message>
+    <message>
+        <source>The monitor with the pointer; the others dimmed</source>
+        <translation>A tela onde está o ponteiro do mouse; as outras escurecidas</translation>
+    </message>
+    <message>
+        <source>Show the reminder on</source>
+        <translation>Mostrar o lembrete em</translation>
+    </message>
 </context>
 <context>
     <name>CKindrestAboutDlg</name>

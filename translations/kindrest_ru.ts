@@ -144,6 +144,22 @@ They apply until Kindrest ends, but will not be there at its next start.</source
         <translation>Не удалось сохранить правила перерывов в «%1».
 Они действуют до завершения Kindrest, но при следующем запуске их не будет.</translation>
     </message>
+    <message>
+        <source>The monitor with the pointer</source>
+        <translation>Экран с указателем мыши</translation>
+    </message>
+    <message>
+        <source>Every monitor</source>
+        <translation>Каждый экран</translation>
+    </message>
+    <message>
+        <source>The monitor with the pointer; the others dimmed</source>
+        <translation>Экран с указателем мыши; остальные затемнены</translation>
+    </message>
+    <message>
+        <source>Show the reminder on</source>
+        <translation>Показывать напоминание на</translation>
+    </message>
 </context>
 <context>
     <name>CKindrestAboutDlg</name>

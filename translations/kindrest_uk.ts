@@ -144,6 +144,22 @@ They apply until Kindrest ends, but will not be there at its next start.</source
         <translation>Не вдалося зберегти правила перерв у «%1».
 Вони діятимуть до завершення Kindrest, але після наступного запуску їх не буде.</translation>
     </message>
+    <message>
+        <source>The monitor with the pointer</source>
+        <translation>Екран із вказівником миші</translation>
+    </message>
+    <message>
+        <source>Every monitor</source>
+        <translation>Кожен екран</translation>
+    </message>
+    <message>
+        <source>The monitor with the pointer; the others dimmed</source>
+        <translation>Екран із вказівником миші; решта затемнені</translation>
+    </message>
+    <message>
+        <source>Show the reminder on</source>
+        <translation>Показувати нагадування на</translation>
+    </message>
 </context>
 <context>
     <name>CKindrestAboutDlg</name>

@@ -144,6 +144,22 @@ They apply until Kindrest ends, but will not be there at its next start.</source
         <translation>无法将休息规则保存到“%1”。
 规则在 Kindrest 退出前有效，但下次启动时将不再保留。</translation>
     </message>
+    <message>
+        <source>The monitor with the pointer</source>
+        <translation>鼠标指针所在的屏幕</translation>
+    </message>
+    <message>
+        <source>Every monitor</source>
+        <translation>每个屏幕</translation>
+    </message>
+    <message>
+        <source>The monitor with the pointer; the others dimmed</source>
+        <translation>鼠标指针所在的屏幕，其他屏幕变暗</translation>
+    </message>
+    <message>
+        <source>Show the reminder on</source>
+        <translation>提醒显示在</translation>
+    </message>
 </context>
 <context>
     <name>CKindrestAboutDlg</name>

@@ -21,16 +21,20 @@ start_session() {
   _dir=$1
   _size=${2:-1280x800}
   mkdir -p "$_dir"
-  # -displayfd picks a free display number and tells it.
-  rm -f "$_dir/display"
-  # -noreset: a server that resets when a probe disconnects drops the next client.
-  Xvfb -displayfd 9 -screen 0 "${_size}x24" -nolisten tcp -noreset 9>"$_dir/display" \
-    >"$_dir/xvfb.log" 2>&1 &
-  SESSION_PIDS="$!"
   trap stop_session EXIT
-  wait_for 20 test -s "$_dir/display" || { echo "Xvfb did not start" >&2; return 1; }
-  DISPLAY=":$(cat "$_dir/display")"
-  export DISPLAY
+  # XSESSION_DISPLAY=1: the session on the X server of $DISPLAY, one with
+  # several monitors (tests/xorg-monitors.sh), instead of an Xvfb of its own.
+  if [ -z "${XSESSION_DISPLAY:-}" ]; then
+    # -displayfd picks a free display number and tells it.
+    rm -f "$_dir/display"
+    # -noreset: a server that resets when a probe disconnects drops the next client.
+    Xvfb -displayfd 9 -screen 0 "${_size}x24" -nolisten tcp -noreset 9>"$_dir/display" \
+      >"$_dir/xvfb.log" 2>&1 &
+    SESSION_PIDS="$!"
+    wait_for 20 test -s "$_dir/display" || { echo "Xvfb did not start" >&2; return 1; }
+    DISPLAY=":$(cat "$_dir/display")"
+    export DISPLAY
+  fi
   wait_for 20 xprop -root || { echo "the X server does not answer on $DISPLAY" >&2; return 1; }
   openbox >"$_dir/openbox.log" 2>&1 &
   SESSION_PIDS="$SESSION_PIDS $!"
@@ -167,12 +171,14 @@ tray_menu() {
   _before=$(kindrest_windows_shown)
   xdotool mousemove $((_x + _w / 2)) $((_y + _h / 2)) click 3 || return 1
   wait_for 5 some_window_new_since "$_before" || return 1
+  # A menu just mapped takes the keyboard a moment later.
+  sleep 0.3
   for _key in "$@"; do
     _menus=$(windows_new_since "$_before")
     _shown=$(kindrest_windows_shown)
     xdotool key --window "$_icon" "$_key" 2>/dev/null # E&xit takes the window away
     case "$_key" in
-      ?) wait_for 5 menus_changed "$_menus" "$_shown" ;;
+      ?) wait_for 5 menus_changed "$_menus" "$_shown" && sleep 0.3 ;;
     esac
   done
   return 0

@@ -60,7 +60,7 @@ void AddValue(TiXmlElement* root, const char* name, int value)
 }
 } // namespace
 
-const BreakRules::Field BreakRules::kFields[10] = {
+const BreakRules::Field BreakRules::kFields[11] = {
     {"NaturalBreak", 5, [](const BreakRules& r) { return r.naturalBreakMinutes; },
      [](BreakRules& r, int v) { r.SetNaturalBreakMinutes(v); }},
     {"HoldForFullScreen", 1, [](const BreakRules& r) { return r.holdForFullScreen ? 1 : 0; },
@@ -82,6 +82,10 @@ const BreakRules::Field BreakRules::kFields[10] = {
      [](BreakRules& r, int v) { r.workFromMinute = std::clamp(v, 0, kLastMinuteOfDay); }},
     {"WorkTo", 18 * 60, [](const BreakRules& r) { return r.workToMinute; },
      [](BreakRules& r, int v) { r.workToMinute = std::clamp(v, 0, kLastMinuteOfDay); }},
+    // A choice this version does not know (a later one's) shows as before.
+    {"ShowOnMonitors", kPointerMonitor, [](const BreakRules& r) { return r.showOnMonitors; },
+     [](BreakRules& r, int v)
+     { r.showOnMonitors = v >= kPointerMonitor && v <= kDimOthers ? v : kPointerMonitor; }},
 };
 
 BreakRules::BreakRules()

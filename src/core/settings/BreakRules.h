@@ -11,6 +11,14 @@ struct BreakRules
     static constexpr int kAllWorkDays = 0x7f; // one bit a day, Monday the lowest
     static constexpr int kLastMinuteOfDay = 24 * 60 - 1;
 
+    // Where a reminder shows.
+    enum Monitors
+    {
+        kPointerMonitor = 0, // the monitor with the pointer (or the primary one)
+        kEveryMonitor = 1,   // a poem window on each monitor
+        kDimOthers = 2,      // the poem on one monitor, the others dimmed
+    };
+
     // One field as the file holds it: a whole number in the value attribute
     // of its element. set applies the field's range.
     struct Field
@@ -21,7 +29,7 @@ struct BreakRules
         void (*set)(BreakRules&, int);
     };
     // Every field, in the file's order.
-    static const Field kFields[10];
+    static const Field kFields[11];
     // The rows of kFields, for whoever shows one field in a control of its own.
     enum Row
     {
@@ -35,6 +43,7 @@ struct BreakRules
         kWorkDaysRow = 7,
         kWorkFromRow = 8,
         kWorkToRow = 9,
+        kShowOnMonitorsRow = 10,
     };
 
     // Each field at its default.
@@ -50,6 +59,7 @@ struct BreakRules
     int workDays;       // bits as kAllWorkDays
     int workFromMinute; // minutes after midnight
     int workToMinute;   // before the start: the range ends the next day
+    int showOnMonitors; // a Monitors value
 
     // Out-of-range minutes are held at the nearest end, as the page does.
     void SetNaturalBreakMinutes(int minutes);

@@ -159,6 +159,7 @@ void ReminderWiring::ApplyBreakRules()
     m_page.Cycle().SetRules({rules.naturalBreakMinutes, rules.holdForFullScreen, rules.holdForCalls,
                              rules.holdForDoNotDisturb, hours});
     m_page.SetRemindersFollowPointer(rules.followPointer);
+    m_page.SetReminderMonitors(rules.showOnMonitors);
     m_history.SetEnabled(rules.keepHistory);
     DropStalePoemWindow();
 }

@@ -41,17 +41,7 @@ CPoemDisplayDlg::CPoemDisplayDlg(KRMainSettingDlg*, const std::string& poemFile,
       m_bFollowPointer(followPointer), m_look(std::move(look)), m_crBackground(m_look.background),
       m_strPoemFile(poemFile), m_pPoem(std::make_unique<Poem>())
 {
-    platform::InstallAccessibleInterfaces();
-    setObjectName(QStringLiteral("poemWindow"));
-    // The picture covers every pixel: nothing is erased or drawn beneath it.
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setAttribute(Qt::WA_NoSystemBackground);
-    setWindowTitle(QStringLiteral("Kindrest"));
-    setWindowRole(QStringLiteral("poem")); // lets desktop tools tell the windows apart
-    m_font.setFamily(QString::fromLatin1(kFontFace));
-    m_font.setPixelSize(static_cast<int>(m_fFontSize));
-    if (m_bDragMove)
-        new platform::WindowDrag(this, platform::WindowDrag::Mover::WindowManagerFirst);
+    Init();
     if (reading == PoemReading::Now)
     {
         LoadPoem(m_pPoem.get(), m_strPoemFile);
@@ -63,6 +53,29 @@ CPoemDisplayDlg::CPoemDisplayDlg(KRMainSettingDlg*, const std::string& poemFile,
     PoemReadAhead read = ReadPoemAhead(m_pPoem.get(), m_strPoemFile);
     m_bReadComplete = read.complete;
     m_heldLog = std::move(read.logLines);
+}
+
+CPoemDisplayDlg::CPoemDisplayDlg(const Poem& poem, PoemLook look)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      m_bFollowPointer(false), m_look(std::move(look)), m_crBackground(m_look.background),
+      m_pPoem(std::make_unique<Poem>(poem))
+{
+    Init();
+}
+
+void CPoemDisplayDlg::Init()
+{
+    platform::InstallAccessibleInterfaces();
+    setObjectName(QStringLiteral("poemWindow"));
+    // The picture covers every pixel: nothing is erased or drawn beneath it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setWindowTitle(QStringLiteral("Kindrest"));
+    setWindowRole(QStringLiteral("poem")); // lets desktop tools tell the windows apart
+    m_font.setFamily(QString::fromLatin1(kFontFace));
+    m_font.setPixelSize(static_cast<int>(m_fFontSize));
+    if (m_bDragMove)
+        new platform::WindowDrag(this, platform::WindowDrag::Mover::WindowManagerFirst);
 }
 
 CPoemDisplayDlg::~CPoemDisplayDlg() = default;
@@ -84,23 +97,24 @@ bool CPoemDisplayDlg::IsPreparedFor(const std::string& poemFile, const PoemLook&
     return !m_look.usePhoto || platform::StampOf(m_look.photo) == m_photoStamp;
 }
 
-void CPoemDisplayDlg::SettleReading()
+bool CPoemDisplayDlg::SettleReading()
 {
     if (m_bReadComplete)
     {
         WriteHeldLogLines(m_heldLog);
         m_heldLog.clear();
-        return;
+        return false;
     }
     m_bReadComplete = true;
     m_heldLog.clear();
     auto poem = std::make_unique<Poem>();
     LoadPoem(poem.get(), m_strPoemFile);
     if (SameLines(*poem, *m_pPoem))
-        return;
+        return false;
     m_pPoem = std::move(poem);
     ComputeLayout();
     UpdateLayeredImage();
+    return true;
 }
 
 void CPoemDisplayDlg::CreateAndShow()
@@ -110,7 +124,7 @@ void CPoemDisplayDlg::CreateAndShow()
     WriteLog("INFO:CreatePoem Windows at:%d,%d,width=%d,height=%d", m_nX, m_nY, m_nWidth,
              m_nHeight);
     setGeometry(m_nX, m_nY, m_nWidth, m_nHeight);
-    if (m_picture.size() != QSize(m_nWidth, m_nHeight))
+    if (!HasPictureFor())
         UpdateLayeredImage();
     // It belongs to the main window: no taskbar entry of its own.
     platform::KeepOffTaskbar(this);
@@ -129,9 +143,55 @@ QString CPoemDisplayDlg::AccessibleAlertText() const
     return lines.join(QLatin1Char('\n'));
 }
 
+void CPoemDisplayDlg::PlaceAt(QScreen* screen, const MonitorWindowPlan& plan)
+{
+    m_pPlacedScreen = screen;
+    m_fScale = plan.scale;
+    m_nX = plan.layout.x;
+    m_nY = plan.layout.y;
+    m_nWidth = plan.layout.width;
+    m_nHeight = plan.layout.height;
+    m_bSideMargins = plan.layout.sideMargins;
+    m_bEndMargins = plan.layout.endMargins;
+    setGeometry(m_nX, m_nY, m_nWidth, m_nHeight);
+}
+
+MonitorWindowPlan CPoemDisplayDlg::GetPlan() const
+{
+    MonitorWindowPlan plan;
+    plan.kind = MonitorWindowKind::Poem;
+    plan.layout = {m_nX, m_nY, m_nWidth, m_nHeight, m_bSideMargins, m_bEndMargins};
+    plan.scale = m_fScale;
+    plan.picture = GetPictureKey();
+    return plan;
+}
+
+PictureKey CPoemDisplayDlg::GetPictureKey() const
+{
+    PoemWindowLayout layout;
+    layout.width = m_nWidth;
+    layout.height = m_nHeight;
+    layout.sideMargins = m_bSideMargins;
+    layout.endMargins = m_bEndMargins;
+    return PictureKeyOf(layout, m_fScale);
+}
+
+void CPoemDisplayDlg::TakePicture(const CPoemDisplayDlg& from)
+{
+    // Shared, not copied: equal windows hold one picture between them.
+    m_picture = from.m_picture;
+    m_pictureKey = from.m_pictureKey;
+    update();
+}
+
 void CPoemDisplayDlg::ComputeLayout()
 {
-    const QRect work = platform::GetReminderWorkArea(m_bFollowPointer);
+    QScreen* screen = platform::GetReminderScreen(m_bFollowPointer);
+    m_pPlacedScreen = screen;
+    m_fScale = m_bScaledToScreen && screen != nullptr
+                   ? static_cast<float>(screen->devicePixelRatio())
+                   : 1.0f;
+    const QRect work = platform::GetWorkAreaOf(screen);
     const WorkAreaEdges area{work.left(), work.top(), work.left() + work.width(),
                              work.top() + work.height()};
     m_nX = area.left;
@@ -171,7 +231,10 @@ void CPoemDisplayDlg::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape)
     {
-        CloseAtOnce();
+        if (m_onEscape)
+            m_onEscape();
+        else
+            CloseAtOnce();
         return;
     }
     QWidget::keyPressEvent(event);
@@ -189,26 +252,33 @@ void CPoemDisplayDlg::UpdateLayeredImage()
 {
     const int width = m_nWidth;
     const int height = m_nHeight;
-    QImage picture(width, height, QImage::Format_ARGB32);
+    // Drawn in the window's own pixels; on a 2x monitor each takes four of the picture's.
+    const PictureKey key = GetPictureKey();
+    QImage picture(key.deviceWidth, key.deviceHeight, QImage::Format_ARGB32);
     if (picture.isNull())
         return; // the window then shows nothing of its own
+    picture.setDevicePixelRatio(m_fScale);
     auto* pixels = reinterpret_cast<std::uint32_t*>(picture.bits());
-    FillPixels(0xFFFFFFFFu, pixels, width, height);
+    const int deviceWidth = key.deviceWidth;
+    const int deviceHeight = key.deviceHeight;
+    FillPixels(0xFFFFFFFFu, pixels, deviceWidth, deviceHeight);
     {
         QPainter painter(&picture);
         if (!DrawBackgroundPhoto(painter, width, height))
-            FillPixels(m_crBackground, pixels, width, height);
+            FillPixels(m_crBackground, pixels, deviceWidth, deviceHeight);
         // Shapes unsmoothed; text keeps its antialiasing, images their filtering.
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
         DrawPoemText(painter);
     }
-    for (std::uint32_t* p = pixels; p != pixels + static_cast<std::size_t>(width) * height; ++p)
+    for (std::uint32_t* p = pixels;
+         p != pixels + static_cast<std::size_t>(deviceWidth) * deviceHeight; ++p)
     {
         if (*p != m_crBackground)
             *p |= 0xFF000000u;
     }
     m_picture = picture;
+    m_pictureKey = key;
     update();
 }
 
@@ -228,7 +298,7 @@ bool CPoemDisplayDlg::DrawBackgroundPhoto(QPainter& painter, int width, int heig
     const QRect target(box.left, box.top, box.right - box.left, box.bottom - box.top);
     if (target.isEmpty())
         return false;
-    const QImage photo = loader.Load(target.size());
+    const QImage photo = loader.Load(target.size() * static_cast<qreal>(m_fScale));
     if (photo.isNull())
         return false;
     painter.drawImage(target, photo);

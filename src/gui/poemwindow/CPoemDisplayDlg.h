@@ -2,6 +2,7 @@
 
 #include "core/poemwindow/PoemLook.h"
 
+#include "core/poemwindow/MonitorPlan.h"
 #include "core/poemwindow/PoemLayout.h"
 #include "core/system/Files.h"
 #include "platform/controls/Accessibility.h"
@@ -9,9 +10,12 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QPointer>
+#include <QScreen>
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,6 +47,9 @@ public:
     // pointer's monitor, else on the primary one.
     CPoemDisplayDlg(KRMainSettingDlg* owner, const std::string& poemFile, PoemLook look,
                     bool followPointer, PoemReading reading = PoemReading::Now);
+    // A window for another monitor, showing a poem already read and
+    // measured by the reminder's own window: it reads and logs nothing.
+    CPoemDisplayDlg(const Poem& poem, PoemLook look);
     ~CPoemDisplayDlg() override;
 
     // Composes the picture ahead of time, the window still hidden, so that
@@ -54,12 +61,37 @@ public:
     // At the tick that shows a prepared window: logs what reading the poem
     // ahead held back, or does a load that had files to write now (composing
     // again should its lines come out otherwise).
-    void SettleReading();
+    // True when the poem came out otherwise and the picture was composed again.
+    bool SettleReading();
     // Sizes and places the window for its poem, composes its picture unless
     // one of that size is ready, then shows and activates it.
     void CreateAndShow();
     // What Escape does: the window goes at once, the object right after.
     void CloseAtOnce();
+
+    // Composes the picture at the device pixels of the monitor it is laid
+    // out on, not at one pixel for each of the desktop's.
+    void SetScaledToScreen(bool on) { m_bScaledToScreen = on; }
+    // The monitor it was last laid out on; null before, or once it is gone.
+    QScreen* GetPlacedScreen() const { return m_pPlacedScreen; }
+    const MeasuredBox& GetWidestLine() const { return m_rcWidestLine; }
+    float GetFontSize() const { return m_fFontSize; }
+    float GetScale() const { return m_fScale; }
+    bool IsScaledToScreen() const { return m_bScaledToScreen; }
+    bool FollowsPointer() const { return m_bFollowPointer; }
+    const PoemLook& GetLook() const { return m_look; }
+    std::uint32_t GetBackground() const { return m_crBackground; }
+    // Where it was laid out, as a plan for one monitor would put it.
+    MonitorWindowPlan GetPlan() const;
+    // Takes a place worked out for it on that monitor; its picture is then
+    // composed or taken from a window composed alike.
+    void PlaceAt(QScreen* screen, const MonitorWindowPlan& plan);
+    PictureKey GetPictureKey() const;
+    bool HasPictureFor() const { return !m_picture.isNull() && m_pictureKey == GetPictureKey(); }
+    void Compose() { UpdateLayeredImage(); }
+    void TakePicture(const CPoemDisplayDlg& from);
+    // What Escape does instead of closing this window alone.
+    void SetEscapeHandler(std::function<void()> handler) { m_onEscape = std::move(handler); }
 
     const Poem* GetPoem() const { return m_pPoem.get(); }
     // The picture the window shows, composed once when it was created.
@@ -76,6 +108,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void Init();
     void ComputeLayout();
     void MeasureLines();
 
@@ -105,6 +138,11 @@ private:
     bool m_bEndMargins = false;
 
     QImage m_picture;
+    PictureKey m_pictureKey;
+    bool m_bScaledToScreen = false;
+    float m_fScale = 1.0f;
+    QPointer<QScreen> m_pPlacedScreen;
+    std::function<void()> m_onEscape;
 
     // A poem read ahead: the files as they were then, and its log lines.
     bool m_bReadAhead = false;

@@ -7,6 +7,7 @@
 #include "platform/controls/SpinArrows.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -92,6 +93,11 @@ void BreakRulesPage::CreateControls()
         });
     m_pHold->setObjectName(QStringLiteral("checkHoldFullScreen"));
     m_pFollow->setObjectName(QStringLiteral("checkFollowPointer"));
+    m_pMonitors = new QComboBox(this);
+    m_pMonitors->setObjectName(QStringLiteral("comboShowOnMonitors"));
+    m_pMonitors->addItem(tr("The monitor with the pointer"));
+    m_pMonitors->addItem(tr("Every monitor"));
+    m_pMonitors->addItem(tr("The monitor with the pointer; the others dimmed"));
     m_pSave->setObjectName(QStringLiteral("buttonSaveRules"));
     m_pSave->setAutoDefault(false);
     m_pSave->setFixedWidth(90);
@@ -110,8 +116,8 @@ void BreakRulesPage::CreateControls()
     minutes->addWidget(m_pArrows);
     minutes->addWidget(after, 1);
     auto* layout = new QGridLayout(this);
-    layout->setContentsMargins(24, 24, 24, 24);
-    layout->setVerticalSpacing(14);
+    layout->setContentsMargins(24, 16, 24, 16);
+    layout->setVerticalSpacing(6);
     layout->addLayout(minutes, 0, 0);
     layout->addWidget(m_pHold, 1, 0);
     layout->addWidget(m_pCalls, 2, 0);
@@ -119,8 +125,16 @@ void BreakRulesPage::CreateControls()
     layout->addWidget(m_pWorkingHours, 4, 0);
     layout->addWidget(m_pWorkTimes, 5, 0);
     layout->addWidget(m_pFollow, 6, 0);
-    layout->addWidget(m_pSave, 7, 0, Qt::AlignLeft);
-    layout->setRowStretch(8, 1);
+    auto* monitors = new QHBoxLayout;
+    monitors->setSpacing(6);
+    auto* monitorsLabel = new QLabel(tr("Show the reminder on"), this);
+    monitorsLabel->setBuddy(m_pMonitors);
+    monitors->addWidget(monitorsLabel);
+    monitors->addWidget(m_pMonitors);
+    monitors->addStretch(1);
+    layout->addLayout(monitors, 7, 0);
+    layout->addWidget(m_pSave, 8, 0, Qt::AlignLeft);
+    layout->setRowStretch(9, 1);
 }
 
 bool BreakRulesPage::OnInitDialog()
@@ -140,6 +154,7 @@ void BreakRulesPage::DoDataExchange(platform::DataExchange& dx)
         m_pArrows->SetPos(minutes);
     dx.Check(m_pHold, m_values[BreakRules::kHoldRow]);
     dx.Check(m_pFollow, m_values[BreakRules::kFollowRow]);
+    dx.ComboIndex(m_pMonitors, m_values[BreakRules::kShowOnMonitorsRow]);
     dx.Check(m_pCalls, m_values[BreakRules::kCallsRow]);
     dx.Check(m_pDoNotDisturb, m_values[BreakRules::kDoNotDisturbRow]);
     dx.Check(m_pWorkingHours, m_values[BreakRules::kWorkingHoursRow]);

@@ -8,6 +8,7 @@
 
 class BreakRulesOwner;
 class QCheckBox;
+class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QTimeEdit;
@@ -18,8 +19,8 @@ class SpinArrows;
 }
 
 // The "Break Rules" page: the natural-break minutes, the holds (full screen,
-// microphone or camera, do-not-disturb), the working hours and the pointer's
-// monitor. It shows and saves the rules of their owner, which
+// microphone or camera, do-not-disturb), the working hours, the pointer's
+// monitor and the monitors a reminder shows on. It shows and saves the rules of their owner, which
 // tells the program to apply them.
 class BreakRulesPage final : public platform::PropertyPage
 {
@@ -37,6 +38,7 @@ public:
     platform::SpinArrows* GetMinutesArrows() const { return m_pArrows; }
     QCheckBox* GetHoldBox() const { return m_pHold; }
     QCheckBox* GetFollowBox() const { return m_pFollow; }
+    QComboBox* GetMonitorsBox() const { return m_pMonitors; }
     QCheckBox* GetCallsBox() const { return m_pCalls; }
     QCheckBox* GetDoNotDisturbBox() const { return m_pDoNotDisturb; }
     QCheckBox* GetWorkingHoursBox() const { return m_pWorkingHours; }
@@ -57,6 +59,7 @@ private:
     platform::SpinArrows* m_pArrows = nullptr;
     QCheckBox* m_pHold = nullptr;
     QCheckBox* m_pFollow = nullptr;
+    QComboBox* m_pMonitors = nullptr; // in the order of BreakRules::Monitors
     QCheckBox* m_pCalls = nullptr;
     QCheckBox* m_pDoNotDisturb = nullptr;
     QCheckBox* m_pWorkingHours = nullptr;

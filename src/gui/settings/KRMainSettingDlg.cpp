@@ -1,5 +1,6 @@
 #include "gui/settings/KRMainSettingDlg.h"
 
+#include "core/settings/BreakRules.h"
 #include "core/settings/ConfigManager.h"
 #include "core/support/Helpers.h"
 #include "core/support/LogFile.h"
@@ -75,6 +76,8 @@ KRMainSettingDlg::KRMainSettingDlg(QWidget* parent)
     connect(&m_cycle, &ReminderCycle::poemWindowWanted, this, &KRMainSettingDlg::OpenPoemWindow);
     connect(&m_cycle, &ReminderCycle::poemWindowEnded, this, &KRMainSettingDlg::ClosePoemWindow);
     connect(&m_cycle, &ReminderCycle::alertDue, this, &KRMainSettingDlg::ShowReminderAlert);
+    connect(&m_windows, &ReminderWindows::escapePressed, this,
+            &KRMainSettingDlg::OnOtherWindowEscape);
 }
 
 KRMainSettingDlg::~KRMainSettingDlg()
@@ -87,6 +90,7 @@ KRMainSettingDlg::~KRMainSettingDlg()
         disconnect(m_pPoemWnd, nullptr, this, nullptr);
         delete m_pPoemWnd;
     }
+    m_windows.End();
     CloseDesktopAlert();
     g_pMainSettingDlg = nullptr;
 }
@@ -289,15 +293,29 @@ void KRMainSettingDlg::PreparePoemWindow()
     m_pPreparedWnd =
         std::make_unique<CPoemDisplayDlg>(this, Settings()->PoemFile, LookOf(*Settings()),
                                           m_bFollowPointer, CPoemDisplayDlg::PoemReading::Ahead);
+    // Beside the pointer's monitor, each window is composed at its monitor's scale.
+    m_nPreparedMonitors = m_windows.GetChoice();
+    m_pPreparedWnd->SetScaledToScreen(m_nPreparedMonitors != BreakRules::kPointerMonitor);
     m_pPreparedWnd->Prepare();
+    m_windows.Prepare(m_pPreparedWnd.get());
 }
 
 void KRMainSettingDlg::DropPreparedPoemWindow()
 {
     if (m_pPreparedWnd == nullptr)
         return;
+    if (m_windows.IsFor(m_pPreparedWnd.get()))
+        m_windows.End();
     m_pPreparedWnd.reset();
     platform::ReturnFreedMemory();
+}
+
+void KRMainSettingDlg::SetReminderMonitors(int choice)
+{
+    m_windows.SetChoice(choice);
+    // One made ready for another choice would never be shown.
+    if (m_pPreparedWnd != nullptr && m_nPreparedMonitors != choice)
+        DropPreparedPoemWindow();
 }
 
 void KRMainSettingDlg::OpenPoemWindow()
@@ -306,22 +324,40 @@ void KRMainSettingDlg::OpenPoemWindow()
         return; // the window on screen stays; only the mode changed
     const std::string poemFile = Settings()->PoemFile;
     const PoemLook look = LookOf(*Settings());
+    const int monitors = m_windows.GetChoice();
     // The window made ready a minute ago, unless the settings, the poem file,
-    // the photo or the placement rule changed since.
+    // the photo or the placement rules changed since.
     if (m_pPreparedWnd != nullptr &&
-        m_pPreparedWnd->IsPreparedFor(poemFile, look, m_bFollowPointer))
+        m_pPreparedWnd->IsPreparedFor(poemFile, look, m_bFollowPointer) &&
+        m_nPreparedMonitors == monitors)
     {
         m_pPoemWnd = m_pPreparedWnd.release();
-        m_pPoemWnd->SettleReading();
+        // The others were made for lines that came out otherwise.
+        if (m_pPoemWnd->SettleReading())
+            m_windows.End();
     }
     else
+    {
+        m_windows.End();
         m_pPoemWnd = new CPoemDisplayDlg(this, poemFile, look, m_bFollowPointer);
+        m_pPoemWnd->SetScaledToScreen(monitors != BreakRules::kPointerMonitor);
+    }
     // A stale one goes without a trim here, on the way to the screen: the
     // reminder's end returns the memory.
     m_pPreparedWnd.reset();
     // However the window ends (Escape, its time, the program), its end is told here.
     connect(m_pPoemWnd, &QObject::destroyed, this, &KRMainSettingDlg::OnPoemWindowClosed);
     m_pPoemWnd->CreateAndShow();
+    // The others after it, so that the placement line of old comes first; they
+    // also keep it on a screen when its monitor goes.
+    m_windows.Show(m_pPoemWnd);
+}
+
+void KRMainSettingDlg::OnOtherWindowEscape()
+{
+    m_windows.Hide();
+    if (m_pPoemWnd != nullptr)
+        m_pPoemWnd->CloseAtOnce();
 }
 
 void KRMainSettingDlg::ClosePoemWindow()
@@ -336,6 +372,7 @@ void KRMainSettingDlg::ClosePoemWindow()
 void KRMainSettingDlg::OnPoemWindowClosed()
 {
     m_pPoemWnd = nullptr;
+    m_windows.End();
     CloseDesktopAlert();
     m_cycle.PoemClosed();
     // Once the window and its picture are gone for good, their memory goes

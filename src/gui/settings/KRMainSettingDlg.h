@@ -2,6 +2,7 @@
 
 #include "core/cycle/MinuteTimer.h"
 #include "core/cycle/ReminderCycle.h"
+#include "gui/poemwindow/ReminderWindows.h"
 #include "platform/controls/DesktopAlertWnd.h"
 #include "platform/controls/PropertyPage.h"
 
@@ -85,6 +86,12 @@ public:
     // the pointer (the wiring sets it from the break rules) or to the primary.
     void SetRemindersFollowPointer(bool follow) { m_bFollowPointer = follow; }
     bool RemindersFollowPointer() const { return m_bFollowPointer; }
+    // Where reminders from now on show (a BreakRules::Monitors value): the
+    // windows beside the one of the pointer's monitor.
+    void SetReminderMonitors(int choice);
+    int GetReminderMonitors() const { return m_windows.GetChoice(); }
+    // The reminder's windows on the other monitors.
+    const ReminderWindows& GetOtherWindows() const { return m_windows; }
 
     Ui::MainSettingDlg* GetUi() const { return m_ui.get(); }
 
@@ -99,6 +106,8 @@ private:
     void LimitNumberBox(int& value, int min, int max, platform::SpinArrows* arrows);
     // Opens the poem window for the cycle unless one is open already.
     void OpenPoemWindow();
+    // Escape on a window of another monitor ends the reminder as on its own.
+    void OnOtherWindowEscape();
 
     std::unique_ptr<Ui::MainSettingDlg> m_ui;
 
@@ -117,6 +126,9 @@ private:
     int m_nRed = 0;
     int m_nGreen = 0;
     int m_nBlue = 0;
+
+    ReminderWindows m_windows;
+    int m_nPreparedMonitors = 0; // the choice the prepared window was made for
 
     QtMinuteTimer m_minuteTimer;
     ReminderCycle m_cycle{&m_minuteTimer};

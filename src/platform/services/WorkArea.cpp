@@ -38,6 +38,11 @@ QRect GetReminderWorkArea(bool followPointer)
     return GetWorkAreaOf(GetReminderScreen(followPointer));
 }
 
+bool ProgramPlacesWindows()
+{
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 QRect GetWorkAreaOf(const QScreen* screen)
 {
     if (screen == nullptr)

@@ -24,6 +24,10 @@ QRect GetReminderWorkArea(bool followPointer);
 // screen's availableGeometryChanged.
 QRect GetWorkAreaOf(const QScreen* screen);
 
+// Whether a program places its own windows: not on native Wayland, where the
+// compositor does, and a window picks its monitor only by going full screen.
+bool ProgramPlacesWindows();
+
 // Tests: a screen's work area as a panel would leave it (nothing: the
 // screen's own again), told to the screen's watchers as a real change is.
 void SetWorkAreaOverride(QScreen* screen, std::optional<QRect> area);
