@@ -29,7 +29,7 @@ bool CanWriteIn(const std::string& directory)
     const std::string probe =
         directory + ".kindrest-probe-" + std::to_string(GetCurrentProcessId());
     const HANDLE file = CreateFileA(
-        probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+        probe.c_str(), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_ALWAYS,
         FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return false;
