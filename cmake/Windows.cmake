@@ -97,7 +97,8 @@ if(KINDREST_BUILD_TESTS)
                         tst_poemlayout tst_hostilefiles tst_remindercycle tst_history tst_control)
     kindrest_add_windows_test(${test})
   endforeach()
-  foreach(test IN ITEMS tst_cycle tst_poempicture tst_pages tst_statistics tst_screens)
+  foreach(test IN ITEMS tst_cycle tst_poempicture tst_pages tst_statistics tst_screens tst_accessible
+                        tst_monitors)
     kindrest_add_windows_test(${test} WIDGETS)
   endforeach()
   # The installer, the installed program and the uninstaller on a virtual

@@ -404,7 +404,9 @@ void TestMonitors::aChangedWorkAreaReplacesItsWindow()
 
 int main(int argc, char** argv)
 {
-    const QString config = testfiles::ProgramFile(QStringLiteral("three-screens.json"));
+    // In the working folder, named without a path: the platform's arguments
+    // are split at colons, which a Windows path has.
+    const QString config = QStringLiteral("three-screens.json");
     QByteArray screens = R"({"screens": [)";
     int index = 0;
     for (const QRect& r : {kFirst, kSecond, kThird})
