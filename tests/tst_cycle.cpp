@@ -187,6 +187,7 @@ private slots:
 private:
     KRMainSettingDlg* Page() const { return m_sheet->GetMainSettingPage(); }
     void Tick(int times = 1);
+    static void IgnoreDesktopIdle();
 
     std::unique_ptr<testfiles::ProcessObjects> m_process;
     std::unique_ptr<KindrestPropSheet> m_sheet;
@@ -212,6 +213,15 @@ void TestCycle::init()
     m_sheet = std::make_unique<KindrestPropSheet>();
     QVERIFY(m_sheet->Create());
     QCOMPARE(g_pMainSettingDlg, Page());
+    IgnoreDesktopIdle();
+}
+
+void TestCycle::IgnoreDesktopIdle()
+{
+    // A desktop that tells its idle time (Windows does, even offscreen)
+    // would bring natural breaks no test asked for: the tests give their own.
+    if (g_pMainSettingDlg != nullptr && platform::IdleWatch().IdleMinutes())
+        g_pMainSettingDlg->Cycle().SetIdleSource({});
 }
 
 void TestCycle::cleanup()
@@ -274,6 +284,7 @@ void TestCycle::withoutTrayTheWindowStaysWithinReach()
     m_sheet = std::make_unique<KindrestPropSheet>();
     QVERIFY(m_sheet->Create());
     platform::SetSystemTrayAvailableOverride(true);
+    IgnoreDesktopIdle();
 
     QVERIFY(m_sheet->isVisible()); // shown at start
     QVERIFY(!m_sheet->close());
@@ -1037,7 +1048,8 @@ void TestCycle::readyWindowShowsTheFilesOfItsTick()
     QVERIFY2(after.contains(QStringLiteral("INFO:CreatePoem Windows at:")), qPrintable(after));
     // A failed load leaves an empty line after its own, also when its lines
     // were held while the window was made ready.
-    const QByteArray bytes = testfiles::Read(QString::fromLatin1(LogFile::kFileName)).mid(atPreparation);
+    const QByteArray bytes =
+        testfiles::Read(QString::fromLatin1(LogFile::kFileName)).mid(atPreparation);
     QCOMPARE(bytes.contains(":" + load.toUtf8() + testfiles::WithLineEnds("\n\n")),
              load.contains(QStringLiteral("Failed")));
 }
@@ -1170,6 +1182,7 @@ void TestCycle::exitWithReminderOpen()
     const auto checksThenExit = [&]
     {
         QVERIFY(g_pMainSettingDlg != nullptr);
+        IgnoreDesktopIdle();
         for (int i = 0; i < 40; ++i)
             g_pMainSettingDlg->OnTimer(KRMainSettingDlg::kReminderTimerId);
         window = g_pMainSettingDlg->GetPoemWindow();

@@ -1,5 +1,6 @@
 // The clocks a pause and a suspend are measured on, against what the kernel
-// says of itself.
+// says of itself; the idle time's count of 32-bit ticks across their wrap.
+#include "platform/services/IdleTime.h"
 #include "platform/services/SteadyClocks.h"
 
 #include <QElapsedTimer>
@@ -13,6 +14,8 @@ class TestSteadyClocks : public QObject
 private slots:
     void bootClockIsTheUptime();
     void bothRunInMilliseconds();
+    void ticksSinceAcrossTheWrap_data();
+    void ticksSinceAcrossTheWrap();
 };
 
 void TestSteadyClocks::bootClockIsTheUptime()
@@ -49,6 +52,29 @@ void TestSteadyClocks::bothRunInMilliseconds()
     // wrong unit would be.
     QVERIFY2(bootRan >= ran - 1 && bootRan < ran + 10000, qPrintable(QString::number(bootRan)));
     QVERIFY2(awakeRan >= ran - 1 && awakeRan < ran + 10000, qPrintable(QString::number(awakeRan)));
+}
+
+void TestSteadyClocks::ticksSinceAcrossTheWrap_data()
+{
+    QTest::addColumn<quint32>("now");
+    QTest::addColumn<quint32>("then");
+    QTest::addColumn<qint64>("since");
+
+    QTest::newRow("a minute") << quint32(160000) << quint32(100000) << qint64(60000);
+    QTest::newRow("the same tick") << quint32(5) << quint32(5) << qint64(0);
+    QTest::newRow("the count wrapped between")
+        << quint32(999) << quint32(0xFFFFFC17) << qint64(2000);
+    QTest::newRow("just before the wrap")
+        << quint32(0xFFFFFFFF) << quint32(0) << qint64(0xFFFFFFFF);
+    QTest::newRow("at the wrap") << quint32(0) << quint32(0xFFFFFFFF) << qint64(1);
+}
+
+void TestSteadyClocks::ticksSinceAcrossTheWrap()
+{
+    QFETCH(quint32, now);
+    QFETCH(quint32, then);
+    QFETCH(qint64, since);
+    QCOMPARE(platform::TicksSince(now, then), since);
 }
 
 QTEST_GUILESS_MAIN(TestSteadyClocks)

@@ -86,18 +86,28 @@ wine_tray_shown() { wine_tray_icon_at >/dev/null; }
 wine_tray_gone() { ! wine_tray_shown; }
 no_poem_window() { ! poem_window; }
 ended() { ! kill -0 "$pid" 2>/dev/null; }
-# How many of the program's windows are on screen (a menu is one more).
-kindrest_shown() { xdotool search --onlyvisible --classname 'kindrest\.exe' 2>/dev/null | wc -l; }
-shown_other_than_wine() { [ "$(kindrest_shown)" != "$1" ]; }
+# The ids of the program's windows on screen; a menu is a new one (told by
+# id, not counted: an alert going meanwhile would leave the number as it was).
+kindrest_shown() { xdotool search --onlyvisible --classname 'kindrest\.exe' 2>/dev/null | tr '\n' ' '; }
+new_window_since() {
+  for _id in $(kindrest_shown); do
+    case " $1 " in *" $_id "*) ;; *) return 0 ;; esac
+  done
+  return 1
+}
 # The program as the Start menu entry starts it: in its own folder, where
-# its log then goes; at SPEED times the real clock (1 unless given). Its
+# its log then goes; at SPEED times the real clock where given. Its
 # timers are Wine's server's, so that server starts anew with it, on the
 # same clock.
 start_installed() {
   wineserver -k 2>/dev/null
   wineserver -w
-  (cd "$inst" && LD_PRELOAD="$faketime_lib" FAKETIME="+0 x${SPEED:-1}" \
-    exec wine ./Kindrest.exe) >"$work/kindrest-$1.log" 2>&1 &
+  if [ -n "${SPEED:-}" ]; then
+    (cd "$inst" && LD_PRELOAD="$faketime_lib" FAKETIME="+0 x$SPEED" \
+      exec wine ./Kindrest.exe) >"$work/kindrest-$1.log" 2>&1 &
+  else
+    (cd "$inst" && exec wine ./Kindrest.exe) >"$work/kindrest-$1.log" 2>&1 &
+  fi
   pid=$!
 }
 # Ends the program (and Wine) from outside, where no exit is under test. Its
@@ -143,6 +153,10 @@ kill_wine
 echo "== a reminder at its interval (5 minutes at 10 times the clock)"
 sed -i 's|<ReminderInterval value="[0-9]*" />|<ReminderInterval value="5" />|;
         s|<ReminderWindowLife value="[0-9]*" />|<ReminderWindowLife value="20" />|' "$inst/HealthSetting.xml"
+# Nobody types on this desktop, and Windows' idle time runs on the sped-up
+# clock too: without input, a natural break would come before the reminder.
+set_natural_break() { sed -i "s|<NaturalBreak value=\"[0-9]*\" />|<NaturalBreak value=\"$1\" />|" "$inst/BreakRules.xml"; }
+set_natural_break 0
 SPEED=10 start_installed reminder
 check "the poem window appears" wait_for 90 poem_window
 poem=$(poem_window)
@@ -157,6 +171,17 @@ import -window root "$work/windows-reminder.png"
 xdotool windowactivate --sync "$poem" key Escape 2>/dev/null
 check "Escape closes it at once" wait_for 10 no_poem_window
 kill_wine
+
+echo "== a natural break from Windows' idle time (1 minute away, at 10 times the clock)"
+set_natural_break 1
+SPEED=10 start_installed idle
+natural_breaks() { sqlite3 "$inst/History.sqlite" "SELECT count(*) FROM events WHERE kind = 'natural_break'" 2>/dev/null; }
+has_natural_break() { [ "$(natural_breaks)" -gt 0 ] 2>/dev/null; }
+check "a minute without input is a natural break in the history" wait_for 60 has_natural_break
+check "the log never says the idle time is unknown" sh -c "! grep -q 'No idle time' '$inst/Restwatch.log'"
+check "and no reminder comes while nobody is there" no_poem_window
+kill_wine
+set_natural_break 5
 
 echo "== the settings page and the tray menu, in Wine's own tray"
 kill "${SESSION_PIDS##* }" # trayer, started last
@@ -174,7 +199,7 @@ check "and the Run value is gone" wait_for 10 no_run_value
 check "the settings file keeps its CR LF" crlf_lines "$inst/HealthSetting.xml"
 shown=$(kindrest_shown)
 xdotool mousemove "$tx" "$ty" click 3
-check "a right-click opens the tray menu" wait_for 10 shown_other_than_wine "$shown"
+check "a right-click opens the tray menu" wait_for 10 new_window_since "$shown"
 xdotool key x
 check "E&xit ends the program" wait_for 30 ended
 wait "$pid"

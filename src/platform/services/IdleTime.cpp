@@ -120,10 +120,7 @@ std::optional<long long> IdleWatch::BusIdleMilliseconds()
 std::optional<long long> IdleWatch::IdleMilliseconds()
 {
     AskLockOnce();
-    // Under Wayland an X server sees only the input of its own clients.
-    std::optional<long long> idle;
-    if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        idle = X11IdleMilliseconds();
+    std::optional<long long> idle = SystemInputIdleMilliseconds();
     if (!idle)
         idle = BusIdleMilliseconds();
     if (!idle && !m_bLockKnown)

@@ -3,6 +3,7 @@
 #include <QDBusConnection>
 #include <QObject>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -12,6 +13,19 @@ namespace platform
 // Milliseconds since the last key or pointer input, from X11's screen-saver
 // extension; none off X11 or where the server lacks the extension.
 std::optional<long long> X11IdleMilliseconds();
+
+// Milliseconds since the last key or pointer input, as the window system
+// counts them: X11's (not under Wayland, where an X server sees only the
+// input of its own clients), Windows' last input; none where it cannot tell.
+std::optional<long long> SystemInputIdleMilliseconds();
+
+// The milliseconds from the 32-bit tick count `then` to `now`: the count wraps
+// after 49.7 days, so the difference is taken modulo 2^32, as Windows
+// documents for its last-input time.
+constexpr long long TicksSince(std::uint32_t now, std::uint32_t then)
+{
+    return static_cast<long long>(static_cast<std::uint32_t>(now - then));
+}
 
 // How long the user has been away, from what this desktop offers: on X11 the
 // screen-saver extension, on Wayland the session bus (the compositor's idle
