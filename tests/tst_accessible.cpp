@@ -11,6 +11,7 @@
 #include "platform/controls/PropertyPage.h"
 #include "platform/services/SystemTray.h"
 
+#include "DesktopIdle.h"
 #include "TestFiles.h"
 
 #include <QAccessible>
@@ -92,16 +93,16 @@ void TestAccessible::init()
     QLocale::setDefault(QLocale::c());
     m_process = std::make_unique<testfiles::ProcessObjects>();
     platform::SetSystemTrayAvailableOverride(true);
-    platform::SetDialogAnswerers(
-        {[](const platform::MessageBoxRequest&) { return platform::IdOk; },
-         [](const QString&) { return std::optional<QString>(); },
-         {}});
+    platform::SetDialogAnswerers({[](const platform::MessageBoxRequest&) { return platform::IdOk; },
+                                  [](const QString&) { return std::optional<QString>(); },
+                                  {}});
     QVERIFY(Settings()->SetReminderInterval(40));
     QVERIFY(Settings()->SetReminderWindowLife(3));
     Settings()->SetAutoStartup(0);
     Settings()->PoemFile = "default_poem.xml";
     m_sheet = std::make_unique<KindrestPropSheet>();
     QVERIFY(m_sheet->Create());
+    testfiles::IgnoreDesktopIdle(m_sheet->GetMainSettingPage());
 }
 
 void TestAccessible::cleanup()
@@ -134,26 +135,24 @@ void TestAccessible::controlsNamed_data()
     QTest::newRow("photo path") << 0 << "editPhotoPath" << QAccessible::EditableText << "Path:";
     QTest::newRow("browse") << 0 << "editPhotoPath/browse" << QAccessible::Button << "Browse...";
     QTest::newRow("poem text") << 1 << "editPoemText" << QAccessible::EditableText << "New Poem";
-    QTest::newRow("poem name") << 1 << "editPoemName" << QAccessible::EditableText
-                               << "Poem Name:";
+    QTest::newRow("poem name") << 1 << "editPoemName" << QAccessible::EditableText << "Poem Name:";
     QTest::newRow("current poem") << 1 << "editCurrentPoem" << QAccessible::EditableText
                                   << "Current Poem Name:";
     QTest::newRow("poem list") << 1 << "listPoems/list" << QAccessible::List << "Poem For You";
     QTest::newRow("delete") << 1 << "listPoems/delete" << QAccessible::Button << "Delete";
-    QTest::newRow("natural break") << 2 << "editNaturalBreak" << QAccessible::EditableText
-                                   << natural;
+    QTest::newRow("natural break")
+        << 2 << "editNaturalBreak" << QAccessible::EditableText << natural;
     QTest::newRow("natural arrows") << 2 << "spinNaturalBreak" << QAccessible::Client << natural;
     QTest::newRow("work from") << 2 << "timeWorkFrom" << QAccessible::SpinBox
                                << "Remind only within working hours: from";
     QTest::newRow("work to") << 2 << "timeWorkTo" << QAccessible::SpinBox
                              << "Remind only within working hours: to";
-    QTest::newRow("main window") << -1 << "mainWindow" << QAccessible::Window
-                                 << "Kindrest for YOU";
+    QTest::newRow("main window") << -1 << "mainWindow" << QAccessible::Window << "Kindrest for YOU";
     QTest::newRow("navigation") << -1 << "navigationBar" << QAccessible::PageTabList << "";
-    QTest::newRow("first page tab") << -1 << "navigationPage0" << QAccessible::PageTab
-                                    << "Main Settings";
-    QTest::newRow("statistics tab") << -1 << "navigationPage4" << QAccessible::PageTab
-                                    << "Statistics";
+    QTest::newRow("first page tab")
+        << -1 << "navigationPage0" << QAccessible::PageTab << "Main Settings";
+    QTest::newRow("statistics tab")
+        << -1 << "navigationPage4" << QAccessible::PageTab << "Statistics";
 }
 
 void TestAccessible::controlsNamed()

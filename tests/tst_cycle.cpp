@@ -15,6 +15,7 @@
 #include "platform/services/SystemTray.h"
 #include "ui_MainSettingDlg.h"
 
+#include "DesktopIdle.h"
 #include "TestFiles.h"
 
 #include <QDesktopServices>
@@ -218,10 +219,7 @@ void TestCycle::init()
 
 void TestCycle::IgnoreDesktopIdle()
 {
-    // A desktop that tells its idle time (Windows does, even offscreen)
-    // would bring natural breaks no test asked for: the tests give their own.
-    if (g_pMainSettingDlg != nullptr && platform::IdleWatch().IdleMinutes())
-        g_pMainSettingDlg->Cycle().SetIdleSource({});
+    testfiles::IgnoreDesktopIdle(g_pMainSettingDlg);
 }
 
 void TestCycle::cleanup()

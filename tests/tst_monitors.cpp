@@ -18,6 +18,7 @@
 #include "platform/services/SystemTray.h"
 #include "platform/services/WorkArea.h"
 
+#include "DesktopIdle.h"
 #include "TestFiles.h"
 
 #include <QApplication>
@@ -101,6 +102,7 @@ void TestMonitors::init()
     setting->SetBlue(255);
     m_sheet = std::make_unique<KindrestPropSheet>();
     QVERIFY(m_sheet->Create());
+    testfiles::IgnoreDesktopIdle(m_sheet->GetMainSettingPage());
     QCursor::setPos(kFirst.center());
 }
 

@@ -20,6 +20,7 @@
 #include "platform/services/SystemTray.h"
 #include "ui_MainSettingDlg.h"
 
+#include "DesktopIdle.h"
 #include "TestFiles.h"
 
 #include <QCheckBox>
@@ -174,6 +175,7 @@ void TestPages::MakeSheet()
 {
     m_sheet = std::make_unique<KindrestPropSheet>();
     QVERIFY(m_sheet->Create());
+    testfiles::IgnoreDesktopIdle(m_sheet->GetMainSettingPage());
 }
 
 void TestPages::cleanup()

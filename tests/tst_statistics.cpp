@@ -1,5 +1,6 @@
 // The Statistics page in a real main window (offscreen), over a history
 // prepared by the test; message boxes are answered by the test.
+#include "DesktopIdle.h"
 #include "TestFiles.h"
 #include "core/history/HistoryStore.h"
 #include "core/history/WeekChart.h"
@@ -111,6 +112,7 @@ StatisticsPage* TestStatistics::Open()
         m_sheet = std::make_unique<KindrestPropSheet>();
         if (!m_sheet->Create())
             return nullptr;
+        testfiles::IgnoreDesktopIdle(m_sheet->GetMainSettingPage());
     }
     auto* page = m_sheet->findChild<StatisticsPage*>();
     if (page == nullptr)
@@ -128,6 +130,7 @@ void TestStatistics::builtWhenFirstOpened()
     QVERIFY(Prepare({Row(kMonday, HistoryKind::Completed, 180)}));
     m_sheet = std::make_unique<KindrestPropSheet>();
     QVERIFY(m_sheet->Create());
+    testfiles::IgnoreDesktopIdle(m_sheet->GetMainSettingPage());
     auto* page = m_sheet->findChild<StatisticsPage*>();
     QVERIFY(page != nullptr);
     QVERIFY(!page->IsInitialized());
@@ -304,6 +307,7 @@ void TestStatistics::keepHistorySwitch()
     // The Break Rules page is opened first, so it holds the rules as they were.
     m_sheet = std::make_unique<KindrestPropSheet>();
     QVERIFY(m_sheet->Create());
+    testfiles::IgnoreDesktopIdle(m_sheet->GetMainSettingPage());
     QVERIFY(m_sheet->SetActivePage(2));
     StatisticsPage* page = Open();
     QVERIFY(page != nullptr);
