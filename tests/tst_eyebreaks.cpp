@@ -233,12 +233,15 @@ void TestEyeBreaks::poemReminderDropsAnEyeBreakOnScreen()
     QObject::connect(&rig.eyes, &EyeBreakCycle::eyeBreakDropped, [&] { ++dropped; });
     rig.Run(QStringLiteral("work 20"));
     QVERIFY(rig.eyes.IsShowing());
+    int finished = 0;
+    QObject::connect(&rig.eyes, &EyeBreakCycle::eyeBreakFinished, [&] { ++finished; });
     rig.cycle.TakeBreakNow();
     QCOMPARE(dropped, 1);
-    // The window reports its end after it was told to go; the count is 0.
-    rig.eyes.EyeBreakClosed(true);
     QVERIFY(!rig.eyes.IsShowing());
     QCOMPARE(rig.eyes.Count(), 0);
+    // A late report from the window that was told to go tells no second end.
+    rig.eyes.EyeBreakClosed(true);
+    QCOMPARE(finished, 0);
 }
 
 void TestEyeBreaks::budget_data()

@@ -15,8 +15,7 @@ EyeBreakCycle::EyeBreakCycle(ReminderCycle& cycle, QObject* parent)
             {
                 if (preview)
                     return;
-                if (m_bShowing)
-                    emit eyeBreakDropped();
+                DropShowing();
                 StartOver();
             });
     connect(&cycle, &ReminderCycle::reminderEnded, this, [this] { StartOver(); });
@@ -32,8 +31,7 @@ EyeBreakCycle::EyeBreakCycle(ReminderCycle& cycle, QObject* parent)
                 if (!m_cycle.IsPaused() && !off)
                     return;
                 StopWaiting();
-                if (m_bShowing)
-                    emit eyeBreakDropped();
+                DropShowing();
             });
 }
 
@@ -44,8 +42,7 @@ void EyeBreakCycle::SetSettings(const Settings& settings)
     if (!settings.on)
     {
         StopWaiting();
-        if (m_bShowing)
-            emit eyeBreakDropped();
+        DropShowing();
     }
     if (settings.on != wasOn)
         m_nCount = 0;
@@ -109,6 +106,14 @@ void EyeBreakCycle::Show()
     m_bWaiting = false;
     m_bShowing = true;
     emit eyeBreakWanted(m_settings.seconds);
+}
+
+void EyeBreakCycle::DropShowing()
+{
+    if (!m_bShowing)
+        return;
+    m_bShowing = false;
+    emit eyeBreakDropped();
 }
 
 void EyeBreakCycle::StopWaiting()

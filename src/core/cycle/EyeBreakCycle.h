@@ -57,7 +57,8 @@ signals:
     // Due, and waiting for a lull: time to start asking CheckLull.
     void lullWaitStarted();
     void eyeBreakWanted(int seconds);
-    // The window on screen must go at once (a poem reminder, a pause).
+    // The window on screen must go at once (a poem reminder, a pause); it
+    // counts as over, and no end is to be reported.
     void eyeBreakDropped();
     // One ended, and how; for whoever keeps a record.
     void eyeBreakFinished(bool closedEarly);
@@ -67,6 +68,8 @@ private:
     void StartOver();
     void Show();
     void StopWaiting();
+    // The eye break on screen goes without an end of its own.
+    void DropShowing();
     std::optional<qint64> Idle() const { return m_idleSource ? m_idleSource() : std::nullopt; }
 
     ReminderCycle& m_cycle;
