@@ -121,6 +121,8 @@ private slots:
     void breakRulesPage();
     void newRuleControlsSaveTheirOwnField_data();
     void newRuleControlsSaveTheirOwnField();
+    void newRuleNumbersPastTheirLimits_data();
+    void newRuleNumbersPastTheirLimits();
     void workingHoursShownFromTheFile();
     void eachRuleBoxSavesItsOwnRule_data();
     void eachRuleBoxSavesItsOwnRule();
@@ -926,6 +928,22 @@ void TestPages::newRuleControlsSaveTheirOwnField_data()
                                    << "1" << int(BreakRules::kShowOnMonitorsRow) << 1;
     QTest::newRow("the others dimmed") << "monitors"
                                        << "2" << int(BreakRules::kShowOnMonitorsRow) << 2;
+    QTest::newRow("eye breaks on") << "eyes"
+                                   << "" << int(BreakRules::kEyeBreaksRow) << 1;
+    QTest::newRow("eye breaks every 5 minutes, the least")
+        << "every" << "5" << int(BreakRules::kEyeBreakEveryRow) << 5;
+    QTest::newRow("eye breaks every 60 minutes, the most")
+        << "every" << "60" << int(BreakRules::kEyeBreakEveryRow) << 60;
+    QTest::newRow("eye breaks of 10 seconds, the least")
+        << "seconds" << "10" << int(BreakRules::kEyeBreakSecondsRow) << 10;
+    QTest::newRow("eye breaks of 120 seconds, the most")
+        << "seconds" << "120" << int(BreakRules::kEyeBreakSecondsRow) << 120;
+    QTest::newRow("skip budget on") << "budget"
+                                    << "" << int(BreakRules::kSkipBudgetRow) << 1;
+    QTest::newRow("no skips a day") << "skips"
+                                    << "0" << int(BreakRules::kSkipsADayRow) << 0;
+    QTest::newRow("20 skips a day, the most") << "skips"
+                                              << "20" << int(BreakRules::kSkipsADayRow) << 20;
 }
 
 void TestPages::newRuleControlsSaveTheirOwnField()
@@ -947,6 +965,16 @@ void TestPages::newRuleControlsSaveTheirOwnField()
         page->GetWorkingHoursBox()->click();
     else if (control == "monitors")
         page->GetMonitorsBox()->setCurrentIndex(time.toInt());
+    else if (control == "eyes")
+        page->GetEyeBreaksBox()->click();
+    else if (control == "budget")
+        page->GetSkipBudgetBox()->click();
+    else if (control == "every")
+        page->GetEyeBreakEveryBox()->setText(time);
+    else if (control == "seconds")
+        page->GetEyeBreakSecondsBox()->setText(time);
+    else if (control == "skips")
+        page->GetSkipsADayBox()->setText(time);
     else if (control.startsWith("day"))
         page->GetWorkDayBox(control.mid(3).toInt())
             ->setChecked(!page->GetWorkDayBox(control.mid(3).toInt())->isChecked());
@@ -972,8 +1000,47 @@ void TestPages::newRuleControlsSaveTheirOwnField()
     QCOMPARE(applied.workingHours.days, saved.workDays);
     QCOMPARE(applied.workingHours.fromMinute, saved.workFromMinute);
     QCOMPARE(applied.workingHours.toMinute, saved.workToMinute);
+    QCOMPARE(applied.postponeOnce, saved.skipBudget);
     // The settings file keeps its own layout.
     QVERIFY(!testfiles::Read(SettingsPath()).contains("WorkDays"));
+}
+
+void TestPages::newRuleNumbersPastTheirLimits_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("warning");
+
+    const QString every = QStringLiteral("Enter an integer between 5 and 60.");
+    const QString seconds = QStringLiteral("Enter an integer between 10 and 120.");
+    const QString skips = QStringLiteral("Enter an integer between 0 and 20.");
+    QTest::newRow("every 4 minutes") << "every" << "4" << every;
+    QTest::newRow("every 61 minutes") << "every" << "61" << every;
+    QTest::newRow("9 seconds") << "seconds" << "9" << seconds;
+    QTest::newRow("121 seconds") << "seconds" << "121" << seconds;
+    QTest::newRow("21 skips") << "skips" << "21" << skips;
+    QTest::newRow("skips beyond int") << "skips" << "99999999999" << skips;
+}
+
+void TestPages::newRuleNumbersPastTheirLimits()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, warning);
+
+    MakeSheet();
+    QVERIFY(m_sheet->SetActivePage(2));
+    auto* page = m_sheet->findChild<BreakRulesPage*>();
+    QVERIFY(page != nullptr);
+    const QByteArray before = testfiles::Read(ProgramFile("BreakRules.xml"));
+    (box == "every"     ? page->GetEyeBreakEveryBox()
+     : box == "seconds" ? page->GetEyeBreakSecondsBox()
+                        : page->GetSkipsADayBox())
+        ->setText(typed);
+    page->GetSaveButton()->click();
+    QCOMPARE(m_boxes.size(), 1);
+    QCOMPARE(m_boxes[0].text, warning);
+    QCOMPARE(testfiles::Read(ProgramFile("BreakRules.xml")), before); // nothing saved
 }
 
 void TestPages::workingHoursShownFromTheFile()

@@ -160,6 +160,31 @@ Sie gelten, bis Kindrest beendet wird, sind beim nächsten Start aber nicht mehr
         <source>Show the reminder on</source>
         <translation>Erinnerung anzeigen auf</translation>
     </message>
+    <message>
+        <source>Eye breaks every</source>
+        <extracomment>Eye breaks: &quot;Eye breaks every 20 minutes, for 20 seconds&quot;</extracomment>
+        <translation>Augenpausen alle</translation>
+    </message>
+    <message>
+        <source>minutes, for</source>
+        <extracomment>Eye breaks: &quot;Eye breaks every 20 minutes, for 20 seconds&quot;</extracomment>
+        <translation>Minuten, für</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <extracomment>Eye breaks: &quot;Eye breaks every 20 minutes, for 20 seconds&quot;</extracomment>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>Let me close</source>
+        <extracomment>&quot;Let me close 3 breaks early a day&quot;</extracomment>
+        <translation>Täglich</translation>
+    </message>
+    <message>
+        <source>breaks early a day</source>
+        <extracomment>&quot;Let me close 3 breaks early a day&quot;</extracomment>
+        <translation>Pausen vorzeitig schließen</translation>
+    </message>
 </context>
 <context>
     <name>CKindrestAboutDlg</name>
@@ -348,6 +373,10 @@ nicht.
         <source>No meeting is on</source>
         <translation>Es läuft keine Besprechung</translation>
     </message>
+    <message>
+        <source>This reminder was postponed once already</source>
+        <translation>Diese Erinnerung wurde schon einmal verschoben</translation>
+    </message>
 </context>
 <context>
     <name>ControlStatus</name>
@@ -452,6 +481,25 @@ nicht.
     <message>
         <source>at least one minute</source>
         <translation>mindestens eine Minute</translation>
+    </message>
+</context>
+<context>
+    <name>EyeBreakWindow</name>
+    <message>
+        <source>Look at something far away</source>
+        <translation>Schauen Sie auf etwas in der Ferne</translation>
+    </message>
+    <message>
+        <source>Seconds left: %1</source>
+        <extracomment>The eye break&apos;s countdown</extracomment>
+        <translation>Noch %1 Sekunden</translation>
+    </message>
+</context>
+<context>
+    <name>EyeBreakWindows</name>
+    <message>
+        <source>No early closing left today: this break ends by itself</source>
+        <translation>Heute kein vorzeitiges Schließen mehr: diese Pause endet von selbst</translation>
     </message>
 </context>
 <context>
@@ -750,6 +798,13 @@ Augen und Halswirbelsäule!</translation>
         <source>Preivew</source>
         <comment>Button: preview the poem (&quot;Preview&quot;)</comment>
         <translation>Vorschau</translation>
+    </message>
+</context>
+<context>
+    <name>ReminderWiring</name>
+    <message>
+        <source>No early closing left today: Escape works from half the time on</source>
+        <translation>Heute kein vorzeitiges Schließen mehr: Escape wirkt ab der halben Zeit</translation>
     </message>
 </context>
 <context>

@@ -159,6 +159,31 @@ They apply until Kindrest ends, but will not be there at its next start.</source
         <source>Show the reminder on</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Eye breaks every</source>
+        <extracomment>Eye breaks: &quot;Eye breaks every 20 minutes, for 20 seconds&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>minutes, for</source>
+        <extracomment>Eye breaks: &quot;Eye breaks every 20 minutes, for 20 seconds&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <extracomment>Eye breaks: &quot;Eye breaks every 20 minutes, for 20 seconds&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Let me close</source>
+        <extracomment>&quot;Let me close 3 breaks early a day&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>breaks early a day</source>
+        <extracomment>&quot;Let me close 3 breaks early a day&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CKindrestAboutDlg</name>
@@ -322,6 +347,10 @@ answer; 6 the session bus does not answer.
         <source>No meeting is on</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>This reminder was postponed once already</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ControlStatus</name>
@@ -425,6 +454,25 @@ answer; 6 the session bus does not answer.
     </message>
     <message>
         <source>at least one minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EyeBreakWindow</name>
+    <message>
+        <source>Look at something far away</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seconds left: %1</source>
+        <extracomment>The eye break&apos;s countdown</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EyeBreakWindows</name>
+    <message>
+        <source>No early closing left today: this break ends by itself</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -708,6 +756,13 @@ Press ESC to close the poem window.</source>
     <message>
         <source>Preivew</source>
         <comment>Button: preview the poem (&quot;Preview&quot;)</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReminderWiring</name>
+    <message>
+        <source>No early closing left today: Escape works from half the time on</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -160,6 +160,31 @@ Se aplicarán hasta que se cierre Kindrest, pero no en el próximo inicio.</tran
         <source>Show the reminder on</source>
         <translation>Mostrar el aviso en</translation>
     </message>
+    <message>
+        <source>Eye breaks every</source>
+        <extracomment>Eye breaks: &quot;Eye breaks every 20 minutes, for 20 seconds&quot;</extracomment>
+        <translation>Pausas para los ojos cada</translation>
+    </message>
+    <message>
+        <source>minutes, for</source>
+        <extracomment>Eye breaks: &quot;Eye breaks every 20 minutes, for 20 seconds&quot;</extracomment>
+        <translation>minutos, durante</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <extracomment>Eye breaks: &quot;Eye breaks every 20 minutes, for 20 seconds&quot;</extracomment>
+        <translation>segundos</translation>
+    </message>
+    <message>
+        <source>Let me close</source>
+        <extracomment>&quot;Let me close 3 breaks early a day&quot;</extracomment>
+        <translation>Permitirme cerrar</translation>
+    </message>
+    <message>
+        <source>breaks early a day</source>
+        <extracomment>&quot;Let me close 3 breaks early a day&quot;</extracomment>
+        <translation>pausas antes de tiempo al día</translation>
+    </message>
 </context>
 <context>
     <name>CKindrestAboutDlg</name>
@@ -345,6 +370,10 @@ sesión no responde.
         <source>No meeting is on</source>
         <translation>No hay ninguna reunión en curso</translation>
     </message>
+    <message>
+        <source>This reminder was postponed once already</source>
+        <translation>Este aviso ya se pospuso una vez</translation>
+    </message>
 </context>
 <context>
     <name>ControlStatus</name>
@@ -449,6 +478,25 @@ sesión no responde.
     <message>
         <source>at least one minute</source>
         <translation>como mínimo un minuto</translation>
+    </message>
+</context>
+<context>
+    <name>EyeBreakWindow</name>
+    <message>
+        <source>Look at something far away</source>
+        <translation>Mire algo lejano</translation>
+    </message>
+    <message>
+        <source>Seconds left: %1</source>
+        <extracomment>The eye break&apos;s countdown</extracomment>
+        <translation>Segundos restantes: %1</translation>
+    </message>
+</context>
+<context>
+    <name>EyeBreakWindows</name>
+    <message>
+        <source>No early closing left today: this break ends by itself</source>
+        <translation>Hoy ya no quedan cierres anticipados: esta pausa termina sola</translation>
     </message>
 </context>
 <context>
@@ -747,6 +795,13 @@ Pulsa Esc para cerrar la ventana del poema.</translation>
         <source>Preivew</source>
         <comment>Button: preview the poem (&quot;Preview&quot;)</comment>
         <translation>Vista previa</translation>
+    </message>
+</context>
+<context>
+    <name>ReminderWiring</name>
+    <message>
+        <source>No early closing left today: Escape works from half the time on</source>
+        <translation>Hoy ya no quedan cierres anticipados: Escape funciona desde la mitad del tiempo</translation>
     </message>
 </context>
 <context>

@@ -160,6 +160,31 @@ Elles restent valables jusqu'à la fermeture de Kindrest, mais seront perdues au
         <source>Show the reminder on</source>
         <translation>Afficher le rappel sur</translation>
     </message>
+    <message>
+        <source>Eye breaks every</source>
+        <extracomment>Eye breaks: &quot;Eye breaks every 20 minutes, for 20 seconds&quot;</extracomment>
+        <translation>Pauses pour les yeux toutes les</translation>
+    </message>
+    <message>
+        <source>minutes, for</source>
+        <extracomment>Eye breaks: &quot;Eye breaks every 20 minutes, for 20 seconds&quot;</extracomment>
+        <translation>minutes, pendant</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <extracomment>Eye breaks: &quot;Eye breaks every 20 minutes, for 20 seconds&quot;</extracomment>
+        <translation>secondes</translation>
+    </message>
+    <message>
+        <source>Let me close</source>
+        <extracomment>&quot;Let me close 3 breaks early a day&quot;</extracomment>
+        <translation>Me laisser fermer</translation>
+    </message>
+    <message>
+        <source>breaks early a day</source>
+        <extracomment>&quot;Let me close 3 breaks early a day&quot;</extracomment>
+        <translation>pauses en avance par jour</translation>
+    </message>
 </context>
 <context>
     <name>CKindrestAboutDlg</name>
@@ -347,6 +372,10 @@ lancé mais ne répond pas ; 6 le bus de session ne répond pas.
         <source>No meeting is on</source>
         <translation>Aucune réunion en cours</translation>
     </message>
+    <message>
+        <source>This reminder was postponed once already</source>
+        <translation>Ce rappel a déjà été reporté une fois</translation>
+    </message>
 </context>
 <context>
     <name>ControlStatus</name>
@@ -451,6 +480,25 @@ lancé mais ne répond pas ; 6 le bus de session ne répond pas.
     <message>
         <source>at least one minute</source>
         <translation>au moins une minute</translation>
+    </message>
+</context>
+<context>
+    <name>EyeBreakWindow</name>
+    <message>
+        <source>Look at something far away</source>
+        <translation>Regardez quelque chose au loin</translation>
+    </message>
+    <message>
+        <source>Seconds left: %1</source>
+        <extracomment>The eye break&apos;s countdown</extracomment>
+        <translation>Secondes restantes : %1</translation>
+    </message>
+</context>
+<context>
+    <name>EyeBreakWindows</name>
+    <message>
+        <source>No early closing left today: this break ends by itself</source>
+        <translation>Plus de fermeture anticipée aujourd&apos;hui : cette pause se termine d&apos;elle-même</translation>
     </message>
 </context>
 <context>
@@ -749,6 +797,13 @@ vos yeux et vos cervicales !</translation>
         <source>Preivew</source>
         <comment>Button: preview the poem (&quot;Preview&quot;)</comment>
         <translation>Aperçu</translation>
+    </message>
+</context>
+<context>
+    <name>ReminderWiring</name>
+    <message>
+        <source>No early closing left today: Escape works from half the time on</source>
+        <translation>Plus de fermeture anticipée aujourd&apos;hui : Échap agit à partir de la moitié du temps</translation>
     </message>
 </context>
 <context>

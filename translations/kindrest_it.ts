@@ -160,6 +160,31 @@ Valgono finché Kindrest resta aperto, ma andranno perse al prossimo avvio.</tra
         <source>Show the reminder on</source>
         <translation>Mostra il promemoria su</translation>
     </message>
+    <message>
+        <source>Eye breaks every</source>
+        <extracomment>Eye breaks: &quot;Eye breaks every 20 minutes, for 20 seconds&quot;</extracomment>
+        <translation>Pause per gli occhi ogni</translation>
+    </message>
+    <message>
+        <source>minutes, for</source>
+        <extracomment>Eye breaks: &quot;Eye breaks every 20 minutes, for 20 seconds&quot;</extracomment>
+        <translation>minuti, per</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <extracomment>Eye breaks: &quot;Eye breaks every 20 minutes, for 20 seconds&quot;</extracomment>
+        <translation>secondi</translation>
+    </message>
+    <message>
+        <source>Let me close</source>
+        <extracomment>&quot;Let me close 3 breaks early a day&quot;</extracomment>
+        <translation>Lasciami chiudere</translation>
+    </message>
+    <message>
+        <source>breaks early a day</source>
+        <extracomment>&quot;Let me close 3 breaks early a day&quot;</extracomment>
+        <translation>pause in anticipo al giorno</translation>
+    </message>
 </context>
 <context>
     <name>CKindrestAboutDlg</name>
@@ -348,6 +373,10 @@ promemoria sullo schermo); 5 Kindrest è in esecuzione ma non risponde;
         <source>No meeting is on</source>
         <translation>Nessuna riunione in corso</translation>
     </message>
+    <message>
+        <source>This reminder was postponed once already</source>
+        <translation>Questo promemoria è già stato rimandato una volta</translation>
+    </message>
 </context>
 <context>
     <name>ControlStatus</name>
@@ -452,6 +481,25 @@ promemoria sullo schermo); 5 Kindrest è in esecuzione ma non risponde;
     <message>
         <source>at least one minute</source>
         <translation>almeno un minuto</translation>
+    </message>
+</context>
+<context>
+    <name>EyeBreakWindow</name>
+    <message>
+        <source>Look at something far away</source>
+        <translation>Guarda qualcosa di lontano</translation>
+    </message>
+    <message>
+        <source>Seconds left: %1</source>
+        <extracomment>The eye break&apos;s countdown</extracomment>
+        <translation>Secondi rimasti: %1</translation>
+    </message>
+</context>
+<context>
+    <name>EyeBreakWindows</name>
+    <message>
+        <source>No early closing left today: this break ends by itself</source>
+        <translation>Oggi niente più chiusure anticipate: questa pausa finisce da sola</translation>
     </message>
 </context>
 <context>
@@ -750,6 +798,13 @@ occhi e collo!</translation>
         <source>Preivew</source>
         <comment>Button: preview the poem (&quot;Preview&quot;)</comment>
         <translation>Anteprima</translation>
+    </message>
+</context>
+<context>
+    <name>ReminderWiring</name>
+    <message>
+        <source>No early closing left today: Escape works from half the time on</source>
+        <translation>Oggi niente più chiusure anticipate: Esc funziona da metà del tempo</translation>
     </message>
 </context>
 <context>

@@ -160,6 +160,31 @@ Kindrest の終了までは有効ですが、次回の起動時には反映さ�
         <source>Show the reminder on</source>
         <translation>リマインダーの表示先</translation>
     </message>
+    <message>
+        <source>Eye breaks every</source>
+        <extracomment>Eye breaks: &quot;Eye breaks every 20 minutes, for 20 seconds&quot;</extracomment>
+        <translation>目の休憩の間隔</translation>
+    </message>
+    <message>
+        <source>minutes, for</source>
+        <extracomment>Eye breaks: &quot;Eye breaks every 20 minutes, for 20 seconds&quot;</extracomment>
+        <translation>分、長さ</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <extracomment>Eye breaks: &quot;Eye breaks every 20 minutes, for 20 seconds&quot;</extracomment>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Let me close</source>
+        <extracomment>&quot;Let me close 3 breaks early a day&quot;</extracomment>
+        <translation>1日に早く閉じてよい休憩</translation>
+    </message>
+    <message>
+        <source>breaks early a day</source>
+        <extracomment>&quot;Let me close 3 breaks early a day&quot;</extracomment>
+        <translation>回</translation>
+    </message>
 </context>
 <context>
     <name>CKindrestAboutDlg</name>
@@ -344,6 +369,10 @@ DURATION: 30m, 1h, 1h30m または 90 (分)、最長 1 年。
         <source>No meeting is on</source>
         <translation>会議中ではありません</translation>
     </message>
+    <message>
+        <source>This reminder was postponed once already</source>
+        <translation>このリマインダーはすでに一度延期されています</translation>
+    </message>
 </context>
 <context>
     <name>ControlStatus</name>
@@ -448,6 +477,25 @@ DURATION: 30m, 1h, 1h30m または 90 (分)、最長 1 年。
     <message>
         <source>at least one minute</source>
         <translation>1 分以上にしてください</translation>
+    </message>
+</context>
+<context>
+    <name>EyeBreakWindow</name>
+    <message>
+        <source>Look at something far away</source>
+        <translation>遠くのものを見てください</translation>
+    </message>
+    <message>
+        <source>Seconds left: %1</source>
+        <extracomment>The eye break&apos;s countdown</extracomment>
+        <translation>残り %1 秒</translation>
+    </message>
+</context>
+<context>
+    <name>EyeBreakWindows</name>
+    <message>
+        <source>No early closing left today: this break ends by itself</source>
+        <translation>今日はもう早く閉じられません。この休憩は自動で終わります</translation>
     </message>
 </context>
 <context>
@@ -746,6 +794,13 @@ Esc キーで詩のウィンドウを閉じます。</translation>
         <source>Preivew</source>
         <comment>Button: preview the poem (&quot;Preview&quot;)</comment>
         <translation>プレビュー</translation>
+    </message>
+</context>
+<context>
+    <name>ReminderWiring</name>
+    <message>
+        <source>No early closing left today: Escape works from half the time on</source>
+        <translation>今日はもう早く閉じられません。Esc は時間の半分を過ぎると使えます</translation>
     </message>
 </context>
 <context>

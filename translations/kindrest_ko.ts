@@ -160,6 +160,31 @@ Kindrest를 종료할 때까지는 적용되지만, 다음에 시작할 때는 �
         <source>Show the reminder on</source>
         <translation>알림 표시 위치</translation>
     </message>
+    <message>
+        <source>Eye breaks every</source>
+        <extracomment>Eye breaks: &quot;Eye breaks every 20 minutes, for 20 seconds&quot;</extracomment>
+        <translation>눈 휴식 간격</translation>
+    </message>
+    <message>
+        <source>minutes, for</source>
+        <extracomment>Eye breaks: &quot;Eye breaks every 20 minutes, for 20 seconds&quot;</extracomment>
+        <translation>분, 길이</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <extracomment>Eye breaks: &quot;Eye breaks every 20 minutes, for 20 seconds&quot;</extracomment>
+        <translation>초</translation>
+    </message>
+    <message>
+        <source>Let me close</source>
+        <extracomment>&quot;Let me close 3 breaks early a day&quot;</extracomment>
+        <translation>하루에 일찍 닫을 수 있는 휴식</translation>
+    </message>
+    <message>
+        <source>breaks early a day</source>
+        <extracomment>&quot;Let me close 3 breaks early a day&quot;</extracomment>
+        <translation>회</translation>
+    </message>
 </context>
 <context>
     <name>CKindrestAboutDlg</name>
@@ -346,6 +371,10 @@ DURATION: 30m, 1h, 1h30m 또는 90(분), 최대 1년.
         <source>No meeting is on</source>
         <translation>진행 중인 회의가 없습니다</translation>
     </message>
+    <message>
+        <source>This reminder was postponed once already</source>
+        <translation>이 알림은 이미 한 번 미뤄졌습니다</translation>
+    </message>
 </context>
 <context>
     <name>ControlStatus</name>
@@ -450,6 +479,25 @@ DURATION: 30m, 1h, 1h30m 또는 90(분), 최대 1년.
     <message>
         <source>at least one minute</source>
         <translation>최소 1분이어야 합니다</translation>
+    </message>
+</context>
+<context>
+    <name>EyeBreakWindow</name>
+    <message>
+        <source>Look at something far away</source>
+        <translation>먼 곳을 바라보세요</translation>
+    </message>
+    <message>
+        <source>Seconds left: %1</source>
+        <extracomment>The eye break&apos;s countdown</extracomment>
+        <translation>남은 시간: %1초</translation>
+    </message>
+</context>
+<context>
+    <name>EyeBreakWindows</name>
+    <message>
+        <source>No early closing left today: this break ends by itself</source>
+        <translation>오늘은 더 일찍 닫을 수 없습니다. 이 휴식은 저절로 끝납니다</translation>
     </message>
 </context>
 <context>
@@ -748,6 +796,13 @@ ESC 키를 누르면 시 창이 닫힙니다.</translation>
         <source>Preivew</source>
         <comment>Button: preview the poem (&quot;Preview&quot;)</comment>
         <translation>미리 보기</translation>
+    </message>
+</context>
+<context>
+    <name>ReminderWiring</name>
+    <message>
+        <source>No early closing left today: Escape works from half the time on</source>
+        <translation>오늘은 더 일찍 닫을 수 없습니다. Esc는 시간의 절반이 지나면 됩니다</translation>
     </message>
 </context>
 <context>

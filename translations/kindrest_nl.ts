@@ -160,6 +160,31 @@ Ze gelden tot Kindrest stopt, maar zijn bij de volgende start niet meer actief.<
         <source>Show the reminder on</source>
         <translation>Herinnering tonen op</translation>
     </message>
+    <message>
+        <source>Eye breaks every</source>
+        <extracomment>Eye breaks: &quot;Eye breaks every 20 minutes, for 20 seconds&quot;</extracomment>
+        <translation>Oogpauzes elke</translation>
+    </message>
+    <message>
+        <source>minutes, for</source>
+        <extracomment>Eye breaks: &quot;Eye breaks every 20 minutes, for 20 seconds&quot;</extracomment>
+        <translation>minuten, gedurende</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <extracomment>Eye breaks: &quot;Eye breaks every 20 minutes, for 20 seconds&quot;</extracomment>
+        <translation>seconden</translation>
+    </message>
+    <message>
+        <source>Let me close</source>
+        <extracomment>&quot;Let me close 3 breaks early a day&quot;</extracomment>
+        <translation>Laat me per dag</translation>
+    </message>
+    <message>
+        <source>breaks early a day</source>
+        <extracomment>&quot;Let me close 3 breaks early a day&quot;</extracomment>
+        <translation>pauzes vroeg sluiten</translation>
+    </message>
 </context>
 <context>
     <name>CKindrestAboutDlg</name>
@@ -348,6 +373,10 @@ antwoordt niet.
         <source>No meeting is on</source>
         <translation>Er is geen vergadering bezig</translation>
     </message>
+    <message>
+        <source>This reminder was postponed once already</source>
+        <translation>Deze herinnering is al een keer uitgesteld</translation>
+    </message>
 </context>
 <context>
     <name>ControlStatus</name>
@@ -452,6 +481,25 @@ antwoordt niet.
     <message>
         <source>at least one minute</source>
         <translation>minstens één minuut</translation>
+    </message>
+</context>
+<context>
+    <name>EyeBreakWindow</name>
+    <message>
+        <source>Look at something far away</source>
+        <translation>Kijk naar iets in de verte</translation>
+    </message>
+    <message>
+        <source>Seconds left: %1</source>
+        <extracomment>The eye break&apos;s countdown</extracomment>
+        <translation>Nog %1 seconden</translation>
+    </message>
+</context>
+<context>
+    <name>EyeBreakWindows</name>
+    <message>
+        <source>No early closing left today: this break ends by itself</source>
+        <translation>Vandaag niet meer vroeg sluiten: deze pauze eindigt vanzelf</translation>
     </message>
 </context>
 <context>
@@ -750,6 +798,13 @@ je ogen en je nek!</translation>
         <source>Preivew</source>
         <comment>Button: preview the poem (&quot;Preview&quot;)</comment>
         <translation>Voorbeeld</translation>
+    </message>
+</context>
+<context>
+    <name>ReminderWiring</name>
+    <message>
+        <source>No early closing left today: Escape works from half the time on</source>
+        <translation>Vandaag niet meer vroeg sluiten: Escape werkt vanaf de helft van de tijd</translation>
     </message>
 </context>
 <context>

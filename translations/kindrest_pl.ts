@@ -160,6 +160,31 @@ Obowiązują do zamknięcia programu Kindrest, ale po ponownym uruchomieniu ich 
         <source>Show the reminder on</source>
         <translation>Pokazuj przypomnienie na</translation>
     </message>
+    <message>
+        <source>Eye breaks every</source>
+        <extracomment>Eye breaks: &quot;Eye breaks every 20 minutes, for 20 seconds&quot;</extracomment>
+        <translation>Przerwy dla oczu co</translation>
+    </message>
+    <message>
+        <source>minutes, for</source>
+        <extracomment>Eye breaks: &quot;Eye breaks every 20 minutes, for 20 seconds&quot;</extracomment>
+        <translation>minut, przez</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <extracomment>Eye breaks: &quot;Eye breaks every 20 minutes, for 20 seconds&quot;</extracomment>
+        <translation>sekund</translation>
+    </message>
+    <message>
+        <source>Let me close</source>
+        <extracomment>&quot;Let me close 3 breaks early a day&quot;</extracomment>
+        <translation>Pozwól mi zamknąć</translation>
+    </message>
+    <message>
+        <source>breaks early a day</source>
+        <extracomment>&quot;Let me close 3 breaks early a day&quot;</extracomment>
+        <translation>przerw wcześniej dziennie</translation>
+    </message>
 </context>
 <context>
     <name>CKindrestAboutDlg</name>
@@ -346,6 +371,10 @@ odpowiada; 6 magistrala sesji nie odpowiada.
         <source>No meeting is on</source>
         <translation>Nie trwa żadne spotkanie</translation>
     </message>
+    <message>
+        <source>This reminder was postponed once already</source>
+        <translation>To przypomnienie zostało już raz odłożone</translation>
+    </message>
 </context>
 <context>
     <name>ControlStatus</name>
@@ -450,6 +479,25 @@ odpowiada; 6 magistrala sesji nie odpowiada.
     <message>
         <source>at least one minute</source>
         <translation>wymagana co najmniej minuta</translation>
+    </message>
+</context>
+<context>
+    <name>EyeBreakWindow</name>
+    <message>
+        <source>Look at something far away</source>
+        <translation>Spójrz na coś daleko</translation>
+    </message>
+    <message>
+        <source>Seconds left: %1</source>
+        <extracomment>The eye break&apos;s countdown</extracomment>
+        <translation>Pozostało sekund: %1</translation>
+    </message>
+</context>
+<context>
+    <name>EyeBreakWindows</name>
+    <message>
+        <source>No early closing left today: this break ends by itself</source>
+        <translation>Dziś nie można już zamykać wcześniej: ta przerwa skończy się sama</translation>
     </message>
 </context>
 <context>
@@ -748,6 +796,13 @@ oczy i kark!</translation>
         <source>Preivew</source>
         <comment>Button: preview the poem (&quot;Preview&quot;)</comment>
         <translation>Podgląd</translation>
+    </message>
+</context>
+<context>
+    <name>ReminderWiring</name>
+    <message>
+        <source>No early closing left today: Escape works from half the time on</source>
+        <translation>Dziś nie można już zamykać wcześniej: Esc działa od połowy czasu</translation>
     </message>
 </context>
 <context>

@@ -160,6 +160,31 @@ Elas valem até o Kindrest ser fechado, mas não no próximo início.</translati
         <source>Show the reminder on</source>
         <translation>Mostrar o lembrete em</translation>
     </message>
+    <message>
+        <source>Eye breaks every</source>
+        <extracomment>Eye breaks: &quot;Eye breaks every 20 minutes, for 20 seconds&quot;</extracomment>
+        <translation>Pausas para os olhos a cada</translation>
+    </message>
+    <message>
+        <source>minutes, for</source>
+        <extracomment>Eye breaks: &quot;Eye breaks every 20 minutes, for 20 seconds&quot;</extracomment>
+        <translation>minutos, por</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <extracomment>Eye breaks: &quot;Eye breaks every 20 minutes, for 20 seconds&quot;</extracomment>
+        <translation>segundos</translation>
+    </message>
+    <message>
+        <source>Let me close</source>
+        <extracomment>&quot;Let me close 3 breaks early a day&quot;</extracomment>
+        <translation>Deixe-me fechar</translation>
+    </message>
+    <message>
+        <source>breaks early a day</source>
+        <extracomment>&quot;Let me close 3 breaks early a day&quot;</extracomment>
+        <translation>pausas antes da hora por dia</translation>
+    </message>
 </context>
 <context>
     <name>CKindrestAboutDlg</name>
@@ -345,6 +370,10 @@ responde.
         <source>No meeting is on</source>
         <translation>Nenhuma reunião em andamento</translation>
     </message>
+    <message>
+        <source>This reminder was postponed once already</source>
+        <translation>Este lembrete já foi adiado uma vez</translation>
+    </message>
 </context>
 <context>
     <name>ControlStatus</name>
@@ -449,6 +478,25 @@ responde.
     <message>
         <source>at least one minute</source>
         <translation>no mínimo um minuto</translation>
+    </message>
+</context>
+<context>
+    <name>EyeBreakWindow</name>
+    <message>
+        <source>Look at something far away</source>
+        <translation>Olhe para algo distante</translation>
+    </message>
+    <message>
+        <source>Seconds left: %1</source>
+        <extracomment>The eye break&apos;s countdown</extracomment>
+        <translation>Segundos restantes: %1</translation>
+    </message>
+</context>
+<context>
+    <name>EyeBreakWindows</name>
+    <message>
+        <source>No early closing left today: this break ends by itself</source>
+        <translation>Hoje não há mais fechamentos antecipados: esta pausa termina sozinha</translation>
     </message>
 </context>
 <context>
@@ -747,6 +795,13 @@ olhos e coluna cervical!</translation>
         <source>Preivew</source>
         <comment>Button: preview the poem (&quot;Preview&quot;)</comment>
         <translation>Visualizar</translation>
+    </message>
+</context>
+<context>
+    <name>ReminderWiring</name>
+    <message>
+        <source>No early closing left today: Escape works from half the time on</source>
+        <translation>Hoje não há mais fechamentos antecipados: Esc funciona a partir da metade do tempo</translation>
     </message>
 </context>
 <context>

@@ -160,6 +160,31 @@ They apply until Kindrest ends, but will not be there at its next start.</source
         <source>Show the reminder on</source>
         <translation>Показывать напоминание на</translation>
     </message>
+    <message>
+        <source>Eye breaks every</source>
+        <extracomment>Eye breaks: &quot;Eye breaks every 20 minutes, for 20 seconds&quot;</extracomment>
+        <translation>Перерывы для глаз каждые</translation>
+    </message>
+    <message>
+        <source>minutes, for</source>
+        <extracomment>Eye breaks: &quot;Eye breaks every 20 minutes, for 20 seconds&quot;</extracomment>
+        <translation>минут, на</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <extracomment>Eye breaks: &quot;Eye breaks every 20 minutes, for 20 seconds&quot;</extracomment>
+        <translation>секунд</translation>
+    </message>
+    <message>
+        <source>Let me close</source>
+        <extracomment>&quot;Let me close 3 breaks early a day&quot;</extracomment>
+        <translation>Разрешить закрывать</translation>
+    </message>
+    <message>
+        <source>breaks early a day</source>
+        <extracomment>&quot;Let me close 3 breaks early a day&quot;</extracomment>
+        <translation>перерывов раньше в день</translation>
+    </message>
 </context>
 <context>
     <name>CKindrestAboutDlg</name>
@@ -346,6 +371,10 @@ DURATION: 30m, 1h, 1h30m или 90 (минут), не больше года.
         <source>No meeting is on</source>
         <translation>Сейчас нет встречи</translation>
     </message>
+    <message>
+        <source>This reminder was postponed once already</source>
+        <translation>Это напоминание уже откладывалось один раз</translation>
+    </message>
 </context>
 <context>
     <name>ControlStatus</name>
@@ -450,6 +479,25 @@ DURATION: 30m, 1h, 1h30m или 90 (минут), не больше года.
     <message>
         <source>at least one minute</source>
         <translation>не меньше минуты</translation>
+    </message>
+</context>
+<context>
+    <name>EyeBreakWindow</name>
+    <message>
+        <source>Look at something far away</source>
+        <translation>Посмотрите на что-нибудь вдали</translation>
+    </message>
+    <message>
+        <source>Seconds left: %1</source>
+        <extracomment>The eye break&apos;s countdown</extracomment>
+        <translation>Осталось секунд: %1</translation>
+    </message>
+</context>
+<context>
+    <name>EyeBreakWindows</name>
+    <message>
+        <source>No early closing left today: this break ends by itself</source>
+        <translation>Сегодня закрывать раньше больше нельзя: этот перерыв закончится сам</translation>
     </message>
 </context>
 <context>
@@ -748,6 +796,13 @@ Press ESC to close the poem window.</source>
         <source>Preivew</source>
         <comment>Button: preview the poem (&quot;Preview&quot;)</comment>
         <translation>Просмотр</translation>
+    </message>
+</context>
+<context>
+    <name>ReminderWiring</name>
+    <message>
+        <source>No early closing left today: Escape works from half the time on</source>
+        <translation>Сегодня закрывать раньше больше нельзя: Esc сработает с середины времени</translation>
     </message>
 </context>
 <context>

@@ -160,6 +160,31 @@ They apply until Kindrest ends, but will not be there at its next start.</source
         <source>Show the reminder on</source>
         <translation>提醒显示在</translation>
     </message>
+    <message>
+        <source>Eye breaks every</source>
+        <extracomment>Eye breaks: &quot;Eye breaks every 20 minutes, for 20 seconds&quot;</extracomment>
+        <translation>护眼休息，每隔</translation>
+    </message>
+    <message>
+        <source>minutes, for</source>
+        <extracomment>Eye breaks: &quot;Eye breaks every 20 minutes, for 20 seconds&quot;</extracomment>
+        <translation>分钟，时长</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <extracomment>Eye breaks: &quot;Eye breaks every 20 minutes, for 20 seconds&quot;</extracomment>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Let me close</source>
+        <extracomment>&quot;Let me close 3 breaks early a day&quot;</extracomment>
+        <translation>每天允许我提前关闭</translation>
+    </message>
+    <message>
+        <source>breaks early a day</source>
+        <extracomment>&quot;Let me close 3 breaks early a day&quot;</extracomment>
+        <translation>次休息</translation>
+    </message>
 </context>
 <context>
     <name>CKindrestAboutDlg</name>
@@ -343,6 +368,10 @@ DURATION：30m, 1h, 1h30m 或 90（分钟），最长一年。
         <source>No meeting is on</source>
         <translation>当前没有会议</translation>
     </message>
+    <message>
+        <source>This reminder was postponed once already</source>
+        <translation>此提醒已推迟过一次</translation>
+    </message>
 </context>
 <context>
     <name>ControlStatus</name>
@@ -447,6 +476,25 @@ DURATION：30m, 1h, 1h30m 或 90（分钟），最长一年。
     <message>
         <source>at least one minute</source>
         <translation>至少需要 1 分钟</translation>
+    </message>
+</context>
+<context>
+    <name>EyeBreakWindow</name>
+    <message>
+        <source>Look at something far away</source>
+        <translation>看看远处的东西</translation>
+    </message>
+    <message>
+        <source>Seconds left: %1</source>
+        <extracomment>The eye break&apos;s countdown</extracomment>
+        <translation>剩余秒数：%1</translation>
+    </message>
+</context>
+<context>
+    <name>EyeBreakWindows</name>
+    <message>
+        <source>No early closing left today: this break ends by itself</source>
+        <translation>今天已不能提前关闭：本次休息会自动结束</translation>
     </message>
 </context>
 <context>
@@ -745,6 +793,13 @@ Press ESC to close the poem window.</source>
         <source>Preivew</source>
         <comment>Button: preview the poem (&quot;Preview&quot;)</comment>
         <translation>预览</translation>
+    </message>
+</context>
+<context>
+    <name>ReminderWiring</name>
+    <message>
+        <source>No early closing left today: Escape works from half the time on</source>
+        <translation>今天已不能提前关闭：过了一半时间后 Esc 才有效</translation>
     </message>
 </context>
 <context>

@@ -101,6 +101,7 @@ void ReminderCycle::PoemClosed()
     }
     const ReminderEnd how = m_nextEnd;
     m_nextEnd = ReminderEnd::ClosedEarly;
+    m_bPostponedOnce = how == ReminderEnd::Postponed;
     m_nCount = 0;
     emit remainingChanged();
     emit reminderEnded(how);
@@ -352,9 +353,14 @@ void ReminderCycle::TakeBreakNow()
     emit alertDue();
 }
 
+bool ReminderCycle::CanPostpone() const
+{
+    return IsReminderShowing() && !(m_rules.postponeOnce && m_bPostponedOnce);
+}
+
 void ReminderCycle::Postpone(int minutes)
 {
-    if (!IsReminderShowing())
+    if (!CanPostpone())
         return;
     m_nextEnd = ReminderEnd::Postponed;
     emit poemWindowEnded(); // its end starts the count over

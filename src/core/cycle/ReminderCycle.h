@@ -76,6 +76,7 @@ public:
         bool holdForCalls = false; // microphone or camera in use
         bool holdForDoNotDisturb = false;
         WorkingHours workingHours{};
+        bool postponeOnce = false; // a reminder may be postponed only once
     };
     // Minutes the user has been idle; none where no source can tell.
     using IdleSource = std::function<std::optional<int>()>;
@@ -131,6 +132,8 @@ public:
     void TakeBreakNow();
     // The reminder on screen goes, and comes back in that many minutes.
     void Postpone(int minutes);
+    // A reminder is on screen and may be postponed (again).
+    bool CanPostpone() const;
     // A reminder due from now on waits for the meeting to end, after that
     // many minutes (0: until EndMeeting); the count goes on meanwhile.
     void StartMeeting(int minutes);
@@ -145,6 +148,9 @@ public:
     // What the tray and the status tell: the meeting while there is one,
     // else time off, else why a due reminder waits (None when it does not).
     HoldReason GetHoldReason() const;
+    // The first reason there is now to hold a break that falls due (the
+    // meeting, then the sources whose rules are on); asks the sources.
+    HoldReason HoldNow() { return AskHolds(); }
     bool IsInMeeting() const { return m_bInMeeting; }
     // When a timed meeting ends, by the wall clock when it began; not valid
     // for one until EndMeeting.
@@ -238,4 +244,6 @@ private:
     bool m_bInNaturalBreak = false;
     // How the reminder on screen ends unless its time or a postponement says otherwise.
     ReminderEnd m_nextEnd = ReminderEnd::ClosedEarly;
+    // The reminder on screen is one that was postponed already.
+    bool m_bPostponedOnce = false;
 };

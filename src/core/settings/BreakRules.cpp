@@ -60,7 +60,7 @@ void AddValue(TiXmlElement* root, const char* name, int value)
 }
 } // namespace
 
-const BreakRules::Field BreakRules::kFields[11] = {
+const BreakRules::Field BreakRules::kFields[16] = {
     {"NaturalBreak", 5, [](const BreakRules& r) { return r.naturalBreakMinutes; },
      [](BreakRules& r, int v) { r.SetNaturalBreakMinutes(v); }},
     {"HoldForFullScreen", 1, [](const BreakRules& r) { return r.holdForFullScreen ? 1 : 0; },
@@ -86,6 +86,18 @@ const BreakRules::Field BreakRules::kFields[11] = {
     {"ShowOnMonitors", kPointerMonitor, [](const BreakRules& r) { return r.showOnMonitors; },
      [](BreakRules& r, int v)
      { r.showOnMonitors = v >= kPointerMonitor && v <= kDimOthers ? v : kPointerMonitor; }},
+    {"EyeBreaks", 0, [](const BreakRules& r) { return r.eyeBreaks ? 1 : 0; },
+     [](BreakRules& r, int v) { r.eyeBreaks = v != 0; }},
+    {"EyeBreakEvery", 20, [](const BreakRules& r) { return r.eyeBreakEvery; },
+     [](BreakRules& r, int v)
+     { r.eyeBreakEvery = std::clamp(v, kMinEyeBreakEvery, kMaxEyeBreakEvery); }},
+    {"EyeBreakSeconds", 20, [](const BreakRules& r) { return r.eyeBreakSeconds; },
+     [](BreakRules& r, int v)
+     { r.eyeBreakSeconds = std::clamp(v, kMinEyeBreakSeconds, kMaxEyeBreakSeconds); }},
+    {"SkipBudget", 0, [](const BreakRules& r) { return r.skipBudget ? 1 : 0; },
+     [](BreakRules& r, int v) { r.skipBudget = v != 0; }},
+    {"SkipsADay", 3, [](const BreakRules& r) { return r.skipsADay; },
+     [](BreakRules& r, int v) { r.skipsADay = std::clamp(v, 0, kMaxSkipsADay); }},
 };
 
 BreakRules::BreakRules()

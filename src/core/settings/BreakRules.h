@@ -10,6 +10,11 @@ struct BreakRules
     static constexpr int kMaxNaturalBreak = 60;
     static constexpr int kAllWorkDays = 0x7f; // one bit a day, Monday the lowest
     static constexpr int kLastMinuteOfDay = 24 * 60 - 1;
+    static constexpr int kMinEyeBreakEvery = 5;
+    static constexpr int kMaxEyeBreakEvery = 60;
+    static constexpr int kMinEyeBreakSeconds = 10;
+    static constexpr int kMaxEyeBreakSeconds = 120;
+    static constexpr int kMaxSkipsADay = 20;
 
     // Where a reminder shows.
     enum Monitors
@@ -29,7 +34,7 @@ struct BreakRules
         void (*set)(BreakRules&, int);
     };
     // Every field, in the file's order.
-    static const Field kFields[11];
+    static const Field kFields[16];
     // The rows of kFields, for whoever shows one field in a control of its own.
     enum Row
     {
@@ -44,6 +49,11 @@ struct BreakRules
         kWorkFromRow = 8,
         kWorkToRow = 9,
         kShowOnMonitorsRow = 10,
+        kEyeBreaksRow = 11,
+        kEyeBreakEveryRow = 12,
+        kEyeBreakSecondsRow = 13,
+        kSkipBudgetRow = 14,
+        kSkipsADayRow = 15,
     };
 
     // Each field at its default.
@@ -60,6 +70,11 @@ struct BreakRules
     int workFromMinute; // minutes after midnight
     int workToMinute;   // before the start: the range ends the next day
     int showOnMonitors; // a Monitors value
+    bool eyeBreaks;      // short breaks for the eyes between reminders
+    int eyeBreakEvery;   // minutes at the computer
+    int eyeBreakSeconds;
+    bool skipBudget;     // only so many breaks a day close early
+    int skipsADay;
 
     // Out-of-range minutes are held at the nearest end, as the page does.
     void SetNaturalBreakMinutes(int minutes);

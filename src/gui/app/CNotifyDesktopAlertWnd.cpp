@@ -23,6 +23,6 @@ bool CNotifyDesktopAlertWnd::OnEscape()
 {
     if (g_pMainSettingDlg == nullptr || g_pMainSettingDlg->GetPoemWindow() == nullptr)
         return false;
-    g_pMainSettingDlg->GetPoemWindow()->CloseAtOnce();
+    g_pMainSettingDlg->EscapePoemWindow();
     return true;
 }

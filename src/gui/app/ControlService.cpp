@@ -156,6 +156,8 @@ void ControlService::Postpone(uint minutes)
                       tr("Postpone takes 1 to %1 minutes (the interval)").arg(interval));
     if (!m_cycle.IsReminderShowing())
         return Refuse(control::kRefusedError, tr("No reminder is showing"));
+    if (!m_cycle.CanPostpone())
+        return Refuse(control::kRefusedError, tr("This reminder was postponed once already"));
     m_cycle.Postpone(static_cast<int>(minutes));
 }
 

@@ -47,7 +47,7 @@ void LogHold(ReminderCycle::HoldReason reason, const char* edge)
 ReminderWiring::ReminderWiring(KindrestPropSheet& sheet, KRMainSettingDlg& page,
                                BreakRulesPage& rulesPage, StatisticsPage& statisticsPage)
     : m_sheet(sheet), m_page(page),
-      m_history(page.Cycle(), [] { return QDateTime::currentDateTime(); })
+      m_history(page.Cycle(), [] { return QDateTime::currentDateTime(); }), m_eyes(page.Cycle())
 {
     rulesPage.SetRulesOwner(&m_rules);
     statisticsPage.SetRulesOwner(&m_rules);
@@ -56,6 +56,8 @@ ReminderWiring::ReminderWiring(KindrestPropSheet& sheet, KRMainSettingDlg& page,
     // Observers first: rules that put the cycle in time off at once are
     // logged like any later change.
     ConnectObservers();
+    ConnectEyeBreaks();
+    ConnectSkipBudget();
     ApplyBreakRules();
 }
 
@@ -157,7 +159,9 @@ void ReminderWiring::ApplyBreakRules()
     hours.fromMinute = rules.workFromMinute;
     hours.toMinute = rules.workToMinute;
     m_page.Cycle().SetRules({rules.naturalBreakMinutes, rules.holdForFullScreen, rules.holdForCalls,
-                             rules.holdForDoNotDisturb, hours});
+                             rules.holdForDoNotDisturb, hours, rules.skipBudget});
+    m_budget.SetRules(rules.skipBudget, rules.skipsADay);
+    m_eyes.SetSettings({rules.eyeBreaks, rules.eyeBreakEvery, rules.eyeBreakSeconds});
     m_page.SetRemindersFollowPointer(rules.followPointer);
     m_page.SetReminderMonitors(rules.showOnMonitors);
     m_history.SetEnabled(rules.keepHistory);
@@ -176,6 +180,93 @@ void ReminderWiring::DropStalePoemWindow()
     if (prepared != nullptr && !prepared->IsPreparedFor(Settings()->PoemFile, LookOf(*Settings()),
                                                         m_page.RemindersFollowPointer()))
         m_page.DropPreparedPoemWindow();
+}
+
+void ReminderWiring::ConnectEyeBreaks()
+{
+    // A lull is a moment without input, which only the idle time in
+    // milliseconds tells; where the desktop tells none, eye breaks come at once.
+    m_eyes.SetIdleSource([this] { return m_idleWatch.IdleMilliseconds(); });
+    m_eyes.SetClock(platform::BootClockMilliseconds);
+    m_lullTimer.setInterval(1000);
+    connect(&m_eyes, &EyeBreakCycle::lullWaitStarted, &m_lullTimer,
+            static_cast<void (QTimer::*)()>(&QTimer::start));
+    connect(&m_lullTimer, &QTimer::timeout, this,
+            [this]
+            {
+                if (!m_eyes.CheckLull())
+                    m_lullTimer.stop();
+            });
+    connect(&m_eyes, &EyeBreakCycle::eyeBreakWanted, this,
+            [this](int seconds)
+            {
+                m_lullTimer.stop();
+                WriteLog("Eye break for %d seconds", seconds);
+                const bool spent = m_budget.SkipsLeft() == 0;
+                m_eyeWindows.Show(seconds, LookOf(*Settings()), m_page.RemindersFollowPointer(),
+                                  m_rules.Rules().showOnMonitors,
+                                  spent ? EyeBreakWindows::RefusedNote() : QString());
+            });
+    connect(&m_eyes, &EyeBreakCycle::eyeBreakDropped, this,
+            [this]
+            {
+                m_lullTimer.stop();
+                m_eyeWindows.Drop();
+            });
+    connect(&m_eyeWindows, &EyeBreakWindows::ended, this,
+            [this](bool closedEarly)
+            {
+                WriteLog("Eye break ends%s", closedEarly ? ", closed early" : "");
+                m_eyes.EyeBreakClosed(closedEarly);
+            });
+}
+
+void ReminderWiring::ConnectSkipBudget()
+{
+    // The day's budget renews at midnight by the local wall clock.
+    m_budget.SetClock([] { return QDateTime::currentDateTime(); });
+    m_eyeWindows.SetCloseGate(
+        [this](qint64 elapsedMs, qint64 lifeMs)
+        {
+            if (!m_budget.MayClose(SkipBudget::Kind::EyeBreak, elapsedMs, lifeMs))
+                return false;
+            if (elapsedMs < lifeMs)
+                m_budget.UseSkip();
+            return true;
+        });
+    m_page.SetEscapeGate([this] { return MayClosePoemWindow(); });
+    connect(&m_page.Cycle(), &ReminderCycle::poemWindowWanted, this,
+            [this](bool preview)
+            {
+                if (preview || !m_page.GetCycle().IsReminderShowing())
+                    return;
+                m_reminderShown.start();
+                if (CPoemDisplayDlg* window = m_page.GetPoemWindow();
+                    window != nullptr && m_budget.SkipsLeft() == 0)
+                    window->SetNote(PoemNote());
+            });
+}
+
+QString ReminderWiring::PoemNote()
+{
+    return tr("No early closing left today: Escape works from half the time on");
+}
+
+bool ReminderWiring::MayClosePoemWindow()
+{
+    // A preview is no break, and closes as always.
+    const ReminderCycle& cycle = m_page.GetCycle();
+    if (!cycle.IsReminderShowing() || !m_reminderShown.isValid())
+        return true;
+    const qint64 life = 60000LL * cycle.GetTimes().life;
+    if (!m_budget.MayClose(SkipBudget::Kind::Poem, m_reminderShown.elapsed(), life))
+    {
+        if (CPoemDisplayDlg* window = m_page.GetPoemWindow())
+            window->SetNote(PoemNote());
+        return false;
+    }
+    m_budget.UseSkip();
+    return true;
 }
 
 void ReminderWiring::ConnectObservers()

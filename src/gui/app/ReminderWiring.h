@@ -1,10 +1,15 @@
 #pragma once
 
+#include "core/cycle/EyeBreakCycle.h"
+#include "core/cycle/SkipBudget.h"
 #include "core/history/HistoryRecorder.h"
 #include "core/settings/BreakRulesOwner.h"
+#include "gui/poemwindow/EyeBreakWindows.h"
 #include "platform/services/IdleTime.h"
 
+#include <QElapsedTimer>
 #include <QObject>
+#include <QTimer>
 
 #include <memory>
 #include <optional>
@@ -50,6 +55,11 @@ private:
     void ApplyBreakRules();
     void OnSettingsChanged();
     void DropStalePoemWindow();
+    void ConnectEyeBreaks();
+    void ConnectSkipBudget();
+    // Whether Escape may close the poem window now (a skip used if so).
+    bool MayClosePoemWindow();
+    static QString PoemNote();
     // The idle minutes, or none where the desktop cannot tell (logged once).
     std::optional<int> IdleMinutes();
     // Whether a program records from a microphone; no where no sound server
@@ -67,6 +77,11 @@ private:
     bool m_bToldNoIdle = false;
     // Made after the page's cycle, gone before it: its end writes what is open.
     HistoryRecorder m_history;
+    EyeBreakCycle m_eyes;
+    EyeBreakWindows m_eyeWindows;
+    QTimer m_lullTimer; // runs only while a due eye break waits for a lull
+    SkipBudget m_budget;
+    QElapsedTimer m_reminderShown; // since the poem reminder on screen came
     std::unique_ptr<ControlService> m_pControl;
     // Made at the first question: a program that only waits asks nothing.
     std::string m_helper;

@@ -72,7 +72,7 @@ void TrayControl::UpdateState()
         m_pTrayIcon->setIcon(m_bPausedIconShown ? m_hPausedIcon : m_hIcon);
     }
     m_pResumeAction->setVisible(m_cycle.IsPaused());
-    m_pPostponeAction->setVisible(m_cycle.IsReminderShowing());
+    m_pPostponeAction->setVisible(m_cycle.CanPostpone());
     m_pEndMeetingAction->setVisible(m_cycle.IsInMeeting());
 }
 

@@ -14,6 +14,7 @@
 
 #include <QFontMetricsF>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPainter>
 
 #include <memory>
@@ -238,6 +239,32 @@ void CPoemDisplayDlg::keyPressEvent(QKeyEvent* event)
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void CPoemDisplayDlg::SetNote(const QString& note)
+{
+    if (m_pNote == nullptr)
+    {
+        if (note.isEmpty())
+            return;
+        m_pNote = new QLabel(this);
+        m_pNote->setObjectName(QStringLiteral("poemNote"));
+        m_pNote->setAlignment(Qt::AlignCenter);
+        m_pNote->setAutoFillBackground(true);
+        QPalette palette = m_pNote->palette();
+        palette.setColor(QPalette::Window, QColor(255, 255, 255, 220));
+        palette.setColor(QPalette::WindowText, Qt::black);
+        m_pNote->setPalette(palette);
+    }
+    m_pNote->setText(note);
+    m_pNote->setVisible(!note.isEmpty());
+    const int height = m_pNote->sizeHint().height() + 8;
+    m_pNote->setGeometry(0, this->height() - height, width(), height);
+}
+
+QString CPoemDisplayDlg::GetNote() const
+{
+    return m_pNote != nullptr && !m_pNote->isHidden() ? m_pNote->text() : QString();
 }
 
 void CPoemDisplayDlg::CloseAtOnce()

@@ -22,6 +22,7 @@
 
 class KRMainSettingDlg;
 class Poem;
+class QLabel;
 class QPainter;
 
 // The reminder window: borderless, topmost, centred, showing one poem. It
@@ -92,6 +93,9 @@ public:
     void TakePicture(const CPoemDisplayDlg& from);
     // What Escape does instead of closing this window alone.
     void SetEscapeHandler(std::function<void()> handler) { m_onEscape = std::move(handler); }
+    // One line along the bottom edge over the poem (empty: none).
+    void SetNote(const QString& note);
+    QString GetNote() const;
 
     const Poem* GetPoem() const { return m_pPoem.get(); }
     // The picture the window shows, composed once when it was created.
@@ -143,6 +147,7 @@ private:
     float m_fScale = 1.0f;
     QPointer<QScreen> m_pPlacedScreen;
     std::function<void()> m_onEscape;
+    QLabel* m_pNote = nullptr; // made with the first note
 
     // A poem read ahead: the files as they were then, and its log lines.
     bool m_bReadAhead = false;

@@ -117,7 +117,7 @@ void BreakRulesPage::CreateControls()
     minutes->addWidget(after, 1);
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(24, 16, 24, 16);
-    layout->setVerticalSpacing(6);
+    layout->setVerticalSpacing(5);
     layout->addLayout(minutes, 0, 0);
     layout->addWidget(m_pHold, 1, 0);
     layout->addWidget(m_pCalls, 2, 0);
@@ -133,8 +133,64 @@ void BreakRulesPage::CreateControls()
     monitors->addWidget(m_pMonitors);
     monitors->addStretch(1);
     layout->addLayout(monitors, 7, 0);
-    layout->addWidget(m_pSave, 8, 0, Qt::AlignLeft);
-    layout->setRowStretch(9, 1);
+
+    // One line each, so that the page stays within the window's size.
+    //: Eye breaks: "Eye breaks every 20 minutes, for 20 seconds"
+    m_pEyeBreaks = new QCheckBox(tr("Eye breaks every"), this);
+    m_pEyeBreaks->setObjectName(QStringLiteral("checkEyeBreaks"));
+    m_pEyeTimes = new QWidget(this);
+    auto* eyeRow = new QHBoxLayout(m_pEyeTimes);
+    eyeRow->setContentsMargins(0, 0, 0, 0);
+    eyeRow->setSpacing(6);
+    m_pEyeEvery = new QLineEdit(m_pEyeTimes);
+    m_pEyeSeconds = new QLineEdit(m_pEyeTimes);
+    m_pEyeEvery->setObjectName(QStringLiteral("editEyeBreakEvery"));
+    m_pEyeSeconds->setObjectName(QStringLiteral("editEyeBreakSeconds"));
+    //: Eye breaks: "Eye breaks every 20 minutes, for 20 seconds"
+    auto* forSeconds = new QLabel(tr("minutes, for"), m_pEyeTimes);
+    //: Eye breaks: "Eye breaks every 20 minutes, for 20 seconds"
+    auto* seconds = new QLabel(tr("seconds"), m_pEyeTimes);
+    platform::NameAfter(m_pEyeEvery, m_pEyeBreaks->text());
+    platform::NameAfter(m_pEyeSeconds, m_pEyeBreaks->text() + QLatin1Char(' ') +
+                                           forSeconds->text());
+    forSeconds->setBuddy(m_pEyeSeconds);
+    for (QLineEdit* edit : {m_pEyeEvery, m_pEyeSeconds})
+    {
+        edit->setValidator(new platform::DigitsValidator(edit));
+        edit->setFixedWidth(40);
+    }
+    eyeRow->addWidget(m_pEyeEvery);
+    eyeRow->addWidget(forSeconds);
+    eyeRow->addWidget(m_pEyeSeconds);
+    eyeRow->addWidget(seconds);
+    eyeRow->addStretch(1);
+    connect(m_pEyeBreaks, &QCheckBox::toggled, m_pEyeTimes, &QWidget::setEnabled);
+    auto* eyes = new QHBoxLayout;
+    eyes->setSpacing(6);
+    eyes->addWidget(m_pEyeBreaks);
+    eyes->addWidget(m_pEyeTimes, 1);
+    layout->addLayout(eyes, 8, 0);
+
+    //: "Let me close 3 breaks early a day"
+    m_pSkipBudget = new QCheckBox(tr("Let me close"), this);
+    m_pSkipBudget->setObjectName(QStringLiteral("checkSkipBudget"));
+    m_pSkips = new QLineEdit(this);
+    m_pSkips->setObjectName(QStringLiteral("editSkipsADay"));
+    m_pSkips->setValidator(new platform::DigitsValidator(m_pSkips));
+    m_pSkips->setFixedWidth(40);
+    //: "Let me close 3 breaks early a day"
+    auto* skipsAfter = new QLabel(tr("breaks early a day"), this);
+    platform::NameAfter(m_pSkips, m_pSkipBudget->text() + QLatin1Char(' ') + skipsAfter->text());
+    connect(m_pSkipBudget, &QCheckBox::toggled, m_pSkips, &QWidget::setEnabled);
+    auto* skips = new QHBoxLayout;
+    skips->setSpacing(6);
+    skips->addWidget(m_pSkipBudget);
+    skips->addWidget(m_pSkips);
+    skips->addWidget(skipsAfter, 1);
+    layout->addLayout(skips, 9, 0);
+
+    layout->addWidget(m_pSave, 10, 0, Qt::AlignLeft);
+    layout->setRowStretch(11, 1);
 }
 
 bool BreakRulesPage::OnInitDialog()
@@ -158,6 +214,17 @@ void BreakRulesPage::DoDataExchange(platform::DataExchange& dx)
     dx.Check(m_pCalls, m_values[BreakRules::kCallsRow]);
     dx.Check(m_pDoNotDisturb, m_values[BreakRules::kDoNotDisturbRow]);
     dx.Check(m_pWorkingHours, m_values[BreakRules::kWorkingHoursRow]);
+    dx.Check(m_pEyeBreaks, m_values[BreakRules::kEyeBreaksRow]);
+    int& every = m_values[BreakRules::kEyeBreakEveryRow];
+    dx.Int(m_pEyeEvery, every);
+    dx.MinMax(every, BreakRules::kMinEyeBreakEvery, BreakRules::kMaxEyeBreakEvery);
+    int& seconds = m_values[BreakRules::kEyeBreakSecondsRow];
+    dx.Int(m_pEyeSeconds, seconds);
+    dx.MinMax(seconds, BreakRules::kMinEyeBreakSeconds, BreakRules::kMaxEyeBreakSeconds);
+    dx.Check(m_pSkipBudget, m_values[BreakRules::kSkipBudgetRow]);
+    int& skipsADay = m_values[BreakRules::kSkipsADayRow];
+    dx.Int(m_pSkips, skipsADay);
+    dx.MinMax(skipsADay, 0, BreakRules::kMaxSkipsADay);
     if (dx.HasFailed())
         return;
     int& days = m_values[BreakRules::kWorkDaysRow];
@@ -177,7 +244,11 @@ void BreakRulesPage::DoDataExchange(platform::DataExchange& dx)
             edit->setTime(QTime(*minutes / 60, *minutes % 60));
     }
     if (!dx.IsSaving())
+    {
         m_pWorkTimes->setEnabled(m_pWorkingHours->isChecked());
+        m_pEyeTimes->setEnabled(m_pEyeBreaks->isChecked());
+        m_pSkips->setEnabled(m_pSkipBudget->isChecked());
+    }
 }
 
 void BreakRulesPage::OnSave()

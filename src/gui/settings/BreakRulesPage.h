@@ -20,7 +20,8 @@ class SpinArrows;
 
 // The "Break Rules" page: the natural-break minutes, the holds (full screen,
 // microphone or camera, do-not-disturb), the working hours, the pointer's
-// monitor and the monitors a reminder shows on. It shows and saves the rules of their owner, which
+// monitor, the monitors a reminder shows on, the eye breaks and the
+// daily budget for closing breaks early. It shows and saves the rules of their owner, which
 // tells the program to apply them.
 class BreakRulesPage final : public platform::PropertyPage
 {
@@ -46,6 +47,11 @@ public:
     QCheckBox* GetWorkDayBox(int dayOfWeek) const { return m_pWorkDays.at(dayOfWeek - 1); }
     QTimeEdit* GetWorkFromBox() const { return m_pWorkFrom; }
     QTimeEdit* GetWorkToBox() const { return m_pWorkTo; }
+    QCheckBox* GetEyeBreaksBox() const { return m_pEyeBreaks; }
+    QLineEdit* GetEyeBreakEveryBox() const { return m_pEyeEvery; }
+    QLineEdit* GetEyeBreakSecondsBox() const { return m_pEyeSeconds; }
+    QCheckBox* GetSkipBudgetBox() const { return m_pSkipBudget; }
+    QLineEdit* GetSkipsADayBox() const { return m_pSkips; }
     QPushButton* GetSaveButton() const { return m_pSave; }
 
 protected:
@@ -67,6 +73,12 @@ private:
     QTimeEdit* m_pWorkFrom = nullptr;
     QTimeEdit* m_pWorkTo = nullptr;
     QWidget* m_pWorkTimes = nullptr; // the days and times, usable while the rule is on
+    QCheckBox* m_pEyeBreaks = nullptr;
+    QLineEdit* m_pEyeEvery = nullptr;
+    QLineEdit* m_pEyeSeconds = nullptr;
+    QWidget* m_pEyeTimes = nullptr; // usable while eye breaks are on
+    QCheckBox* m_pSkipBudget = nullptr;
+    QLineEdit* m_pSkips = nullptr;
     QPushButton* m_pSave = nullptr;
 
     BreakRulesOwner* m_pRules = nullptr;

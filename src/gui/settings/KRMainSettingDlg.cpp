@@ -77,7 +77,7 @@ KRMainSettingDlg::KRMainSettingDlg(QWidget* parent)
     connect(&m_cycle, &ReminderCycle::poemWindowEnded, this, &KRMainSettingDlg::ClosePoemWindow);
     connect(&m_cycle, &ReminderCycle::alertDue, this, &KRMainSettingDlg::ShowReminderAlert);
     connect(&m_windows, &ReminderWindows::escapePressed, this,
-            &KRMainSettingDlg::OnOtherWindowEscape);
+            &KRMainSettingDlg::EscapePoemWindow);
 }
 
 KRMainSettingDlg::~KRMainSettingDlg()
@@ -347,10 +347,24 @@ void KRMainSettingDlg::OpenPoemWindow()
     m_pPreparedWnd.reset();
     // However the window ends (Escape, its time, the program), its end is told here.
     connect(m_pPoemWnd, &QObject::destroyed, this, &KRMainSettingDlg::OnPoemWindowClosed);
+    if (m_escapeGate)
+        m_pPoemWnd->SetEscapeHandler(
+            [this]
+            {
+                if (m_escapeGate())
+                    m_pPoemWnd->CloseAtOnce();
+            });
     m_pPoemWnd->CreateAndShow();
     // The others after it, so that the placement line of old comes first; they
     // also keep it on a screen when its monitor goes.
     m_windows.Show(m_pPoemWnd);
+}
+
+void KRMainSettingDlg::EscapePoemWindow()
+{
+    if (m_escapeGate && !m_escapeGate())
+        return;
+    OnOtherWindowEscape();
 }
 
 void KRMainSettingDlg::OnOtherWindowEscape()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "core/cycle/MinuteTimer.h"
 #include "core/cycle/ReminderCycle.h"
 #include "gui/poemwindow/ReminderWindows.h"
@@ -89,6 +91,10 @@ public:
     // Where reminders from now on show (a BreakRules::Monitors value): the
     // windows beside the one of the pointer's monitor.
     void SetReminderMonitors(int choice);
+    // Asked before Escape closes a poem window; false keeps it on screen.
+    void SetEscapeGate(std::function<bool()> gate) { m_escapeGate = std::move(gate); }
+    // Escape on a poem window or its alert: the reminder ends, if the gate lets it.
+    void EscapePoemWindow();
     int GetReminderMonitors() const { return m_windows.GetChoice(); }
     // The reminder's windows on the other monitors.
     const ReminderWindows& GetOtherWindows() const { return m_windows; }
@@ -128,6 +134,7 @@ private:
     int m_nBlue = 0;
 
     ReminderWindows m_windows;
+    std::function<bool()> m_escapeGate;
     int m_nPreparedMonitors = 0; // the choice the prepared window was made for
 
     QtMinuteTimer m_minuteTimer;

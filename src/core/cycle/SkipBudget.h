@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+
+#include <functional>
+#include <optional>
+
+// How many breaks a day the user may close early. Off, every break closes at
+// once as always. Once the day's budget is spent, a poem window closes only
+// after half its life time and an eye break only at its end. A new day (by
+// the local wall clock) brings the whole budget back.
+class SkipBudget final
+{
+public:
+    using Clock = std::function<QDateTime()>;
+    enum class Kind
+    {
+        Poem,
+        EyeBreak,
+    };
+
+    void SetClock(Clock clock) { m_clock = std::move(clock); }
+    void SetRules(bool on, int skipsADay);
+    bool IsOn() const { return m_bOn; }
+
+    // Skips left today; none while off.
+    std::optional<int> SkipsLeft();
+    // Whether a break of that kind, on screen for elapsedMs of its lifeMs,
+    // may close now; true while off or while the budget lasts.
+    bool MayClose(Kind kind, qint64 elapsedMs, qint64 lifeMs);
+    // A break was closed early: one skip less today (none while off).
+    void UseSkip();
+
+private:
+    void RenewOnNewDay();
+
+    Clock m_clock;
+    bool m_bOn = false;
+    int m_nPerDay = 3;
+    int m_nUsed = 0;
+    QDate m_day;
+};
