@@ -94,7 +94,8 @@ if(KINDREST_BUILD_TESTS)
                                             TIMEOUT 300)
   endfunction()
   foreach(test IN ITEMS tst_support tst_log tst_settings tst_autostart tst_poems tst_poemlibrary
-                        tst_poemlayout tst_hostilefiles tst_remindercycle tst_history tst_control)
+                        tst_poemlayout tst_hostilefiles tst_remindercycle tst_history tst_control
+                        tst_eyebreaks)
     kindrest_add_windows_test(${test})
   endforeach()
   foreach(test IN ITEMS tst_cycle tst_poempicture tst_pages tst_statistics tst_screens tst_accessible
