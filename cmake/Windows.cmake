@@ -8,7 +8,7 @@ set(KINDREST_EXE_ICON ${KINDREST_WINDOWS_DIR}/kindrest.ico)
 add_custom_command(OUTPUT ${KINDREST_EXE_ICON}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${KINDREST_WINDOWS_DIR}
   COMMAND ${KINDREST_RENDER_ICON} ${PROJECT_SOURCE_DIR}/res/icons/kindrest.svg ${KINDREST_EXE_ICON}
-          16 20 24 32 40 48 64 256
+          ${KINDREST_ICO_SIZES}
   DEPENDS ${PROJECT_SOURCE_DIR}/res/icons/kindrest.svg ${KINDREST_RENDER_ICON}
   VERBATIM)
 configure_file(${PROJECT_SOURCE_DIR}/res/kindrest.rc.in ${KINDREST_WINDOWS_DIR}/kindrest.rc @ONLY)

@@ -122,7 +122,6 @@ kill_wine() {
   pid=""
   rm -f "$inst/kindrest.lock"
 }
-run_value() { wine reg query "$run_key" /v Kindrest 2>/dev/null | tr -d '\r'; }
 no_run_value() { ! wine reg query "$run_key" /v Kindrest >/dev/null 2>&1; }
 
 echo "== the installer, silently"
