@@ -1,4 +1,4 @@
-#include "core/system/AutoStartStore.h"
+#include "platform/files/AutoStartStore.h"
 
 #if defined(_WIN32)
 
@@ -39,8 +39,8 @@ bool AutoStartStore::Remove(const std::string& name)
 
 #else
 
-#include "core/support/ProgramPaths.h"
-#include "core/system/Files.h"
+#include "platform/files/ProgramPaths.h"
+#include "platform/files/Files.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "core/support/ProgramPaths.h"
+#include "platform/files/ProgramPaths.h"
 
 #include "core/support/Helpers.h"
 

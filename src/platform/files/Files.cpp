@@ -1,4 +1,4 @@
-#include "core/system/Files.h"
+#include "platform/files/Files.h"
 
 #include "core/support/LogFile.h"
 
