@@ -11,12 +11,6 @@
 
 #include <cctype>
 #include <cerrno>
-#if defined(_WIN32)
-#include <io.h>
-#define unlink _unlink
-#else
-#include <unistd.h>
-#endif
 
 namespace
 {
@@ -80,7 +74,7 @@ PoemLibrary::AddPoemResult PoemLibrary::AddPoem(const std::string& name, const s
 void PoemLibrary::RemovePoemFile(const std::string& fileName)
 {
     const std::string path = GetDataDirectory() + fileName;
-    if (unlink(path.c_str()) != 0)
+    if (!platform::UnlinkFile(path))
         throw PoemFileError(errno, fileName);
 }
 

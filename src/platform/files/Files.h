@@ -120,4 +120,17 @@ bool EntryExists(const std::string& path);
 // gives them.
 std::vector<std::string> ListDirectory(const std::string& directory);
 
+// Removes the file at path; false with errno telling why.
+bool UnlinkFile(const std::string& path);
+
+// Text with LF line ends made into the lines of a text file of this system:
+// unchanged on Linux, CR LF on Windows.
+void ToSystemLineEnds(std::string& text);
+
+// Where the file services write a line about what they did unasked (a stale
+// temporary removed): the program's log, once the program gives it; until
+// then, and with null, nowhere.
+using FilesLog = void (*)(const std::string& line);
+void SetFilesLog(FilesLog log);
+
 } // namespace platform
