@@ -1,18 +1,12 @@
 #include "platform/services/DisplayLanguages.h"
 
-#include <QLocale>
-
 namespace platform
 {
 
+// Linux keeps no display languages apart from the environment's locale.
 QStringList DisplayLanguages()
 {
-#if defined(_WIN32)
-    // The toolkit asks the system for the user's preferred display languages.
-    return QLocale::system().uiLanguages();
-#else
     return {};
-#endif
 }
 
 } // namespace platform
