@@ -4,10 +4,10 @@
 #include "core/poems/PoemFile.h"
 #include "core/poems/PoemFileError.h"
 #include "core/settings/ConfigManager.h"
-#include "core/support/XmlRead.h"
 #include "core/support/Helpers.h"
-#include "core/support/ProgramPaths.h"
-#include "core/system/Files.h"
+#include "core/support/XmlRead.h"
+#include "platform/files/Files.h"
+#include "platform/files/ProgramPaths.h"
 
 #include <cctype>
 #include <cerrno>

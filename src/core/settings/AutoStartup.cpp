@@ -1,8 +1,8 @@
 #include "core/settings/AutoStartup.h"
 
 #include "core/support/LogFile.h"
-#include "core/support/ProgramPaths.h"
-#include "core/system/AutoStartStore.h"
+#include "platform/files/AutoStartStore.h"
+#include "platform/files/ProgramPaths.h"
 
 void ApplyAutoStartup(int enable)
 {
