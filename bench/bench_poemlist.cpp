@@ -8,11 +8,11 @@
 #include "core/poems/PoemFile.h"
 #include "core/poems/PoemLibrary.h"
 #include "core/settings/ConfigManager.h"
-#include "core/support/ProgramPaths.h"
 #include "gui/poems/CPoemEditListBox.h"
 #include "gui/poems/KRPoemEditorDlg.h"
 #include "platform/controls/PropertyPage.h"
 #include "platform/controls/PropertySheet.h"
+#include "platform/files/ProgramPaths.h"
 
 #include <QApplication>
 #include <QDir>

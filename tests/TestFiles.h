@@ -11,7 +11,7 @@
 #include "core/settings/ConfigManager.h"
 #include "core/support/Helpers.h"
 #include "core/support/LogFile.h"
-#include "core/system/AutoStartStore.h"
+#include "platform/files/AutoStartStore.h"
 
 #include <atomic>
 #include <chrono>

@@ -1,16 +1,40 @@
 #!/bin/sh
 # Usage: layers.sh SOURCE_DIR
-# The layers' rule: core includes nothing of gui or platform (and, linking Qt
-# Core alone, no widget header compiles there); platform includes nothing of
-# ours but platform. In gui, only app/ (where the reminder cycle is wired)
-# includes the sources of the cycle's rules, and no page reaches a sibling
-# page through its global. Prints every line that breaks it, with its file.
+# The layers' rule: core includes nothing of gui, and of platform only the
+# file services under it (platform/files/; linking Qt Core alone, no widget
+# header compiles in either); the file services include nothing of ours but
+# their own folder; the rest of platform includes nothing of ours but
+# platform. No code for one system in core or gui: that lives in platform's
+# linux/ and windows/ folders. In gui, only app/ (where the reminder cycle is
+# wired) includes the sources of the cycle's rules, and no page reaches a
+# sibling page through its global. Prints every line that breaks it, with
+# its file.
 set -u
 src="$1/src"
 failed=0
-bad=$(grep -rnE '#include "(gui|platform)/' "$src/core"; grep -rnE '#include "(core|gui)/' "$src/platform")
+bad=$( (grep -rnE '#include "(gui|platform)/' "$src/core" | grep -vE ':[0-9]+:#include "platform/files/';
+  grep -rnE '#include "(core|gui|platform)/' "$src/platform/files" | grep -vE ':[0-9]+:#include "platform/files/';
+  grep -rnE '#include "(core|gui)/' "$src/platform") | sort -u)
 if [ -n "$bad" ]; then
   echo "includes across the layers:"
+  echo "$bad"
+  failed=1
+fi
+
+# Files of core or gui that still hold code for one system, until it moves
+# to platform's linux/ and windows/ folders. Paths from src/.
+temporary_system_exceptions='gui/app/CKindrestApp.cpp'
+systems='_WIN32|_WIN64|\bWIN32\b|Q_OS_[A-Z]|__APPLE__|__MACH__|__linux__|__unix__|__FreeBSD__|_MSC_VER|__MINGW'
+bad=$(grep -rnE --include='*.cpp' --include='*.h' "$systems" "$src/core" "$src/gui" |
+  while IFS= read -r line; do
+    file=${line%%:*}
+    case " $temporary_system_exceptions " in
+      *" ${file#"$src/"} "*) ;;
+      *) printf '%s\n' "$line" ;;
+    esac
+  done)
+if [ -n "$bad" ]; then
+  echo "code for one system in core or gui (it belongs in platform's linux/ or windows/):"
   echo "$bad"
   failed=1
 fi
@@ -37,4 +61,4 @@ if [ -n "$bad" ]; then
   failed=1
 fi
 [ "$failed" -eq 0 ] || exit 1
-echo "layers: core and platform include nothing above them; pages hold no rule source and call no sibling"
+echo "layers: core, the file services and platform include nothing above them; core and gui hold no code for one system; pages hold no rule source and call no sibling"

@@ -1,9 +1,9 @@
 #include "core/settings/AutoStartup.h"
-#include "core/system/AutoStartStore.h"
+#include "platform/files/AutoStartStore.h"
 
 #include "core/settings/ConfigManager.h"
 #include "core/support/LogFile.h"
-#include "core/support/ProgramPaths.h"
+#include "platform/files/ProgramPaths.h"
 
 #include "TestFiles.h"
 

@@ -8,8 +8,8 @@
 #include "core/support/Helpers.h"
 #include "core/support/LogFile.h"
 #include "core/support/XmlDepth.h"
-#include "core/system/AutoStartStore.h"
-#include "core/system/Files.h"
+#include "platform/files/AutoStartStore.h"
+#include "platform/files/Files.h"
 
 #include "TestFiles.h"
 

@@ -5,7 +5,7 @@
 #include "core/settings/ConfigManager.h"
 #include "core/support/Helpers.h"
 #include "core/support/LogFile.h"
-#include "core/system/AutoStartStore.h"
+#include "platform/files/AutoStartStore.h"
 #include "gui/app/KindrestPropSheet.h"
 #include "gui/poems/CPoemEditListBox.h"
 #include "gui/poems/KRPoemEditorDlg.h"

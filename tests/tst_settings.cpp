@@ -5,8 +5,8 @@
 #include "core/settings/BreakRules.h"
 #include "core/settings/ConfigManager.h"
 #include "core/support/LogFile.h"
-#include "core/support/ProgramPaths.h"
-#include "core/system/AutoStartStore.h"
+#include "platform/files/AutoStartStore.h"
+#include "platform/files/ProgramPaths.h"
 
 #include "TestFiles.h"
 

@@ -1,7 +1,7 @@
 #include "core/support/FileWrite.h"
 #include "core/support/Helpers.h"
-#include "core/support/ProgramPaths.h"
-#include "core/system/Files.h"
+#include "platform/files/Files.h"
+#include "platform/files/ProgramPaths.h"
 
 #include "TestFiles.h"
 

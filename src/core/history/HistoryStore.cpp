@@ -1,13 +1,13 @@
 #include "core/history/HistoryStore.h"
 
-#include "core/support/ProgramPaths.h"
+#include "platform/files/ProgramPaths.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSet>
 #include <QTemporaryDir>
 #include <QVariant>
 

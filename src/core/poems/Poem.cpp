@@ -1,7 +1,7 @@
 #include "core/poems/Poem.h"
 
 #include "core/support/Helpers.h"
-#include "core/support/ProgramPaths.h"
+#include "platform/files/ProgramPaths.h"
 
 bool Poem::SetName(const std::string& name)
 {

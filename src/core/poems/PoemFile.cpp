@@ -5,8 +5,8 @@
 #include "core/support/FileWrite.h"
 #include "core/support/Helpers.h"
 #include "core/support/LogFile.h"
-#include "core/support/ProgramPaths.h"
 #include "core/support/XmlRead.h"
+#include "platform/files/ProgramPaths.h"
 
 #include <tinyxml.h>
 

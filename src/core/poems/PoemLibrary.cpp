@@ -4,19 +4,13 @@
 #include "core/poems/PoemFile.h"
 #include "core/poems/PoemFileError.h"
 #include "core/settings/ConfigManager.h"
-#include "core/support/XmlRead.h"
 #include "core/support/Helpers.h"
-#include "core/support/ProgramPaths.h"
-#include "core/system/Files.h"
+#include "core/support/XmlRead.h"
+#include "platform/files/Files.h"
+#include "platform/files/ProgramPaths.h"
 
 #include <cctype>
 #include <cerrno>
-#if defined(_WIN32)
-#include <io.h>
-#define unlink _unlink
-#else
-#include <unistd.h>
-#endif
 
 namespace
 {
@@ -80,7 +74,7 @@ PoemLibrary::AddPoemResult PoemLibrary::AddPoem(const std::string& name, const s
 void PoemLibrary::RemovePoemFile(const std::string& fileName)
 {
     const std::string path = GetDataDirectory() + fileName;
-    if (unlink(path.c_str()) != 0)
+    if (!platform::UnlinkFile(path))
         throw PoemFileError(errno, fileName);
 }
 

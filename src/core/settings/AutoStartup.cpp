@@ -1,8 +1,8 @@
 #include "core/settings/AutoStartup.h"
 
 #include "core/support/LogFile.h"
-#include "core/support/ProgramPaths.h"
-#include "core/system/AutoStartStore.h"
+#include "platform/files/AutoStartStore.h"
+#include "platform/files/ProgramPaths.h"
 
 void ApplyAutoStartup(int enable)
 {
@@ -19,14 +19,12 @@ bool AddRunEntry(const char* valueName)
         return false;
     // Started at log-in, it writes its log beside its settings.
     const std::string workingDirectory = GetDataDirectory();
-#if !defined(_WIN32)
     if (!platform::AutoStartStore::CanRepresent(executable, workingDirectory))
     {
         WriteLog("Start-up entry not written: the program's path or folder holds a control "
                  "character");
         return false;
     }
-#endif
     return platform::AutoStartStore::Add(valueName, executable, workingDirectory);
 }
 

@@ -3,7 +3,7 @@
 #include "core/settings/SettingsFile.h"
 #include "core/support/FileWrite.h"
 #include "core/support/LogFile.h"
-#include "core/support/ProgramPaths.h"
+#include "platform/files/ProgramPaths.h"
 
 #include <tinyxml.h>
 

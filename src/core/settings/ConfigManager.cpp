@@ -4,8 +4,8 @@
 #include "core/support/FileWrite.h"
 #include "core/support/Helpers.h"
 #include "core/support/LogFile.h"
-#include "core/support/ProgramPaths.h"
-#include "core/system/Files.h"
+#include "platform/files/Files.h"
+#include "platform/files/ProgramPaths.h"
 
 #include <tinyxml.h>
 

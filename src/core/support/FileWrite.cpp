@@ -1,6 +1,6 @@
 #include "core/support/FileWrite.h"
 
-#include "core/system/Files.h"
+#include "platform/files/Files.h"
 
 #include <tinyxml.h>
 
@@ -14,18 +14,7 @@ bool SaveXmlDocument(const TiXmlDocument& document, const std::string& path, std
     TiXmlPrinter printer;
     document.Accept(&printer);
     std::string bytes(printer.CStr(), printer.Size());
-#if defined(_WIN32)
-    // Text mode on Windows: every line ends with CR LF.
-    std::string crlf;
-    crlf.reserve(bytes.size() + bytes.size() / 16);
-    for (const char c : bytes)
-    {
-        if (c == '\n')
-            crlf += '\r';
-        crlf += c;
-    }
-    bytes.swap(crlf);
-#endif
+    platform::ToSystemLineEnds(bytes);
     return WriteFileAtomically(path, bytes, error);
 }
 

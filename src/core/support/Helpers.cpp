@@ -1,5 +1,7 @@
 #include "core/support/Helpers.h"
 
+#include "platform/files/ProgramPaths.h"
+
 #include <QString>
 
 #include <algorithm>
@@ -7,63 +9,14 @@
 #include <cstdlib>
 #include <sys/stat.h>
 
-#if defined(_WIN32)
-#include <mbstring.h>
-#include <windows.h>
-#else
-#include <unistd.h>
-#endif
-
 namespace
 {
-#if defined(_WIN32)
-constexpr std::size_t kPathLimit = MAX_PATH;
-#else
-constexpr std::size_t kPathLimit = PATH_MAX;
-#endif
-
 wchar_t g_wideBuffer[kAnsiToWideBufferSize];
 } // namespace
 
-std::string GetExecutablePath()
-{
-    char buffer[kPathLimit];
-#if defined(_WIN32)
-    const DWORD length = GetModuleFileNameA(nullptr, buffer, sizeof buffer);
-    if (length == 0 || length >= sizeof buffer)
-        return {};
-    return std::string(buffer, length);
-#else
-    const ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer);
-    if (length <= 0 || static_cast<std::size_t>(length) >= sizeof buffer)
-        return {};
-    return std::string(buffer, static_cast<std::size_t>(length));
-#endif
-}
-
-std::string GetProgramDirectory()
-{
-    const std::string path = GetExecutablePath();
-#if defined(_WIN32)
-    // Multibyte-aware search, so a trail byte of a double-byte character is
-    // never taken for a backslash.
-    const auto* begin = reinterpret_cast<const unsigned char*>(path.c_str());
-    const unsigned char* last = _mbsrchr(begin, '\\');
-    if (last == nullptr)
-        return {};
-    return path.substr(0, static_cast<std::size_t>(last - begin) + 1);
-#else
-    // In UTF-8 a '/' byte is never part of a longer character.
-    const std::size_t last = path.rfind('/');
-    if (last == std::string::npos)
-        return {};
-    return path.substr(0, last + 1);
-#endif
-}
-
 bool FileExists(const std::string& path)
 {
-    if (path.empty() || path.size() >= kPathLimit)
+    if (path.empty() || path.size() >= PathLengthLimit())
         return false;
     struct stat info
     {

@@ -1,15 +1,11 @@
 #pragma once
 
+// GetExecutablePath and GetProgramDirectory, which many callers take from here.
+#include "platform/files/ProgramPaths.h"
+
 #include <string>
 
 class QString;
-
-// Full path of the running executable, or empty when the system cannot tell.
-std::string GetExecutablePath();
-
-// Directory of the running executable, ending with the platform's separator;
-// empty when the path has no separator.
-std::string GetProgramDirectory();
 
 // True for an existing file-system entry that is not a directory. Paths at or
 // beyond the platform's path limit are refused.

@@ -1,42 +1,20 @@
 #include "core/support/LogFile.h"
 
+#include "platform/files/Files.h"
+#include "platform/files/LogStream.h"
+
 #include <cstdio>
 #include <ctime>
-
-#if defined(_WIN32)
-#include <share.h>
-#else
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 namespace
 {
 char g_timeStamp[34];
 LogFile* g_pProcessLog = nullptr;
 
-// Opens the log for writing, emptied. A link in its place is never followed
-// (it could point at any file of the user's), and only a regular file is
-// taken: opening a FIFO would block.
-std::FILE* OpenLogStream(const char* name)
+// The file services' own lines go into the process log too.
+void WriteFilesLine(const std::string& line)
 {
-#if defined(_WIN32)
-    return _fsopen(name, "w", _SH_DENYNO);
-#else
-    const int fd = ::open(name, O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
-    if (fd < 0)
-        return nullptr;
-    struct stat info
-    {
-    };
-    std::FILE* stream = nullptr;
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && ::ftruncate(fd, 0) == 0)
-        stream = ::fdopen(fd, "w");
-    if (stream == nullptr)
-        ::close(fd);
-    return stream;
-#endif
+    WriteLog("%s", line.c_str());
 }
 } // namespace
 
@@ -46,13 +24,8 @@ const char* GetTimeStamp()
     if (now == static_cast<std::time_t>(-1))
         return nullptr;
     std::tm utc{};
-#if defined(_WIN32)
-    if (gmtime_s(&utc, &now) != 0)
+    if (!ToUtc(now, utc))
         return nullptr;
-#else
-    if (gmtime_r(&now, &utc) == nullptr)
-        return nullptr;
-#endif
     std::snprintf(g_timeStamp, sizeof g_timeStamp, "%04d%02d%02d %02d:%02d:%02d",
                   utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min,
                   utc.tm_sec);
@@ -87,6 +60,7 @@ void LogFile::WriteV(const char* format, va_list args)
 void SetProcessLog(LogFile* log)
 {
     g_pProcessLog = log;
+    platform::SetFilesLog(log != nullptr ? &WriteFilesLine : nullptr);
 }
 
 void WriteLogV(const char* format, va_list args)

@@ -1,7 +1,7 @@
 #include "core/support/XmlRead.h"
 
 #include "core/support/XmlDepth.h"
-#include "core/system/Files.h"
+#include "platform/files/Files.h"
 
 #include <tinyxml.h>
 

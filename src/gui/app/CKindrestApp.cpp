@@ -2,11 +2,11 @@
 
 #include "core/control/ControlStatus.h"
 #include "core/support/LogFile.h"
-#include "core/support/ProgramPaths.h"
 #include "core/support/UiLanguage.h"
 #include "gui/app/KindrestPropSheet.h"
 #include "gui/app/ReminderWiring.h"
 #include "gui/app/Translations.h"
+#include "platform/files/ProgramPaths.h"
 #include "platform/services/BusNameOwner.h"
 #include "platform/services/BusProbe.h"
 #include "platform/services/DisplayLanguages.h"

@@ -3,11 +3,11 @@
 #include "core/poems/PoemFile.h"
 #include "core/poems/PoemLibrary.h"
 #include "core/support/Helpers.h"
-#include "core/support/ProgramPaths.h"
 #include "gui/poems/CPoemEditListBox.h"
 #include "gui/settings/KRMainSettingDlg.h"
 #include "platform/controls/Accessibility.h"
 #include "platform/controls/Dialogs.h"
+#include "platform/files/ProgramPaths.h"
 #include "ui_PoemEditorDlg.h"
 
 KRPoemEditorDlg* g_pPoemEditorDlg = nullptr;

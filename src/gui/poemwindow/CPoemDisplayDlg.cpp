@@ -5,10 +5,10 @@
 #include "core/poems/Poem.h"
 #include "core/poems/PoemFile.h"
 #include "core/support/LogFile.h"
-#include "core/support/ProgramPaths.h"
-#include "core/system/Files.h"
 #include "gui/settings/KRMainSettingDlg.h"
 #include "platform/controls/WindowDrag.h"
+#include "platform/files/Files.h"
+#include "platform/files/ProgramPaths.h"
 #include "platform/services/TaskbarHint.h"
 #include "platform/services/WorkArea.h"
 

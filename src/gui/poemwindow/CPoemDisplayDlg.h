@@ -4,8 +4,8 @@
 
 #include "core/poemwindow/MonitorPlan.h"
 #include "core/poemwindow/PoemLayout.h"
-#include "core/system/Files.h"
 #include "platform/controls/Accessibility.h"
+#include "platform/files/Files.h"
 
 #include <QColor>
 #include <QFont>

@@ -2,7 +2,7 @@
 
 #include "core/poemwindow/PoemLayout.h"
 #include "core/support/Helpers.h"
-#include "core/system/Files.h"
+#include "platform/files/Files.h"
 
 #include <QFileInfo>
 #include <QImageReader>

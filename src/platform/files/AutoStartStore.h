@@ -21,6 +21,13 @@ public:
                     const std::string& workingDirectory = {});
     static bool Remove(const std::string& name);
 
+    // False when the entry cannot say these paths: on Linux the format has no
+    // way to put a line break or another control character (a tab aside) in
+    // an Exec argument, nor one without an escape in a string value; the Run
+    // value of Windows says every path. Add refuses what it cannot say.
+    static bool CanRepresent(const std::string& executablePath,
+                             const std::string& workingDirectory);
+
 #if !defined(_WIN32)
     // $XDG_CONFIG_HOME/autostart/<name>.desktop, ~/.config when the variable
     // is unset or not absolute; empty when neither can be found.
@@ -30,11 +37,6 @@ public:
     static std::string ExecValue(const std::string& executablePath);
     // A string value with the escapes the Desktop Entry format requires.
     static std::string EscapedValue(const std::string& text);
-    // False when the entry cannot say these paths: the format has no way to
-    // put a line break or another control character (a tab aside) in an Exec
-    // argument, nor one without an escape in a string value. Add refuses them.
-    static bool CanRepresent(const std::string& executablePath,
-                             const std::string& workingDirectory);
 #endif
 };
 

@@ -1,42 +1,19 @@
-#include "core/support/ProgramPaths.h"
+#include "platform/files/ProgramPaths.h"
 
-#include "core/support/Helpers.h"
+#include "platform/files/linux/ConfigHome.h"
 
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <sstream>
-
-#if defined(_WIN32)
-#include <windows.h>
-#else
 #include <sys/stat.h>
 #include <unistd.h>
-#endif
 
 namespace
 {
 
 std::string g_launchCommand;
 
-#if defined(_WIN32)
-// The folder's access rights decide, which its read-only attribute does not
-// tell (C:\Program Files is not read-only, yet closed to its users): a file
-// is made there and goes again when its handle closes, even if the process
-// dies first.
-bool CanWriteIn(const std::string& directory)
-{
-    const std::string probe =
-        directory + ".kindrest-probe-" + std::to_string(GetCurrentProcessId());
-    const HANDLE file = CreateFileA(
-        probe.c_str(), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_ALWAYS,
-        FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return false;
-    CloseHandle(file);
-    return true;
-}
-#else
 std::string AbsoluteEnv(const char* variable)
 {
     const char* value = std::getenv(variable);
@@ -70,11 +47,33 @@ bool IsSystemFolder(const std::string& directory)
 {
     return directory.rfind("/usr/", 0) == 0;
 }
-#endif
 
 } // namespace
 
-#if !defined(_WIN32)
+std::size_t PathLengthLimit()
+{
+    return PATH_MAX;
+}
+
+std::string GetExecutablePath()
+{
+    char buffer[PATH_MAX];
+    const ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer);
+    if (length <= 0 || static_cast<std::size_t>(length) >= sizeof buffer)
+        return {};
+    return std::string(buffer, static_cast<std::size_t>(length));
+}
+
+std::string GetProgramDirectory()
+{
+    const std::string path = GetExecutablePath();
+    // In UTF-8 a '/' byte is never part of a longer character.
+    const std::size_t last = path.rfind('/');
+    if (last == std::string::npos)
+        return {};
+    return path.substr(0, last + 1);
+}
+
 std::string ConfigHome()
 {
     const std::string configHome = AbsoluteEnv("XDG_CONFIG_HOME");
@@ -83,22 +82,9 @@ std::string ConfigHome()
     const std::string home = AbsoluteEnv("HOME");
     return home.empty() ? std::string() : home + "/.config";
 }
-#endif
 
 std::string DataDirectoryFor(const std::string& programDirectory)
 {
-#if defined(_WIN32)
-    if (!programDirectory.empty() && CanWriteIn(programDirectory))
-        return programDirectory;
-    // The user's roaming application data, %APPDATA%\Kindrest\.
-    const char* appData = std::getenv("APPDATA");
-    if (appData == nullptr || appData[0] == '\0')
-        return programDirectory;
-    const std::string directory = std::string(appData) + "\\Kindrest\\";
-    // Where it cannot be made, saving fails and says so, as for any folder.
-    CreateDirectoryA(directory.c_str(), nullptr);
-    return directory;
-#else
     if (!programDirectory.empty() && !IsSystemFolder(programDirectory) &&
         access(programDirectory.c_str(), W_OK) == 0)
         return programDirectory;
@@ -110,13 +96,6 @@ std::string DataDirectoryFor(const std::string& programDirectory)
     // Where it cannot be made, saving fails and says so, as for any folder.
     MakeDirectory(configHome + "/kindrest");
     return directory;
-#endif
-}
-
-std::string GetDataDirectory()
-{
-    static const std::string directory = DataDirectoryFor(GetProgramDirectory());
-    return directory;
 }
 
 void SetLaunchCommand(const char* argv0)
@@ -127,7 +106,6 @@ void SetLaunchCommand(const char* argv0)
 std::string GetLaunchPath()
 {
     const std::string executable = GetExecutablePath();
-#if !defined(_WIN32)
     if (g_launchCommand.empty() || executable.empty())
         return executable;
     const std::string target = RealPath(executable);
@@ -151,6 +129,5 @@ std::string GetLaunchPath()
         if (leadsHere(candidate))
             return candidate;
     }
-#endif
     return executable;
 }

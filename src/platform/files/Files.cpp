@@ -1,6 +1,6 @@
-#include "core/system/Files.h"
+#include "platform/files/Files.h"
 
-#include "core/support/LogFile.h"
+#include "platform/files/FileCalls.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -8,151 +8,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <utility>
-
-#if defined(_WIN32)
-#include <direct.h>
-#include <io.h>
-#include <windows.h>
-#else
-#include <dirent.h>
-#include <sys/file.h>
-#include <unistd.h>
-#endif
 
 namespace platform
 {
 namespace
 {
-#if defined(_WIN32)
-// Narrow paths in the system code page, as everywhere else in the program.
-int OpenForWriting(const std::string& path)
-{
-    return _open(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
-}
-int OpenForReading(const std::string& path)
-{
-    return _open(path.c_str(), _O_RDONLY | _O_BINARY);
-}
-long long WriteSome(int fd, const char* data, std::size_t size)
-{
-    return _write(fd, data, static_cast<unsigned>(size > 0x40000000u ? 0x40000000u : size));
-}
-long long ReadSome(int fd, char* data, std::size_t size)
-{
-    return _read(fd, data, static_cast<unsigned>(size));
-}
-int (*g_syncFile)(int) = _commit;
-int SyncFile(int fd)
-{
-    return g_syncFile(fd);
-}
-int CloseFile(int fd)
-{
-    return _close(fd);
-}
-int RemoveFile(const std::string& path)
-{
-    return _unlink(path.c_str());
-}
-// A file still open cannot be deleted there: it is closed first.
-void RemoveOpenFile(int fd, const std::string& path)
-{
-    if (fd >= 0)
-        CloseFile(fd);
-    if (!path.empty())
-        RemoveFile(path);
-}
-int ReplaceFile(const std::string& from, const std::string& to)
-{
-    if (MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        return 0;
-    errno = EACCES;
-    return -1;
-}
-using StatBuffer = struct _stat64;
-int StatPath(const std::string& path, StatBuffer& info)
-{
-    return _stat64(path.c_str(), &info);
-}
-int StatEntry(const std::string& path, StatBuffer& info)
-{
-    return _stat64(path.c_str(), &info);
-}
-int StatOpen(int fd, StatBuffer& info)
-{
-    return _fstat64(fd, &info);
-}
-bool IsRegular(const StatBuffer& info)
-{
-    return (info.st_mode & _S_IFMT) == _S_IFREG;
-}
-#else
-int OpenForWriting(const std::string& path)
-{
-    // O_EXCL with O_NOFOLLOW: a link planted at the temporary name is never
-    // followed.
-    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-}
-int OpenForReading(const std::string& path)
-{
-    // O_NONBLOCK: a FIFO that replaced the file after the check must not
-    // hang the open.
-    return ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-}
-long long WriteSome(int fd, const char* data, std::size_t size)
-{
-    return ::write(fd, data, size);
-}
-long long ReadSome(int fd, char* data, std::size_t size)
-{
-    return ::read(fd, data, size);
-}
-int (*g_syncFile)(int) = ::fsync;
-int SyncFile(int fd)
-{
-    return g_syncFile(fd);
-}
-int CloseFile(int fd)
-{
-    return ::close(fd);
-}
-int RemoveFile(const std::string& path)
-{
-    return ::unlink(path.c_str());
-}
-// Removed while still locked, so no sweep can meet it half gone.
-void RemoveOpenFile(int fd, const std::string& path)
-{
-    if (!path.empty())
-        RemoveFile(path);
-    if (fd >= 0)
-        CloseFile(fd);
-}
-int ReplaceFile(const std::string& from, const std::string& to)
-{
-    return ::rename(from.c_str(), to.c_str());
-}
-using StatBuffer = struct stat;
-int StatPath(const std::string& path, StatBuffer& info)
-{
-    return ::stat(path.c_str(), &info);
-}
-int StatEntry(const std::string& path, StatBuffer& info)
-{
-    return ::lstat(path.c_str(), &info);
-}
-int StatOpen(int fd, StatBuffer& info)
-{
-    return ::fstat(fd, &info);
-}
-bool IsRegular(const StatBuffer& info)
-{
-    return S_ISREG(info.st_mode);
-}
-#endif
+using namespace files;
 
 std::string RandomSuffix()
 {
@@ -170,64 +32,13 @@ std::string ErrorText(int error)
 
 constexpr std::size_t kSuffixLength = 6;
 
+FilesLog g_log = nullptr;
+
 bool IsAsciiAlnum(char c)
 {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
 }
 
-// The folder part of a path, with its slash; empty for a bare name.
-std::string FolderOf(const std::string& path)
-{
-#if defined(_WIN32)
-    const std::size_t slash = path.find_last_of("/\\");
-#else
-    const std::size_t slash = path.rfind('/');
-#endif
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
-#if !defined(_WIN32)
-bool SameFile(const StatBuffer& a, const StatBuffer& b)
-{
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
-// Takes the writer's lock on a temporary it just made. False when the name no
-// longer leads to that file (a sweep took it in between) or someone else holds
-// a lock on it: the writer then tries another name.
-bool LockNewTemporary(int fd, const std::string& path)
-{
-    StatBuffer opened{};
-    StatBuffer named{};
-    return ::flock(fd, LOCK_EX | LOCK_NB) == 0 && StatOpen(fd, opened) == 0 &&
-           StatEntry(path, named) == 0 && SameFile(opened, named);
-}
-
-// Removes a temporary only when no writer holds its lock; a writer keeps it
-// from creation to rename, so a file still being written is never taken.
-bool RemoveUnheldTemporary(const std::string& path)
-{
-    StatBuffer named{};
-    // Checked before the open: opening a device can have effects of its own.
-    if (StatEntry(path, named) != 0 || !IsRegular(named))
-        return false;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    StatBuffer opened{};
-    const bool removed = StatOpen(fd, opened) == 0 && IsRegular(opened) &&
-                         ::flock(fd, LOCK_EX | LOCK_NB) == 0 && StatEntry(path, named) == 0 &&
-                         SameFile(opened, named) && RemoveFile(path) == 0;
-    CloseFile(fd);
-    return removed;
-}
-#else
-bool RemoveUnheldTemporary(const std::string& path)
-{
-    StatBuffer info{};
-    return StatEntry(path, info) == 0 && IsRegular(info) && RemoveFile(path) == 0;
-}
-#endif
 } // namespace
 
 bool IsTemporaryName(const std::string& name)
@@ -241,15 +52,6 @@ bool IsTemporaryName(const std::string& name)
     return name.compare(suffix - markerLength, markerLength, kTemporaryMarker) == 0 &&
            std::all_of(name.begin() + static_cast<std::ptrdiff_t>(suffix), name.end(),
                        IsAsciiAlnum);
-}
-
-void SetSyncForTesting(int (*sync)(int))
-{
-#if !defined(_WIN32)
-    g_syncFile = sync != nullptr ? sync : ::fsync;
-#else
-    g_syncFile = sync != nullptr ? sync : _commit;
-#endif
 }
 
 AtomicFileWriter::AtomicFileWriter(std::string path) : m_strPath(std::move(path)) {}
@@ -286,27 +88,14 @@ bool AtomicFileWriter::Open()
     {
         const std::string name = folder + kTemporaryMarker + RandomSuffix();
         const int fd = OpenForWriting(name);
-#if !defined(_WIN32)
-        if (fd >= 0 && !LockNewTemporary(fd, name))
-        {
-            StatBuffer opened{};
-            StatBuffer named{};
-            if (StatOpen(fd, opened) == 0 && StatEntry(name, named) == 0 && SameFile(opened, named))
-                RemoveFile(name);
-            CloseFile(fd);
+        if (fd >= 0 && !ClaimNewTemporary(fd, name))
             continue;
-        }
-#endif
         if (fd >= 0)
         {
             m_nFd = fd;
             m_strTemporary = name;
-#if !defined(_WIN32)
             // The new file keeps the permissions of the one it replaces.
-            StatBuffer old{};
-            if (::lstat(m_strPath.c_str(), &old) == 0 && S_ISREG(old.st_mode))
-                ::fchmod(fd, old.st_mode & 07777);
-#endif
+            KeepPermissionsOf(fd, m_strPath);
             return true;
         }
         if (errno != EEXIST)
@@ -344,22 +133,14 @@ bool AtomicFileWriter::Commit()
     // before the target is replaced.
     if (SyncFile(m_nFd) != 0)
         return Fail(errno);
-#if !defined(_WIN32)
-    // The lock lives as long as any descriptor of the file: a copy keeps it
-    // past the checked close until the rename is done.
-    const int lockHolder = ::fcntl(m_nFd, F_DUPFD_CLOEXEC, 0);
-    if (lockHolder < 0)
+    int holder = -1;
+    if (!HoldPastClose(m_nFd, holder))
         return Fail(errno);
-#endif
     const int fd = m_nFd;
-#if !defined(_WIN32)
-    m_nFd = lockHolder;
-#else
-    m_nFd = -1;
-#endif
+    m_nFd = holder;
     if (CloseFile(fd) != 0)
         return Fail(errno);
-    if (ReplaceFile(m_strTemporary, m_strPath) != 0)
+    if (RenameReplacing(m_strTemporary, m_strPath) != 0)
         return Fail(errno);
     m_strTemporary.clear();
     if (m_nFd >= 0)
@@ -386,7 +167,8 @@ int RemoveStaleTemporaries(const std::string& directory)
         const std::string path = directory + name;
         if (IsTemporaryName(name) && RemoveUnheldTemporary(path))
         {
-            WriteLog("Removed the stale temporary file %s", path.c_str());
+            if (g_log != nullptr)
+                g_log("Removed the stale temporary file " + path);
             ++removed;
         }
     }
@@ -411,14 +193,14 @@ namespace
 // Opens path only when it names a regular file; -1 with the reason otherwise.
 int OpenRegular(const std::string& path, ReadStatus& status, long long* size = nullptr)
 {
-    StatBuffer info{};
+    EntryInfo info{};
     // Checked before the open: opening a device can have effects of its own.
     if (StatPath(path, info) != 0)
     {
         status = ReadStatus::Missing;
         return -1;
     }
-    if (!IsRegular(info))
+    if (!info.regular)
     {
         status = ReadStatus::NotRegular;
         return -1;
@@ -429,14 +211,14 @@ int OpenRegular(const std::string& path, ReadStatus& status, long long* size = n
         status = ReadStatus::Missing;
         return -1;
     }
-    if (StatOpen(fd, info) != 0 || !IsRegular(info))
+    if (StatOpen(fd, info) != 0 || !info.regular)
     {
         CloseFile(fd);
         status = ReadStatus::NotRegular;
         return -1;
     }
     if (size != nullptr)
-        *size = static_cast<long long>(info.st_size);
+        *size = info.size;
     status = ReadStatus::Ok;
     return fd;
 }
@@ -526,31 +308,24 @@ bool OpenRegularFile(QFile& file, const std::string& path)
 
 long long RegularFileSize(const std::string& path)
 {
-    StatBuffer info{};
-    if (StatPath(path, info) != 0 || !IsRegular(info))
+    EntryInfo info{};
+    if (StatPath(path, info) != 0 || !info.regular)
         return -1;
-    return static_cast<long long>(info.st_size);
+    return info.size;
 }
 
 FileStamp StampOf(const std::string& path)
 {
     FileStamp stamp;
-    StatBuffer info{};
+    EntryInfo info{};
     if (path.empty() || StatPath(path, info) != 0)
         return stamp;
     stamp.exists = true;
-    stamp.device = static_cast<unsigned long long>(info.st_dev);
-    stamp.inode = static_cast<unsigned long long>(info.st_ino);
-    stamp.size = static_cast<long long>(info.st_size);
-#if defined(_WIN32)
-    stamp.modifiedNs = static_cast<long long>(info.st_mtime) * 1000000000LL;
-    stamp.changedNs = static_cast<long long>(info.st_ctime) * 1000000000LL;
-#else
-    stamp.modifiedNs =
-        static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec;
-    stamp.changedNs =
-        static_cast<long long>(info.st_ctim.tv_sec) * 1000000000LL + info.st_ctim.tv_nsec;
-#endif
+    stamp.device = info.device;
+    stamp.inode = info.inode;
+    stamp.size = info.size;
+    stamp.modifiedNs = info.modifiedNs;
+    stamp.changedNs = info.changedNs;
     return stamp;
 }
 
@@ -581,38 +356,18 @@ bool CopyRegularFile(const std::string& from, const std::string& to)
 
 bool EntryExists(const std::string& path)
 {
-    StatBuffer info{};
+    EntryInfo info{};
     return StatEntry(path, info) == 0;
 }
 
-std::vector<std::string> ListDirectory(const std::string& directory)
+bool UnlinkFile(const std::string& path)
 {
-    std::vector<std::string> names;
-#if defined(_WIN32)
-    WIN32_FIND_DATAA found{};
-    const HANDLE search = FindFirstFileA((directory + "*").c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE)
-        return names;
-    do
-    {
-        const std::string name = found.cFileName;
-        if (name != "." && name != "..")
-            names.push_back(name);
-    } while (FindNextFileA(search, &found));
-    FindClose(search);
-#else
-    DIR* dir = ::opendir(directory.empty() ? "." : directory.c_str());
-    if (dir == nullptr)
-        return names;
-    while (const dirent* entry = ::readdir(dir))
-    {
-        const std::string name = entry->d_name;
-        if (name != "." && name != "..")
-            names.push_back(name);
-    }
-    ::closedir(dir);
-#endif
-    return names;
+    return RemoveFile(path) == 0;
+}
+
+void SetFilesLog(FilesLog log)
+{
+    g_log = log;
 }
 
 } // namespace platform

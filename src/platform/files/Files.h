@@ -15,8 +15,8 @@ namespace platform
 // Builds a file beside its target and puts it in place only once every write,
 // the flush to disk and the close have succeeded. Until Commit the target is
 // untouched; a writer destroyed without a successful Commit removes its
-// temporary file. The temporary stays locked (flock) from its creation to the
-// rename, so that another copy's sweep leaves it alone.
+// temporary file. On Linux the temporary stays locked (flock) from its
+// creation to the rename, so that another copy's sweep leaves it alone.
 class AtomicFileWriter final
 {
 public:
@@ -56,8 +56,8 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes,
                          std::string* error = nullptr);
 
 // Removes the writer's leftover temporary files from a folder, each with a
-// log line; a temporary that a running writer still holds stays. Returns how
-// many were removed.
+// line to the files' log (SetFilesLog); a temporary that a running writer
+// still holds stays. Returns how many were removed.
 int RemoveStaleTemporaries(const std::string& directory);
 
 // Tests only: the flush to disk the writer calls (null: the system's).
@@ -119,5 +119,18 @@ bool EntryExists(const std::string& path);
 // The names in a folder (without "." and ".."), in the order the file system
 // gives them.
 std::vector<std::string> ListDirectory(const std::string& directory);
+
+// Removes the file at path; false with errno telling why.
+bool UnlinkFile(const std::string& path);
+
+// Text with LF line ends made into the lines of a text file of this system:
+// unchanged on Linux, CR LF on Windows.
+void ToSystemLineEnds(std::string& text);
+
+// Where the file services write a line about what they did unasked (a stale
+// temporary removed): the program's log, once the program gives it; until
+// then, and with null, nowhere.
+using FilesLog = void (*)(const std::string& line);
+void SetFilesLog(FilesLog log);
 
 } // namespace platform

@@ -1,46 +1,7 @@
-#include "core/system/AutoStartStore.h"
+#include "platform/files/AutoStartStore.h"
 
-#if defined(_WIN32)
-
-#include <windows.h>
-
-namespace platform
-{
-namespace
-{
-constexpr const char* kRunKey = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run";
-}
-
-bool AutoStartStore::Add(const std::string& name, const std::string& executablePath,
-                         const std::string& /*workingDirectory*/)
-{
-    HKEY key = nullptr;
-    if (RegOpenKeyA(HKEY_CURRENT_USER, kRunKey, &key) != ERROR_SUCCESS)
-        return false;
-    const std::string data = "\"" + executablePath + "\"";
-    const LONG result =
-        RegSetValueExA(key, name.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(data.c_str()),
-                       static_cast<DWORD>(data.size() + 1));
-    RegCloseKey(key);
-    return result == ERROR_SUCCESS;
-}
-
-bool AutoStartStore::Remove(const std::string& name)
-{
-    HKEY key = nullptr;
-    if (RegOpenKeyA(HKEY_CURRENT_USER, kRunKey, &key) != ERROR_SUCCESS)
-        return false;
-    const LONG result = RegDeleteValueA(key, name.c_str());
-    RegCloseKey(key);
-    return result == ERROR_SUCCESS;
-}
-
-} // namespace platform
-
-#else
-
-#include "core/support/ProgramPaths.h"
-#include "core/system/Files.h"
+#include "platform/files/Files.h"
+#include "platform/files/linux/ConfigHome.h"
 
 #include <QDir>
 #include <QFile>
@@ -153,5 +114,3 @@ bool AutoStartStore::Remove(const std::string& name)
 }
 
 } // namespace platform
-
-#endif

@@ -1,6 +1,17 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+
+// Full path of the running executable, or empty when the system cannot tell.
+std::string GetExecutablePath();
+
+// Directory of the running executable, ending with the platform's separator;
+// empty when the path has no separator.
+std::string GetProgramDirectory();
+
+// The longest path the system's calls take, in bytes, its terminator included.
+std::size_t PathLengthLimit();
 
 // The folder of the settings, the poems and the break rules, ending with the
 // platform's separator. A program folder the user may write (a portable
@@ -12,12 +23,6 @@
 std::string GetDataDirectory();
 // The same decision for the given program folder, made afresh.
 std::string DataDirectoryFor(const std::string& programDirectory);
-
-#if !defined(_WIN32)
-// The user's configuration folder: $XDG_CONFIG_HOME, or ~/.config when that
-// is unset or not absolute; empty when neither can be found.
-std::string ConfigHome();
-#endif
 
 // Remembers how the program was started (argv[0]), for GetLaunchPath.
 void SetLaunchCommand(const char* argv0);
