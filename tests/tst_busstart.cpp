@@ -464,11 +464,15 @@ void TestBusStart::nameOfAnotherUserIsNotTrusted()
         const QString settings = folder + QStringLiteral("/HealthSetting.xml");
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(settings) || !finished.isEmpty(), 30000);
         QVERIFY2(finished.isEmpty(), "it ended instead");
-        QTRY_VERIFY_WITH_TIMEOUT(QFile(folder + QStringLiteral("/Restwatch.log")).size() > 0,
-                                 10000);
-        QFile log(folder + QStringLiteral("/Restwatch.log"));
-        QVERIFY(log.open(QIODevice::ReadOnly));
-        QVERIFY(log.readAll().contains("Another user holds Kindrest's name on the session bus"));
+        // The log's first lines come before the bus is asked: wait for the
+        // line itself, not for a log that merely has begun.
+        const auto logSays = [&folder](const char* text)
+        {
+            QFile log(folder + QStringLiteral("/Restwatch.log"));
+            return log.open(QIODevice::ReadOnly) && log.readAll().contains(text);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(logSays("Another user holds Kindrest's name on the session bus"),
+                                 20000);
         start.terminate();
         QVERIFY(finished.wait(20000));
         QCOMPARE(start.exitCode(), 0);
