@@ -80,6 +80,36 @@ QByteArray EncodeForTerminal(const QString& text)
 #endif
 }
 
+#if defined(_WIN32)
+namespace
+{
+// A handle the process was given for that output: a file, a pipe or a
+// console.
+bool IsHandedOver(DWORD which)
+{
+    const HANDLE handle = GetStdHandle(which);
+    return handle != nullptr && handle != INVALID_HANDLE_VALUE &&
+           GetFileType(handle) != FILE_TYPE_UNKNOWN;
+}
+} // namespace
+#endif
+
+void AttachParentConsole()
+{
+#if defined(_WIN32)
+    const bool out = IsHandedOver(STD_OUTPUT_HANDLE);
+    const bool err = IsHandedOver(STD_ERROR_HANDLE);
+    if ((out && err) || !AttachConsole(ATTACH_PARENT_PROCESS))
+        return;
+    // The C streams are opened afresh on the console; the handles a caller
+    // redirected stay as they are (the tests read them).
+    if (!out)
+        std::freopen("CONOUT$", "w", stdout);
+    if (!err)
+        std::freopen("CONOUT$", "w", stderr);
+#endif
+}
+
 bool IsOutputReaderGone()
 {
 #if defined(_WIN32)
