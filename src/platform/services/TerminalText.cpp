@@ -4,6 +4,8 @@
 #include <cstring>
 
 #if defined(_WIN32)
+#include <io.h>
+#include <string>
 #include <windows.h>
 #else
 #include <clocale>
@@ -136,6 +138,26 @@ qint64 TerminalOutput::writeData(const char* data, qint64 size)
 {
     if (m_nError != 0)
         return -1;
+#if defined(_WIN32)
+    // A console takes UTF-16 whatever its code page (often the OEM one,
+    // where the UTF-8 of this program's texts would come out garbled).
+    const HANDLE handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(m_pFile)));
+    DWORD mode = 0;
+    if (handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode))
+    {
+        std::fflush(m_pFile);
+        const std::wstring text = QString::fromUtf8(data, size).toStdWString();
+        DWORD written = 0;
+        if (!WriteConsoleW(handle, text.data(), static_cast<DWORD>(text.size()), &written,
+                           nullptr) ||
+            written != text.size())
+        {
+            m_nError = EIO;
+            return -1;
+        }
+        return size;
+    }
+#endif
     const QByteArray bytes = EncodeForTerminal(QString::fromUtf8(data, size));
     errno = 0;
     if (std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), m_pFile) !=
