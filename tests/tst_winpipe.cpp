@@ -152,13 +152,14 @@ void TestWinPipe::requestsUpToTheBound()
     // past the bound.
     const QByteArray reply = OffThread([&] { return RawCaller(m_strName).SendAndRead(request); });
     QCOMPARE(reply, answered ? "reply to " + request.left(16) : QByteArray());
-    QCOMPARE(m_logged.size(), answered ? 0 : 1);
-    if (!answered)
-        QVERIFY2(m_logged.front().contains("longer than 65536 bytes"), qPrintable(m_logged.front()));
     // The pipe serves the next caller all the same.
     const Exchange next = Ask(m_strName, "next");
     QCOMPARE(next.status, Exchange::Done);
     QCOMPARE(next.reply, QByteArray("reply to next"));
+    // Told on this thread, by then.
+    QCOMPARE(m_logged.size(), answered ? 0 : 1);
+    if (!answered)
+        QVERIFY2(m_logged.front().contains("longer than 65536 bytes"), qPrintable(m_logged.front()));
 }
 
 void TestWinPipe::theControlServiceOverThePipe()

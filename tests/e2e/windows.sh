@@ -240,6 +240,18 @@ tray_saturation() {
 }
 check "status --json answers once the pipe is there, with its keys" wait_for 60 status_is counting
 coloured=$(tray_saturation counting)
+# A watch beside it, as a panel keeps one: a line at each change.
+(cd "$inst" && exec wine ./Kindrest.exe status --watch --json) >"$work/watch.out" 2>"$work/watch.err" &
+watch=$!
+watch_saw() {
+  python3 - "$work/watch.out" "$1" <<'PY'
+import json, sys
+states = [json.loads(line)["state"] for line in open(sys.argv[1]) if line.strip()]
+seen = [s for i, s in enumerate(states) if i == 0 or states[i - 1] != s]
+sys.exit(0 if sys.argv[2] in ",".join(seen) else 1)
+PY
+}
+check "the watch tells the state" wait_for 30 watch_saw counting
 check "pause 30m ends with 0" kindrest_command pause 30m
 check "status --json says paused" status_is paused
 paused_until=$(python3 -c 'import json,sys; print(json.loads(open(sys.argv[1]).readline())["pausedUntil"])' "$command_out")
@@ -256,6 +268,9 @@ check "resume ends with 0" kindrest_command resume
 check "status --json says counting again" status_is counting
 coloured_again() { less "$(awk -v c="$coloured" 'BEGIN { print c * 0.9 }')" "$(tray_saturation resumed)"; }
 check "and the icon has its colours back" wait_for 10 coloured_again
+check "the watch told the pause and the resume" wait_for 10 watch_saw counting,paused,counting
+kill "$watch"
+wait "$watch" 2>/dev/null
 check "postpone with no reminder is refused with 4" sh -c "cd '$inst'; wine ./Kindrest.exe postpone 5 2>'$work/postpone.err'; test \$? -eq 4"
 check "and says why" grep -q "No reminder is showing" "$work/postpone.err"
 no_main_window() { ! main_window; }

@@ -22,7 +22,8 @@ QString ControlPipeName();
 
 // Serves the pipe on a thread of its own; each request is answered by the
 // handler on the thread that made the server, between its other events. A
-// caller of another user is refused and logged through `refused`.
+// caller of another user, or a request past the bound, is refused and told
+// to `refused` there too.
 class PipeServer final
 {
 public:

@@ -179,9 +179,9 @@ struct PipeServer::Worker
             else if (error != ERROR_NO_DATA)
             {
                 // The pipe itself failed: nothing more can come over it.
-                self->refused(QStringLiteral("WARNING: The control pipe failed (error %1): no "
-                                             "more control from scripts")
-                                  .arg(error));
+                self->Log(self, QStringLiteral("WARNING: The control pipe failed (error %1): no "
+                                               "more control from scripts")
+                                    .arg(error));
                 return;
             }
             DisconnectNamedPipe(self->pipe);
@@ -197,9 +197,9 @@ struct PipeServer::Worker
         if (!ReadMessage(pipe, io, kServeMs, stop, &request, &oversized))
         {
             if (oversized)
-                refused(QStringLiteral("WARNING: A request over the control pipe longer than %1 "
-                                       "bytes was refused")
-                            .arg(kPipeMessageMax));
+                Log(self, QStringLiteral("WARNING: A request over the control pipe longer than %1 "
+                                         "bytes was refused")
+                              .arg(kPipeMessageMax));
             return WaitForSignalled(stop, 0) == false;
         }
         // Only this user drives their program: the pipe's DACL lets nobody
@@ -207,9 +207,9 @@ struct PipeServer::Worker
         ULONG client = 0;
         if (!GetNamedPipeClientProcessId(pipe, &client) || !ProcessIsThisUser(client))
         {
-            refused(QStringLiteral("WARNING: A call over the control pipe from another user (process "
-                                   "%1) was refused")
-                        .arg(client));
+            Log(self, QStringLiteral("WARNING: A call over the control pipe from another user "
+                                     "(process %1) was refused")
+                          .arg(client));
             return true;
         }
         std::unique_lock<std::mutex> lock(mutex);
@@ -240,6 +240,13 @@ struct PipeServer::Worker
         QByteArray rest;
         ReadMessage(pipe, io, kServeMs, stop, &rest, &oversized);
         return !WaitForSignalled(stop, 0);
+    }
+
+    // The log is written on the thread that made the server.
+    void Log(const std::shared_ptr<Worker>& self, const QString& line)
+    {
+        QMetaObject::invokeMethod(
+            context, [self, line] { self->refused(line); }, Qt::QueuedConnection);
     }
 
     static bool WaitForSignalled(HANDLE event, DWORD milliseconds)
