@@ -99,7 +99,7 @@ if(KINDREST_BUILD_TESTS)
     kindrest_add_windows_test(${test})
   endforeach()
   foreach(test IN ITEMS tst_cycle tst_poempicture tst_pages tst_statistics tst_screens tst_accessible
-                        tst_monitors)
+                        tst_monitors tst_controlrequests tst_winpipe)
     kindrest_add_windows_test(${test} WIDGETS)
   endforeach()
   # The installer, the installed program and the uninstaller on a virtual

@@ -27,6 +27,7 @@ int main(int argc, char** argv)
         arguments << QString::fromLocal8Bit(argv[i]);
     if (IsControlCommandLine(arguments))
     {
+        platform::AttachParentConsole();
         platform::NoteTerminalCharacterSet();
         QCoreApplication application(argc, argv);
         InstallTranslations(&application,

@@ -21,18 +21,8 @@ if [ -n "$bad" ]; then
   failed=1
 fi
 
-# Files of core or gui that still hold code for one system, until it moves
-# to platform's linux/ and windows/ folders. Paths from src/.
-temporary_system_exceptions='gui/app/CKindrestApp.cpp'
 systems='_WIN32|_WIN64|\bWIN32\b|Q_OS_[A-Z]|__APPLE__|__MACH__|__linux__|__unix__|__FreeBSD__|_MSC_VER|__MINGW'
-bad=$(grep -rnE --include='*.cpp' --include='*.h' "$systems" "$src/core" "$src/gui" |
-  while IFS= read -r line; do
-    file=${line%%:*}
-    case " $temporary_system_exceptions " in
-      *" ${file#"$src/"} "*) ;;
-      *) printf '%s\n' "$line" ;;
-    esac
-  done)
+bad=$(grep -rnE --include='*.cpp' --include='*.h' "$systems" "$src/core" "$src/gui")
 if [ -n "$bad" ]; then
   echo "code for one system in core or gui (it belongs in platform's linux/ or windows/):"
   echo "$bad"

@@ -322,6 +322,21 @@ answer; 6 the session bus does not answer.
     </message>
 </context>
 <context>
+    <name>ControlRequests</name>
+    <message>
+        <source>The call %1 does not take these arguments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kindrest has no call %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The request is not one Kindrest reads</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ControlService</name>
     <message>
         <source>Only this user controls Kindrest</source>

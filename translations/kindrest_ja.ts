@@ -344,6 +344,21 @@ DURATION: 30m, 1h, 1h30m または 90 (分)、最長 1 年。
     </message>
 </context>
 <context>
+    <name>ControlRequests</name>
+    <message>
+        <source>The call %1 does not take these arguments</source>
+        <translation>呼び出し %1 はこれらの引数を受け付けません</translation>
+    </message>
+    <message>
+        <source>Kindrest has no call %1</source>
+        <translation>Kindrest には呼び出し %1 がありません</translation>
+    </message>
+    <message>
+        <source>The request is not one Kindrest reads</source>
+        <translation>Kindrest はこの要求を読み取れません</translation>
+    </message>
+</context>
+<context>
     <name>ControlService</name>
     <message>
         <source>Only this user controls Kindrest</source>

@@ -346,6 +346,21 @@ DURATION: 30m, 1h, 1h30m 또는 90(분), 최대 1년.
     </message>
 </context>
 <context>
+    <name>ControlRequests</name>
+    <message>
+        <source>The call %1 does not take these arguments</source>
+        <translation>호출 %1은(는) 이 인수를 받지 않습니다</translation>
+    </message>
+    <message>
+        <source>Kindrest has no call %1</source>
+        <translation>Kindrest에는 %1 호출이 없습니다</translation>
+    </message>
+    <message>
+        <source>The request is not one Kindrest reads</source>
+        <translation>Kindrest가 읽을 수 없는 요청입니다</translation>
+    </message>
+</context>
+<context>
     <name>ControlService</name>
     <message>
         <source>Only this user controls Kindrest</source>

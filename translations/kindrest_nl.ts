@@ -348,6 +348,21 @@ antwoordt niet.
     </message>
 </context>
 <context>
+    <name>ControlRequests</name>
+    <message>
+        <source>The call %1 does not take these arguments</source>
+        <translation>De aanroep %1 neemt deze argumenten niet aan</translation>
+    </message>
+    <message>
+        <source>Kindrest has no call %1</source>
+        <translation>Kindrest heeft geen aanroep %1</translation>
+    </message>
+    <message>
+        <source>The request is not one Kindrest reads</source>
+        <translation>Kindrest kan dit verzoek niet lezen</translation>
+    </message>
+</context>
+<context>
     <name>ControlService</name>
     <message>
         <source>Only this user controls Kindrest</source>

@@ -346,6 +346,21 @@ odpowiada; 6 magistrala sesji nie odpowiada.
     </message>
 </context>
 <context>
+    <name>ControlRequests</name>
+    <message>
+        <source>The call %1 does not take these arguments</source>
+        <translation>Wywołanie %1 nie przyjmuje takich argumentów</translation>
+    </message>
+    <message>
+        <source>Kindrest has no call %1</source>
+        <translation>Kindrest nie ma wywołania %1</translation>
+    </message>
+    <message>
+        <source>The request is not one Kindrest reads</source>
+        <translation>Kindrest nie umie odczytać tego żądania</translation>
+    </message>
+</context>
+<context>
     <name>ControlService</name>
     <message>
         <source>Only this user controls Kindrest</source>

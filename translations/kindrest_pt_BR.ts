@@ -345,6 +345,21 @@ responde.
     </message>
 </context>
 <context>
+    <name>ControlRequests</name>
+    <message>
+        <source>The call %1 does not take these arguments</source>
+        <translation>A chamada %1 não aceita estes argumentos</translation>
+    </message>
+    <message>
+        <source>Kindrest has no call %1</source>
+        <translation>O Kindrest não tem a chamada %1</translation>
+    </message>
+    <message>
+        <source>The request is not one Kindrest reads</source>
+        <translation>O Kindrest não sabe ler esta solicitação</translation>
+    </message>
+</context>
+<context>
     <name>ControlService</name>
     <message>
         <source>Only this user controls Kindrest</source>

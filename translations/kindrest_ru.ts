@@ -346,6 +346,21 @@ DURATION: 30m, 1h, 1h30m или 90 (минут), не больше года.
     </message>
 </context>
 <context>
+    <name>ControlRequests</name>
+    <message>
+        <source>The call %1 does not take these arguments</source>
+        <translation>Вызов %1 не принимает такие аргументы</translation>
+    </message>
+    <message>
+        <source>Kindrest has no call %1</source>
+        <translation>У Kindrest нет вызова %1</translation>
+    </message>
+    <message>
+        <source>The request is not one Kindrest reads</source>
+        <translation>Kindrest не может прочитать этот запрос</translation>
+    </message>
+</context>
+<context>
     <name>ControlService</name>
     <message>
         <source>Only this user controls Kindrest</source>

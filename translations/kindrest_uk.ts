@@ -346,6 +346,21 @@ DURATION: 30m, 1h, 1h30m або 90 (хвилин), не більше року.
     </message>
 </context>
 <context>
+    <name>ControlRequests</name>
+    <message>
+        <source>The call %1 does not take these arguments</source>
+        <translation>Виклик %1 не приймає таких аргументів</translation>
+    </message>
+    <message>
+        <source>Kindrest has no call %1</source>
+        <translation>У Kindrest немає виклику %1</translation>
+    </message>
+    <message>
+        <source>The request is not one Kindrest reads</source>
+        <translation>Kindrest не може прочитати цей запит</translation>
+    </message>
+</context>
+<context>
     <name>ControlService</name>
     <message>
         <source>Only this user controls Kindrest</source>

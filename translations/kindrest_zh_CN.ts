@@ -343,6 +343,21 @@ DURATION：30m, 1h, 1h30m 或 90（分钟），最长一年。
     </message>
 </context>
 <context>
+    <name>ControlRequests</name>
+    <message>
+        <source>The call %1 does not take these arguments</source>
+        <translation>调用 %1 不接受这些参数</translation>
+    </message>
+    <message>
+        <source>Kindrest has no call %1</source>
+        <translation>Kindrest 没有调用 %1</translation>
+    </message>
+    <message>
+        <source>The request is not one Kindrest reads</source>
+        <translation>Kindrest 无法读取此请求</translation>
+    </message>
+</context>
+<context>
     <name>ControlService</name>
     <message>
         <source>Only this user controls Kindrest</source>

@@ -212,6 +212,89 @@ check "a start with the box cleared" wait_for 60 grep -q "Load Config HealthSett
 check "writes no Run value" no_run_value
 kill_wine
 
+echo "== the command line over the control pipe, and a second start"
+start_installed commands
+check "the icon in Wine's tray window" wait_for 60 wine_tray_shown
+# A command of the installed program, its outputs into files as a script
+# would take them; its exit code is the function's.
+command_out="$work/command.out"
+kindrest_command() {
+  (cd "$inst" && exec wine ./Kindrest.exe "$@") >"$command_out" 2>"$work/command.err"
+}
+# The JSON line of `status --json`: its state, and the keys of a running copy.
+json_state() {
+  python3 - "$command_out" "$1" <<'PY'
+import json, sys
+status = json.loads(open(sys.argv[1]).readline())
+keys = {"state", "minutesToNextReminder", "pausedUntil", "intervalMinutes", "lifeMinutes"}
+if sys.argv[2] == "not-running":
+    keys = {"state"}
+sys.exit(0 if status.get("state") == sys.argv[2] and keys == status.keys() else 1)
+PY
+}
+status_is() { kindrest_command status --json && json_state "$1"; }
+# How coloured the tray's icon is: the mean saturation of Wine's tray window.
+tray_saturation() {
+  import -window "$(wine_tray)" "$work/tray-$1.png" &&
+    convert "$work/tray-$1.png" -colorspace HSL -channel G -separate -format '%[fx:mean]' info:
+}
+check "status --json answers once the pipe is there, with its keys" wait_for 60 status_is counting
+coloured=$(tray_saturation counting)
+# A watch beside it, as a panel keeps one: a line at each change.
+(cd "$inst" && exec wine ./Kindrest.exe status --watch --json) >"$work/watch.out" 2>"$work/watch.err" &
+watch=$!
+watch_saw() {
+  python3 - "$work/watch.out" "$1" <<'PY'
+import json, sys
+states = [json.loads(line)["state"] for line in open(sys.argv[1]) if line.strip()]
+seen = [s for i, s in enumerate(states) if i == 0 or states[i - 1] != s]
+sys.exit(0 if sys.argv[2] in ",".join(seen) else 1)
+PY
+}
+check "the watch tells the state" wait_for 30 watch_saw counting
+check "pause 30m ends with 0" kindrest_command pause 30m
+check "status --json says paused" status_is paused
+paused_until=$(python3 -c 'import json,sys; print(json.loads(open(sys.argv[1]).readline())["pausedUntil"])' "$command_out")
+now=$(date +%s)
+check "until half an hour from now" test "$paused_until" -ge $((now + 1790)) -a "$paused_until" -le $((now + 1810))
+check "status says it in words" sh -c "cd '$inst' && wine ./Kindrest.exe status | grep -q 'Paused until'"
+# A < B, of two decimal fractions.
+less() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a < b) }'; }
+greyed() { less "$(tray_saturation paused)" "$(awk -v c="$coloured" 'BEGIN { print c / 2 }')"; }
+check "the tray icon is greyed (saturation $coloured before)" wait_for 10 greyed
+[ -n "$shots" ] && mkdir -p "$shots" && cp "$work/tray-counting.png" "$shots/windows-tray.png" &&
+  cp "$work/tray-paused.png" "$shots/windows-tray-paused.png"
+check "resume ends with 0" kindrest_command resume
+check "status --json says counting again" status_is counting
+coloured_again() { less "$(awk -v c="$coloured" 'BEGIN { print c * 0.9 }')" "$(tray_saturation resumed)"; }
+check "and the icon has its colours back" wait_for 10 coloured_again
+check "the watch told the pause and the resume" wait_for 10 watch_saw counting,paused,counting
+kill "$watch"
+wait "$watch" 2>/dev/null
+check "postpone with no reminder is refused with 4" sh -c "cd '$inst'; wine ./Kindrest.exe postpone 5 2>'$work/postpone.err'; test \$? -eq 4"
+check "and says why" grep -q "No reminder is showing" "$work/postpone.err"
+no_main_window() { ! main_window; }
+check "no main window yet" no_main_window
+(cd "$inst" && exec wine ./Kindrest.exe) >"$work/kindrest-second.log" 2>&1 &
+second=$!
+second_ended() { ! kill -0 "$second" 2>/dev/null; }
+check "a second start ends" wait_for 30 second_ended
+wait "$second"
+check "with code 0" test $? -eq 0
+check "and the running copy shows its main window" wait_for 20 main_window
+check "quit ends with 0" kindrest_command quit
+check "the program ends" wait_for 30 ended
+wait "$pid"
+rc=$?
+pid=""
+check "with code 0 (was $rc)" test "$rc" -eq 0
+kindrest_command status --json
+rc=$?
+check "status then says not running, with 3 (was $rc)" test "$rc" -eq 3
+check "in its JSON too" json_state not-running
+wineserver -k 2>/dev/null
+wineserver -w
+
 echo "== the uninstaller, silently"
 # It copies itself away and runs from there: it is done when Wine is.
 check "the uninstaller runs" sh -c "wine '$inst/Uninstall.exe' /S && wineserver -w"

@@ -3,6 +3,7 @@
 #include "core/control/ControlStatus.h"
 #include "core/support/LogFile.h"
 #include "core/support/UiLanguage.h"
+#include "gui/app/ControlRequests.h"
 #include "gui/app/KindrestPropSheet.h"
 #include "gui/app/ReminderWiring.h"
 #include "gui/app/Translations.h"
@@ -11,65 +12,21 @@
 #include "platform/services/BusProbe.h"
 #include "platform/services/DisplayLanguages.h"
 #include "platform/services/SessionBus.h"
+#include "platform/services/SessionCopy.h"
 #include "platform/services/SingleInstance.h"
+#include "platform/services/TerminationSignals.h"
 
 #include <QApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDeadlineTimer>
 #include <QFile>
-#include <QSocketNotifier>
 #include <QThread>
 
 #include <cstdio>
 
-#if !defined(_WIN32)
-#include <csignal>
-#include <sys/socket.h>
-#include <unistd.h>
-#endif
-
 namespace
 {
-#if !defined(_WIN32)
-// SIGTERM and SIGINT end the program the way "E&xit" does; the handler only
-// writes a byte that the event loop picks up.
-int g_signalFds[2] = {-1, -1};
-
-void OnTerminationSignal(int)
-{
-    const char byte = 1;
-    [[maybe_unused]] const ssize_t written = write(g_signalFds[0], &byte, 1);
-}
-
-// Installed before the main window exists, so that a signal arriving during
-// start-up is not lost: it is acted on once the event loop runs.
-void WatchTerminationSignals(QObject* context)
-{
-    if (g_signalFds[0] < 0 && socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalFds) != 0)
-        return;
-    auto* notifier = new QSocketNotifier(g_signalFds[1], QSocketNotifier::Read, context);
-    QObject::connect(notifier, &QSocketNotifier::activated, context,
-                     []
-                     {
-                         char byte = 0;
-                         [[maybe_unused]] const ssize_t got = read(g_signalFds[1], &byte, 1);
-                         if (g_pMainSheet != nullptr)
-                             g_pMainSheet->OnTrayExit();
-                     });
-    struct sigaction action
-    {
-    };
-    action.sa_handler = OnTerminationSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    sigaction(SIGTERM, &action, nullptr);
-    sigaction(SIGINT, &action, nullptr);
-}
-#else
-void WatchTerminationSignals(QObject*) {}
-#endif
-
 // The copy that has the name may have taken it a moment ago (at log-in and by
 // a click at once, or two starts at the same instant): it answers once its
 // window is made.
@@ -139,6 +96,26 @@ bool HandOver(const QDBusConnection& bus, int milliseconds)
     return true;
 }
 
+// Where no session bus settles the session's one copy: takes it, or asks the
+// copy that has it to show its main window over its pipe (made once its
+// window is). False when that copy runs.
+bool TakeSessionCopy(platform::SessionCopy& copy, int milliseconds)
+{
+    const QDeadlineTimer deadline(milliseconds);
+    for (;;)
+    {
+        if (copy.Take() != platform::SessionCopy::Claim::Held)
+            return true;
+        // Not running on the pipe: not yet, or it ended meanwhile (its mutex
+        // then goes with it).
+        if (AskOverPipe(CallRequest(QStringLiteral("ShowMainWindow"), {})).status !=
+                platform::BusPeer::Reply::NotRunning ||
+            deadline.hasExpired())
+            return false;
+        QThread::msleep(100);
+    }
+}
+
 void SayOnStderr(const char* text)
 {
     std::fputs(QCoreApplication::translate("CKindrestApp", text).toLocal8Bit().constData(), stderr);
@@ -206,6 +183,10 @@ bool CKindrestApp::ClaimSession(int& argc, char** argv)
                                       "scripts).\n"));
     }
 
+    m_pSessionCopy = std::make_unique<platform::SessionCopy>();
+    if (oneCopy == Holder::NoBus && !TakeSessionCopy(*m_pSessionCopy, kNameWaitMs))
+        return false;
+
     m_pInstance = std::make_unique<platform::SingleInstance>(platform::SingleInstance::PathsFor(
         QFile::decodeName(GetDataDirectory().c_str()), QStringLiteral("kindrest")));
     if (!m_pInstance->Claim())
@@ -230,6 +211,7 @@ int CKindrestApp::Run()
     const int exitCode = ExitInstance();
     m_pSilentBus.reset();
     m_pInstance.reset();
+    m_pSessionCopy.reset();
     m_pApplication.reset();
     return exitCode;
 }
@@ -239,7 +221,13 @@ bool CKindrestApp::InitInstance()
     QApplication::setApplicationName(QStringLiteral("Kindrest"));
     QApplication::setQuitOnLastWindowClosed(false);
     QObject signalContext;
-    WatchTerminationSignals(&signalContext);
+    // SIGTERM and SIGINT end the program the way "E&xit" does.
+    platform::WatchTerminationSignals(&signalContext,
+                                      []
+                                      {
+                                          if (g_pMainSheet != nullptr)
+                                              g_pMainSheet->OnTrayExit();
+                                      });
     {
         KindrestPropSheet sheet;
         // Only the program's own run goes on the bus, never a test's.

@@ -10,6 +10,7 @@ class QApplication;
 namespace platform
 {
 class BusProbe;
+class SessionCopy;
 class SingleInstance;
 } // namespace platform
 
@@ -26,7 +27,8 @@ public:
     // program takes none; argc must outlive the object) and settles whether
     // this process is the session's one copy, before the program touches
     // any file of its own. False when a copy of this user already runs on
-    // the session bus (it was asked to show its main window instead), or
+    // the session bus or, without one, holds the session's mutex (it was
+    // asked to show its main window instead), or
     // when one holds this data folder's lock elsewhere (said on stderr). A
     // session bus that does not answer in time leaves the lock alone to
     // decide.
@@ -48,6 +50,8 @@ private:
     int m_nExitCode = 0;
     std::unique_ptr<QApplication> m_pApplication;
     std::unique_ptr<platform::SingleInstance> m_pInstance;
+    // The session's copy where no session bus tells it (Windows).
+    std::unique_ptr<platform::SessionCopy> m_pSessionCopy;
     // The bus the control service goes on; it holds the one-copy name when
     // m_bOneCopyName.
     QDBusConnection m_bus;

@@ -4,7 +4,9 @@
 #include "core/control/ControlCommand.h"
 #include "core/control/ControlStatus.h"
 #include "core/history/HistoryCommand.h"
+#include "gui/app/ControlRequests.h"
 #include "platform/services/BusNameOwner.h"
+#include "platform/services/ControlPipe.h"
 #include "platform/services/SessionBus.h"
 #include "platform/services/SessionBusConnect.h"
 #include "platform/services/TerminalText.h"
@@ -202,6 +204,95 @@ private:
     QTimer m_readerCheck;
 };
 
+// One request over the pipe, where the system has one instead of the bus;
+// another user's pipe is warned of (once, for a watch) and asked nothing.
+Reply AskPipe(const QByteArray& request, QTextStream& err, bool* warned = nullptr)
+{
+    bool otherUser = false;
+    const Reply reply = AskOverPipe(request, &otherUser);
+    if (otherUser && (warned == nullptr || !*warned))
+        err << "kindrest: " << OtherUserOwnerWarning() << Qt::endl;
+    if (warned != nullptr)
+        *warned = otherUser;
+    return reply;
+}
+
+// The watch over the pipe: it tells nothing by itself, so it is read once a
+// second, and a line is written when what it shows changed.
+class PipeStatusFollower final : public QObject
+{
+public:
+    PipeStatusFollower(bool json, QTextStream& out, QTextStream& err)
+        : m_bJson(json), m_out(out), m_err(err)
+    {
+        m_timer.setInterval(kReadMs);
+        connect(&m_timer, &QTimer::timeout, this, &PipeStatusFollower::Read);
+        Read();
+        m_timer.start();
+    }
+
+    bool Ended() const { return m_out.status() != QTextStream::Ok || platform::IsOutputReaderGone(); }
+
+private:
+    static constexpr int kReadMs = 1000;
+
+    void Read()
+    {
+        if (platform::IsOutputReaderGone())
+            return QCoreApplication::exit(ControlExit_Done);
+        const Reply reply = AskPipe(PropertiesRequest(), m_err, &m_bWarned);
+        if (reply.status == Reply::Done)
+        {
+            const ControlStatus status = StatusFromProperties(reply.value.toMap());
+            return Line(m_bJson ? StatusJson(status) : StatusSentence(status));
+        }
+        const Absence absence = AbsenceOf(reply.status);
+        Line(m_bJson ? absence.json : absence.sentence);
+    }
+    void Line(const QString& line)
+    {
+        if (line == m_strLast)
+            return;
+        m_strLast = line;
+        m_out << line << Qt::endl;
+        if (m_out.status() != QTextStream::Ok)
+            QCoreApplication::exit(ControlExit_Done);
+    }
+
+    bool m_bJson;
+    QTextStream& m_out;
+    QTextStream& m_err;
+    QString m_strLast;
+    bool m_bWarned = false;
+    QTimer m_timer;
+};
+
+// What a status read gave: its line, and its code.
+int StatusOutcome(const Reply& reply, bool json, QTextStream& out, QTextStream& err)
+{
+    if (reply.status == Reply::Done)
+    {
+        const ControlStatus status = StatusFromProperties(reply.value.toMap());
+        out << (json ? StatusJson(status) : StatusSentence(status)) << Qt::endl;
+    }
+    else if (reply.status != Reply::Refused && json)
+    {
+        // Panel scripts read a state even then.
+        out << AbsenceOf(reply.status).json << Qt::endl;
+    }
+    return Outcome(reply, err);
+}
+
+int PipeStatus(const ControlCommand& command, QTextStream& out, QTextStream& err)
+{
+    if (!command.watch)
+        return StatusOutcome(AskPipe(PropertiesRequest(), err), command.json, out, err);
+    PipeStatusFollower follower(command.json, out, err);
+    if (follower.Ended())
+        return ControlExit_Done;
+    return QCoreApplication::exec();
+}
+
 // The session bus did not answer: a line of its own, and its code.
 int BusNotAnswering(bool json, QTextStream& out, QTextStream& err)
 {
@@ -213,6 +304,8 @@ int BusNotAnswering(bool json, QTextStream& out, QTextStream& err)
 
 int Status(const ControlCommand& command, QTextStream& out, QTextStream& err)
 {
+    if (platform::ControlPipeIsTheWay())
+        return PipeStatus(command, out, err);
     QDBusConnection bus{QString()};
     switch (platform::ConnectSessionBus(platform::kBusCallTimeoutMs, &bus))
     {
@@ -240,21 +333,13 @@ int Status(const ControlCommand& command, QTextStream& out, QTextStream& err)
         platform::BusPeer peer(bus, target.service, control::kBusPath, control::kBusInterface);
         reply = peer.GetAllProperties();
     }
-    if (reply.status == Reply::Done)
-    {
-        const ControlStatus status = StatusFromProperties(reply.value.toMap());
-        out << (command.json ? StatusJson(status) : StatusSentence(status)) << Qt::endl;
-    }
-    else if (reply.status != Reply::Refused && command.json)
-    {
-        // Panel scripts read a state even then.
-        out << AbsenceOf(reply.status).json << Qt::endl;
-    }
-    return Outcome(reply, err);
+    return StatusOutcome(reply, command.json, out, err);
 }
 
 int Call(const QString& method, const QVariantList& arguments, QTextStream& out, QTextStream& err)
 {
+    if (platform::ControlPipeIsTheWay())
+        return Outcome(AskPipe(CallRequest(method, arguments), err), err);
     QDBusConnection bus{QString()};
     switch (platform::ConnectSessionBus(platform::kBusCallTimeoutMs, &bus))
     {

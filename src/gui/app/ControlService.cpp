@@ -9,6 +9,7 @@
 #include <QDBusMessage>
 
 #include <algorithm>
+#include <utility>
 
 ControlService::ControlService(ReminderCycle& cycle, Actions actions, QObject* parent)
     : QObject(parent), m_cycle(cycle), m_actions(std::move(actions)),
@@ -119,6 +120,13 @@ void ControlService::Refuse(const QString& errorName, const QString& message)
 {
     if (calledFromDBus())
         sendErrorReply(errorName, message);
+    else
+        m_refusal = Refusal{errorName, message};
+}
+
+ControlService::Refusal ControlService::TakeRefusal()
+{
+    return std::exchange(m_refusal, Refusal{});
 }
 
 void ControlService::TakeBreakNow()

@@ -45,6 +45,16 @@ public:
     // one tick's several signals make one announcement.
     void StatusMayHaveChanged();
 
+    // Why the last call that did not come over the bus was refused (the
+    // control pipe's calls): an error name and its message, or empty names
+    // when it was done; cleared by the reading.
+    struct Refusal
+    {
+        QString name;
+        QString message;
+    };
+    Refusal TakeRefusal();
+
     QString State() const;
     int MinutesToNextReminder() const;
     qlonglong PausedUntil() const;
@@ -75,4 +85,5 @@ private:
     bool m_bExported = false;
     bool m_bAnnounceQueued = false;
     QVariantMap m_lastProperties;
+    Refusal m_refusal;
 };

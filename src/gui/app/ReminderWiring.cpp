@@ -2,6 +2,7 @@
 
 #include "core/settings/ConfigManager.h"
 #include "core/support/LogFile.h"
+#include "gui/app/ControlRequests.h"
 #include "gui/app/ControlService.h"
 #include "gui/app/KindrestPropSheet.h"
 #include "gui/app/TrayControl.h"
@@ -10,6 +11,7 @@
 #include "gui/settings/KRMainSettingDlg.h"
 #include "gui/statistics/StatisticsPage.h"
 #include "platform/services/AskHelper.h"
+#include "platform/services/ControlPipe.h"
 #include "platform/services/DoNotDisturb.h"
 #include "platform/services/FullScreenWatch.h"
 #include "platform/services/SteadyClocks.h"
@@ -63,7 +65,9 @@ ReminderWiring::ReminderWiring(KindrestPropSheet& sheet, KRMainSettingDlg& page,
 
 ReminderWiring::~ReminderWiring()
 {
-    // Off the bus first: no call may reach a cycle being taken down.
+    // Off the bus and the pipe first: no call may reach a cycle being taken
+    // down.
+    m_pPipe.reset();
     m_pControl.reset();
     // The page outlives the wiring by a moment; its cycle must not ask a
     // watch that is gone.
@@ -316,9 +320,33 @@ bool ReminderWiring::AttachControlService(const QDBusConnection& bus)
         WriteLog("INFO: The session bus name is taken: no control from scripts for this copy");
         break;
     case platform::NameOwning::NoBus:
+        if (platform::ControlPipeIsTheWay())
+            return AttachControlPipe();
         WriteLog("INFO: No session bus: no control from scripts");
         break;
     }
+    m_pControl.reset();
+    return false;
+}
+
+bool ReminderWiring::AttachControlPipe()
+{
+    ControlService* service = m_pControl.get();
+    m_pPipe = std::make_unique<platform::PipeServer>(
+        [service](const QByteArray& request) { return AnswerControlRequest(*service, request); },
+        [](const QString& line) { WriteLog("%s", line.toUtf8().constData()); });
+    switch (m_pPipe->Listen())
+    {
+    case platform::PipeServer::Listening::Listening: return true;
+    case platform::PipeServer::Listening::Taken:
+        WriteLog("WARNING: The control pipe's name is taken: no control from scripts for this "
+                 "copy");
+        break;
+    case platform::PipeServer::Listening::NoPipe:
+        WriteLog("WARNING: No control pipe could be made: no control from scripts");
+        break;
+    }
+    m_pPipe.reset();
     m_pControl.reset();
     return false;
 }

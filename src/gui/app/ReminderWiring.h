@@ -25,6 +25,7 @@ class StatisticsPage;
 namespace platform
 {
 class DoNotDisturb;
+class PipeServer;
 } // namespace platform
 
 // The one place where the reminder cycle meets the rest of the program. It
@@ -45,11 +46,13 @@ public:
     BreakRulesOwner& GetBreakRules() { return m_rules; }
     HistoryRecorder& GetHistory() { return m_history; }
     // Opens the cycle to scripts and panels on the session bus; only the
-    // program's own run does, never a page made by a test. False when the
+    // program's own run does, never a page made by a test. Where the system
+    // has no session bus, on this user's control pipe instead. False when the
     // name could not be had (logged).
     bool AttachControlService(const QDBusConnection& bus);
 
 private:
+    bool AttachControlPipe();
     void GiveSources();
     void ConnectObservers();
     void ApplyBreakRules();
@@ -83,6 +86,7 @@ private:
     SkipBudget m_budget;
     QElapsedTimer m_reminderShown; // since the poem reminder on screen came
     std::unique_ptr<ControlService> m_pControl;
+    std::unique_ptr<platform::PipeServer> m_pPipe; // serves m_pControl, and goes before it
     // Made at the first question: a program that only waits asks nothing.
     std::string m_helper;
     std::unique_ptr<platform::DoNotDisturb> m_pDoNotDisturb;

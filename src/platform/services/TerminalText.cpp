@@ -4,6 +4,8 @@
 #include <cstring>
 
 #if defined(_WIN32)
+#include <io.h>
+#include <string>
 #include <windows.h>
 #else
 #include <clocale>
@@ -80,6 +82,36 @@ QByteArray EncodeForTerminal(const QString& text)
 #endif
 }
 
+#if defined(_WIN32)
+namespace
+{
+// A handle the process was given for that output: a file, a pipe or a
+// console.
+bool IsHandedOver(DWORD which)
+{
+    const HANDLE handle = GetStdHandle(which);
+    return handle != nullptr && handle != INVALID_HANDLE_VALUE &&
+           GetFileType(handle) != FILE_TYPE_UNKNOWN;
+}
+} // namespace
+#endif
+
+void AttachParentConsole()
+{
+#if defined(_WIN32)
+    const bool out = IsHandedOver(STD_OUTPUT_HANDLE);
+    const bool err = IsHandedOver(STD_ERROR_HANDLE);
+    if ((out && err) || !AttachConsole(ATTACH_PARENT_PROCESS))
+        return;
+    // The C streams are opened afresh on the console; the handles a caller
+    // redirected stay as they are (the tests read them).
+    if (!out)
+        std::freopen("CONOUT$", "w", stdout);
+    if (!err)
+        std::freopen("CONOUT$", "w", stderr);
+#endif
+}
+
 bool IsOutputReaderGone()
 {
 #if defined(_WIN32)
@@ -106,6 +138,26 @@ qint64 TerminalOutput::writeData(const char* data, qint64 size)
 {
     if (m_nError != 0)
         return -1;
+#if defined(_WIN32)
+    // A console takes UTF-16 whatever its code page (often the OEM one,
+    // where the UTF-8 of this program's texts would come out garbled).
+    const HANDLE handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(m_pFile)));
+    DWORD mode = 0;
+    if (handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode))
+    {
+        std::fflush(m_pFile);
+        const std::wstring text = QString::fromUtf8(data, size).toStdWString();
+        DWORD written = 0;
+        if (!WriteConsoleW(handle, text.data(), static_cast<DWORD>(text.size()), &written,
+                           nullptr) ||
+            written != text.size())
+        {
+            m_nError = EIO;
+            return -1;
+        }
+        return size;
+    }
+#endif
     const QByteArray bytes = EncodeForTerminal(QString::fromUtf8(data, size));
     errno = 0;
     if (std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), m_pFile) !=

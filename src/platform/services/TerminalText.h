@@ -18,6 +18,13 @@ QByteArray EncodeForTerminal(const QString& text);
 // switch a locale that is not in UTF-8 to one that is.
 void NoteTerminalCharacterSet();
 
+// A window program started from a console (cmd, PowerShell) writes to it:
+// the parent's console is attached, and a standard output or error that was
+// not handed over already (to a file or a pipe) goes to it. Started from the
+// Start menu or at log-in, there is none, and no window opens. Nothing on
+// Linux, where the outputs are the terminal's already.
+void AttachParentConsole();
+
 // Whether the reader of the standard output has gone (a pipe closed at its
 // other end), asked without writing or waiting.
 bool IsOutputReaderGone();
