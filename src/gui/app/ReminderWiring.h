@@ -57,6 +57,10 @@ private:
     void DropStalePoemWindow();
     void ConnectEyeBreaks();
     void ConnectSkipBudget();
+    // What the tray and the bus tell of eye breaks and the budget may differ.
+    void EyeBreaksChanged();
+    // A break closed early: the budget's count, kept in its file.
+    void UseSkip();
     // Whether Escape may close the poem window now (a skip used if so).
     bool MayClosePoemWindow();
     static QString PoemNote();
