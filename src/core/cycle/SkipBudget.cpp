@@ -4,6 +4,8 @@
 #include "core/support/ProgramPaths.h"
 #include "core/support/XmlRead.h"
 
+#include <QFileInfo>
+
 #include <tinyxml.h>
 
 #include <algorithm>
@@ -32,9 +34,11 @@ void SkipBudget::LoadOnce()
     if (m_bLoaded || m_strFile.empty())
         return;
     m_bLoaded = true;
-    // Anything but a sound record of today is no count: the budget is whole.
+    // Anything but a sound record of ours is no count: the budget is whole.
+    // A link is not ours, whatever it points to.
     TiXmlDocument document;
-    if (!LoadXmlDocument(document, m_strFile, kFileLimit))
+    if (QFileInfo(QString::fromLocal8Bit(m_strFile.c_str())).isSymLink() ||
+        !LoadXmlDocument(document, m_strFile, kFileLimit))
         return;
     const TiXmlElement* root = document.RootElement();
     if (root == nullptr || std::string(root->Value()) != "SkipsSpent")
