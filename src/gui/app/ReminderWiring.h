@@ -44,6 +44,7 @@ public:
 
     BreakRulesOwner& GetBreakRules() { return m_rules; }
     HistoryRecorder& GetHistory() { return m_history; }
+    EyeBreakCycle& GetEyeBreaks() { return m_eyes; }
     // Opens the cycle to scripts and panels on the session bus; only the
     // program's own run does, never a page made by a test. False when the
     // name could not be had (logged).
