@@ -398,6 +398,9 @@ void TestEyeBreaks::budgetKeptOverARestart()
     }
     else if (what == QLatin1String("link"))
     {
+#if defined(_WIN32)
+        QSKIP("a link on Windows is a shortcut of its own name (.lnk)");
+#endif
         QFile out(elsewhere);
         QVERIFY(out.open(QIODevice::WriteOnly) && out.write(linked) == linked.size());
         out.close();
