@@ -145,6 +145,8 @@ void TestControl::commandLines_data()
         << "--json --watch status" << int(ControlCommand::Status) << 0 << true << true;
     QTest::newRow("break-now") << "break-now" << int(ControlCommand::BreakNow) << 0 << false
                                << false;
+    QTest::newRow("break-now --eye")
+        << "break-now --eye" << int(ControlCommand::BreakNow) << 0 << false << false;
     QTest::newRow("pause until resumed")
         << "pause" << int(ControlCommand::Pause) << 0 << false << false;
     QTest::newRow("pause 30m") << "pause 30m" << int(ControlCommand::Pause) << 30 << false << false;
@@ -194,6 +196,7 @@ void TestControl::commandLines()
         QCOMPARE(command.minutes, minutes);
     QCOMPARE(command.json, json);
     QCOMPARE(command.watch, watch);
+    QCOMPARE(command.eye, line.contains(QLatin1String("--eye")));
 }
 
 void TestControl::usageErrors_data()
@@ -237,6 +240,10 @@ void TestControl::usageErrors_data()
                                                << "json";
     QTest::newRow("--watch to another command") << "quit --watch"
                                                 << "watch";
+    QTest::newRow("--eye to status") << "status --eye"
+                                     << "'status' takes no --eye";
+    QTest::newRow("--eye before history") << "--eye history"
+                                          << "'history' takes no --eye";
     QTest::newRow("option alone") << "--json"
                                   << "command";
 }
@@ -449,19 +456,19 @@ void TestControl::jsonLine_data()
 
     QTest::newRow("counting")
         << "counting" << 37 << qint64(0)
-        << R"({"state":"counting","minutesToNextReminder":37,"pausedUntil":null,"intervalMinutes":40,"lifeMinutes":3})";
+        << R"({"state":"counting","minutesToNextReminder":37,"pausedUntil":null,"intervalMinutes":40,"lifeMinutes":3,"minutesToNextEyeBreak":null,"skipsLeftToday":null})";
     QTest::newRow("paused until a time")
         << "paused" << -1 << qint64(1797258600)
-        << R"({"state":"paused","minutesToNextReminder":-1,"pausedUntil":1797258600,"intervalMinutes":40,"lifeMinutes":3})";
+        << R"({"state":"paused","minutesToNextReminder":-1,"pausedUntil":1797258600,"intervalMinutes":40,"lifeMinutes":3,"minutesToNextEyeBreak":null,"skipsLeftToday":null})";
     // Seconds past 2038 do not fit 32 bits.
     QTest::newRow("paused past 2038")
         << "paused" << -1 << qint64(4102444800)
-        << R"({"state":"paused","minutesToNextReminder":-1,"pausedUntil":4102444800,"intervalMinutes":40,"lifeMinutes":3})";
+        << R"({"state":"paused","minutesToNextReminder":-1,"pausedUntil":4102444800,"intervalMinutes":40,"lifeMinutes":3,"minutesToNextEyeBreak":null,"skipsLeftToday":null})";
     // A state from the bus is the peer's text: quotes, backslashes, control
     // characters and placeholders stay inside the string.
     QTest::newRow("state needing escapes")
         << "a\"b\\c\nd\u0001%2" << 5 << qint64(0)
-        << R"({"state":"a\"b\\c\nd\u0001%2","minutesToNextReminder":5,"pausedUntil":null,"intervalMinutes":40,"lifeMinutes":3})";
+        << R"({"state":"a\"b\\c\nd\u0001%2","minutesToNextReminder":5,"pausedUntil":null,"intervalMinutes":40,"lifeMinutes":3,"minutesToNextEyeBreak":null,"skipsLeftToday":null})";
 }
 
 void TestControl::jsonLine()
@@ -483,7 +490,7 @@ void TestControl::jsonLine()
     const QJsonDocument document = QJsonDocument::fromJson(json.toUtf8(), &error);
     QCOMPARE(error.error, QJsonParseError::NoError);
     QCOMPARE(document.object().value(QStringLiteral("state")).toString(), state);
-    QCOMPARE(document.object().keys().size(), 5);
+    QCOMPARE(document.object().keys().size(), 7);
 }
 
 void TestControl::propertiesRoundTrip()
@@ -492,8 +499,9 @@ void TestControl::propertiesRoundTrip()
                                QStringLiteral("camera"), 4102444860LL};
     const QVariantMap properties = PropertiesOf(status);
     QCOMPARE(properties.keys(),
-             (QStringList{"HoldReason", "HoldUntil", "IntervalMinutes", "LifeMinutes",
-                          "MinutesToNextReminder", "PausedUntil", "State"}));
+             (QStringList{"EyeBreaksOn", "HoldReason", "HoldUntil", "IntervalMinutes",
+                          "LifeMinutes", "MinutesToNextEyeBreak", "MinutesToNextReminder",
+                          "PausedUntil", "SkipsLeftToday", "State"}));
     QCOMPARE(properties.value("HoldUntil").metaType(), QMetaType::fromType<qlonglong>());
     // The bus types: s, i, x, i, i.
     QCOMPARE(properties.value("PausedUntil").metaType(), QMetaType::fromType<qlonglong>());

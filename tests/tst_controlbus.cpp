@@ -6,8 +6,10 @@
 #include "ControlClient.h"
 #include "core/control/ControlStatus.h"
 #include "core/control/Duration.h"
+#include "core/cycle/EyeBreakCycle.h"
 #include "core/cycle/MinuteTimer.h"
 #include "core/cycle/ReminderCycle.h"
+#include "core/cycle/SkipBudget.h"
 #include "gui/app/ControlService.h"
 #include "platform/services/BusNameOwner.h"
 #include "platform/services/SessionBus.h"
@@ -128,6 +130,9 @@ private slots:
     void methods();
     void properties();
     void propertiesChangedOnlyWhenChanged();
+    void eyeBreaksOnTheBus_data();
+    void eyeBreaksOnTheBus();
+    void eyeBreakChangesAreAnnounced();
     void secondCopyOnTheSameBus();
     void onlyThisUserControls_data();
     void onlyThisUserControls();
@@ -178,6 +183,9 @@ private:
     QString m_strProgram;
     std::unique_ptr<FakeMinuteTimer> m_timer;
     std::unique_ptr<ReminderCycle> m_cycle;
+    std::unique_ptr<EyeBreakCycle> m_eyes;
+    SkipBudget m_budget;
+    int m_nEyeBreaks = 0;
     std::unique_ptr<ControlService> m_service;
     int m_nShown = 0;
     int m_nQuit = 0;
@@ -209,8 +217,21 @@ void TestControlBus::init()
             &ReminderCycle::PoemClosed);
     m_nShown = 0;
     m_nQuit = 0;
+    // Eye breaks and the budget as the program has them, off until a step
+    // turns them on; an eye break stays on screen until the test ends it.
+    m_eyes = std::make_unique<EyeBreakCycle>(*m_cycle);
+    m_nEyeBreaks = 0;
+    connect(m_eyes.get(), &EyeBreakCycle::eyeBreakWanted, this, [this] { ++m_nEyeBreaks; });
+    m_budget = SkipBudget();
+    m_budget.SetClock([] { return kNow; });
     m_service = std::make_unique<ControlService>(
         *m_cycle, ControlService::Actions{[this] { ++m_nShown; }, [this] { ++m_nQuit; }});
+    m_service->SetEyeBreaks({[this] { return m_eyes->GetSettings().on; },
+                             [this] { return m_eyes->MinutesToNextShown(); },
+                             [this] { return m_budget.SkipsLeft().value_or(-1); },
+                             [this] { return m_eyes->TakeNow(); }});
+    connect(m_eyes.get(), &EyeBreakCycle::eyeBreakWanted, m_service.get(),
+            &ControlService::StatusMayHaveChanged);
     for (auto signal : {&ReminderCycle::remainingChanged, &ReminderCycle::stateChanged,
                         &ReminderCycle::reminderFinished, &ReminderCycle::poemWindowEnded})
         connect(m_cycle.get(), signal, m_service.get(), &ControlService::StatusMayHaveChanged);
@@ -224,6 +245,7 @@ void TestControlBus::cleanup()
     m_service.reset();
     // The name goes with the service.
     QVERIFY(!platform::BusNameHasOwner(m_client, control::kBusService));
+    m_eyes.reset();
     m_cycle.reset();
     m_timer.reset();
 }
@@ -253,13 +275,21 @@ void TestControlBus::Steps(const QString& steps)
         case 'b': m_cycle->TakeBreakNow(); break;
         case 'p': m_cycle->Pause(0); break;
         case 'm': m_cycle->StartMeeting(0); break;
+        case 'e': m_eyes->SetSettings({true, 5, 20}); break;
+        case 'k': m_budget.SetRules(true, 3); break;
+        case 's': m_budget.UseSkip(); break;
+        case 'y': m_eyes->TakeNow(); break;
+        case 'c': m_eyes->EyeBreakClosed(false); break;
         }
     }
 }
 
 void TestControlBus::methods_data()
 {
-    QTest::addColumn<QString>("before"); // t: tick, b: break now, p: pause, m: a meeting
+    // t: tick, b: break now, p: pause, m: a meeting, e: eye breaks on (every
+    // 5 minutes), k: the budget on (3 a day), s: a skip used, y: an eye break
+    // now
+    QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("method");
     QTest::addColumn<QVariantList>("arguments");
     QTest::addColumn<QString>("error"); // empty: a plain reply
@@ -275,6 +305,17 @@ void TestControlBus::methods_data()
     QTest::newRow("TakeBreakNow") << "t"
                                   << "TakeBreakNow" << QVariantList() << ""
                                   << "reminder" << -1 << 0LL;
+    QTest::newRow("TakeEyeBreakNow") << "t"
+                                     << "TakeEyeBreakNow" << QVariantList() << ""
+                                     << "counting" << 9 << 0LL;
+    QTest::newRow("TakeEyeBreakNow over a reminder")
+        << "tb"
+        << "TakeEyeBreakNow" << QVariantList() << control::kRefusedError << "reminder" << -1
+        << 0LL;
+    QTest::newRow("TakeEyeBreakNow over an eye break")
+        << "ty"
+        << "TakeEyeBreakNow" << QVariantList() << control::kRefusedError << "counting" << 9
+        << 0LL;
     QTest::newRow("Pause 30") << "t"
                               << "Pause" << u(30) << ""
                               << "paused" << -1 << halfHour;
@@ -372,6 +413,9 @@ void TestControlBus::methods()
     QCOMPARE(properties.value("MinutesToNextReminder").toInt(), minutes);
     QCOMPARE(properties.value("PausedUntil").toLongLong(), pausedUntil);
     QCOMPARE(m_nShown, method == QLatin1String("ShowMainWindow") ? 1 : 0);
+    // The eye breaks the steps asked for, and the one the call did.
+    QCOMPARE(m_nEyeBreaks, int(before.count(QLatin1Char('y'))) +
+                               (method == QLatin1String("TakeEyeBreakNow") && error.isEmpty()));
     // Quit comes after its reply, once the loop turns.
     if (method == QLatin1String("Quit"))
         QTRY_COMPARE(m_nQuit, 1);
@@ -383,8 +427,10 @@ void TestControlBus::properties()
 {
     Steps("ttt");
     const QVariantMap all = AllProperties();
-    QCOMPARE(all.keys(), (QStringList{"HoldReason", "HoldUntil", "IntervalMinutes", "LifeMinutes",
-                                      "MinutesToNextReminder", "PausedUntil", "State"}));
+    QCOMPARE(all.keys(),
+             (QStringList{"EyeBreaksOn", "HoldReason", "HoldUntil", "IntervalMinutes",
+                          "LifeMinutes", "MinutesToNextEyeBreak", "MinutesToNextReminder",
+                          "PausedUntil", "SkipsLeftToday", "State"}));
     QCOMPARE(all.value("HoldReason").metaType(), QMetaType::fromType<QString>());
     QCOMPARE(all.value("HoldUntil").metaType(), QMetaType::fromType<qlonglong>());
     // The bus types of the interface: s, i, x, i, i.
@@ -488,6 +534,98 @@ void TestControlBus::propertiesChangedOnlyWhenChanged()
     QCOMPARE(listener.changes.size(), 1);
     QCOMPARE(listener.changes.at(0).value("State").toString(), QStringLiteral("counting"));
     QCOMPARE(listener.changes.at(0).value("PausedUntil").toLongLong(), 0LL);
+}
+
+void TestControlBus::eyeBreaksOnTheBus_data()
+{
+    QTest::addColumn<QString>("before"); // as in methods; c: the eye break on screen ends
+    QTest::addColumn<int>("eyeMinutes");
+    QTest::addColumn<int>("skipsLeft");
+    QTest::addColumn<QString>("sentence");
+    QTest::addColumn<QString>("json");
+
+    const QString counting = QStringLiteral(R"({"state":"counting","minutesToNextReminder":%1,)"
+                                            R"("pausedUntil":null,"intervalMinutes":10,)"
+                                            R"("lifeMinutes":3,%2})");
+    QTest::newRow("both off: the line as it always was")
+        << "ttt" << -1 << -1 << "Next reminder in 7 minutes"
+        << counting.arg(7).arg(R"("minutesToNextEyeBreak":null,"skipsLeftToday":null)");
+    QTest::newRow("eye breaks on") << "ettt" << 2 << -1
+                                   << "Next reminder in 7 minutes; eye break in 2 minutes"
+                                   << counting.arg(7).arg(
+                                          R"("minutesToNextEyeBreak":2,"skipsLeftToday":null)");
+    QTest::newRow("one minute to the eye break")
+        << "etttt" << 1 << -1 << "Next reminder in 6 minutes; eye break in 1 minute"
+        << counting.arg(6).arg(R"("minutesToNextEyeBreak":1,"skipsLeftToday":null)");
+    QTest::newRow("an eye break on screen")
+        << "ettttt" << -1 << -1 << "Next reminder in 5 minutes"
+        << counting.arg(5).arg(R"("minutesToNextEyeBreak":-1,"skipsLeftToday":null)");
+    // Due 2 minutes before the reminder: none comes, the reminder is next.
+    QTest::newRow("the reminder comes first")
+        << "etttttcttt" << -1 << -1 << "Next reminder in 2 minutes"
+        << counting.arg(2).arg(R"("minutesToNextEyeBreak":-1,"skipsLeftToday":null)");
+    QTest::newRow("the budget, one skip used")
+        << "kts" << -1 << 2 << "Next reminder in 9 minutes"
+        << counting.arg(9).arg(R"("minutesToNextEyeBreak":null,"skipsLeftToday":2)");
+    QTest::newRow("paused with both on")
+        << "ektp" << -1 << 3 << "Paused"
+        << R"({"state":"paused","minutesToNextReminder":-1,"pausedUntil":null,"intervalMinutes":10,"lifeMinutes":3,"minutesToNextEyeBreak":-1,"skipsLeftToday":3})";
+}
+
+void TestControlBus::eyeBreaksOnTheBus()
+{
+    QFETCH(QString, before);
+    QFETCH(int, eyeMinutes);
+    QFETCH(int, skipsLeft);
+    QFETCH(QString, sentence);
+    QFETCH(QString, json);
+
+    Steps(before);
+    const QVariantMap all = AllProperties();
+    // The bus types: b, i, i.
+    QCOMPARE(all.value("EyeBreaksOn").metaType(), QMetaType::fromType<bool>());
+    QCOMPARE(all.value("EyeBreaksOn").toBool(), before.contains(QLatin1Char('e')));
+    QCOMPARE(all.value("MinutesToNextEyeBreak").metaType(), QMetaType::fromType<int>());
+    QCOMPARE(all.value("MinutesToNextEyeBreak").toInt(), eyeMinutes);
+    QCOMPARE(all.value("SkipsLeftToday").metaType(), QMetaType::fromType<int>());
+    QCOMPARE(all.value("SkipsLeftToday").toInt(), skipsLeft);
+    const Run line = RunProgram({QStringLiteral("status")});
+    QCOMPARE(line.exitCode, 0);
+    QCOMPARE(line.out, sentence + QLatin1Char('\n'));
+    const Run jsonLine = RunProgram({QStringLiteral("status"), QStringLiteral("--json")});
+    QCOMPARE(jsonLine.exitCode, 0);
+    QCOMPARE(jsonLine.out, json + QLatin1Char('\n'));
+}
+
+void TestControlBus::eyeBreakChangesAreAnnounced()
+{
+    controltest::PropertiesListener listener;
+    QVERIFY(listener.Listen(m_client));
+    const auto settle = [this] { QVERIFY(!AllProperties().isEmpty()); };
+    settle();
+
+    // Turned on, and a tick: the minutes of both kinds.
+    Steps("et");
+    settle();
+    QCOMPARE(listener.changes.size(), 1);
+    QCOMPARE(listener.changes.at(0), (QVariantMap{{"EyeBreaksOn", true},
+                                                  {"MinutesToNextEyeBreak", 4},
+                                                  {"MinutesToNextReminder", 9}}));
+
+    // One asked for from the command line: on screen, none on its way.
+    listener.changes.clear();
+    const Run run = RunProgram({QStringLiteral("break-now"), QStringLiteral("--eye")});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(m_nEyeBreaks, 1);
+    settle();
+    QCOMPARE(listener.changes.size(), 1);
+    QCOMPARE(listener.changes.at(0), (QVariantMap{{"MinutesToNextEyeBreak", -1}}));
+
+    // A second while it shows is refused, with the reason.
+    const Run again = RunProgram({QStringLiteral("break-now"), QStringLiteral("--eye")});
+    QCOMPARE(again.exitCode, 4);
+    QVERIFY2(again.err.contains(QLatin1String("A break is showing")), qPrintable(again.err));
+    QCOMPARE(m_nEyeBreaks, 1);
 }
 
 void TestControlBus::secondCopyOnTheSameBus()
@@ -617,7 +755,7 @@ void TestControlBus::commandLine_data()
     QTest::addColumn<int>("minutes");
 
     const QString json = QStringLiteral(
-        R"({"state":"counting","minutesToNextReminder":7,"pausedUntil":null,"intervalMinutes":10,"lifeMinutes":3})");
+        R"({"state":"counting","minutesToNextReminder":7,"pausedUntil":null,"intervalMinutes":10,"lifeMinutes":3,"minutesToNextEyeBreak":null,"skipsLeftToday":null})");
     QTest::newRow("status") << "ttt"
                             << "status" << 0 << "Next reminder in 7 minutes\n"
                             << ""
@@ -633,7 +771,7 @@ void TestControlBus::commandLine_data()
     QTest::newRow("status of a reminder")
         << "b"
         << "status --json" << 0
-        << R"({"state":"reminder","minutesToNextReminder":-1,"pausedUntil":null,"intervalMinutes":10,"lifeMinutes":3})"
+        << R"({"state":"reminder","minutesToNextReminder":-1,"pausedUntil":null,"intervalMinutes":10,"lifeMinutes":3,"minutesToNextEyeBreak":null,"skipsLeftToday":null})"
            "\n"
         << ""
         << "reminder" << -1;
@@ -879,7 +1017,7 @@ void TestControlBus::commandToAStandIn_data()
                                      << "";
     QTest::newRow("hostile: status --json")
         << int(StandIn::Hostile) << "status --json" << 0
-        << R"({"state":"\u001b]0;owned\u0007\u001b[2J\u009b2J\nnext","minutesToNextReminder":5,"pausedUntil":null,"intervalMinutes":0,"lifeMinutes":0})"
+        << R"({"state":"\u001b]0;owned\u0007\u001b[2J\u009b2J\nnext","minutesToNextReminder":5,"pausedUntil":null,"intervalMinutes":0,"lifeMinutes":0,"minutesToNextEyeBreak":null,"skipsLeftToday":null})"
            "\n"
         << "";
     QTest::newRow("hostile: a refusal") << int(StandIn::Hostile) << "pause 30m" << 4 << ""

@@ -170,6 +170,8 @@ private slots:
     void trayMeetingHoldsTheReminder();
     void tooltipTellsWhyTheReminderWaits_data();
     void tooltipTellsWhyTheReminderWaits();
+    void tooltipTellsTheNextEyeBreak_data();
+    void tooltipTellsTheNextEyeBreak();
     void outsideWorkingHoursFromTheRules();
     void startedInTimeOffLogsItsStart();
     void reminderWindowIsReadyBeforeItIsDue();
@@ -875,6 +877,43 @@ void TestCycle::tooltipTellsWhyTheReminderWaits()
     QVERIFY(Page()->GetPoemWindow() != nullptr);
     QCOMPARE(shown(), QStringLiteral("Reminder showing"));
     QCOMPARE(HoldLinesSince(from), QStringList({"Hold starts: " + logged, "Hold ends: " + logged}));
+}
+
+void TestCycle::tooltipTellsTheNextEyeBreak_data()
+{
+    QTest::addColumn<bool>("on"); // eye breaks every 5 minutes
+    QTest::addColumn<QString>("steps"); // tN: N ticks, p: a pause
+    QTest::addColumn<QString>("tip");   // the lines after the first
+
+    QTest::newRow("off: as it always was") << false << "t3" << "Next reminder in 37 minutes";
+    QTest::newRow("on") << true << "t3"
+                        << "Next reminder in 37 minutes\nNext eye break in 2 minutes";
+    QTest::newRow("one minute") << true << "t4"
+                                << "Next reminder in 36 minutes\nNext eye break in 1 minute";
+    QTest::newRow("one on screen") << true << "t5" << "Next reminder in 35 minutes";
+    QTest::newRow("paused") << true << "t3 p" << "Reminders paused";
+}
+
+void TestCycle::tooltipTellsTheNextEyeBreak()
+{
+    QFETCH(bool, on);
+    QFETCH(QString, steps);
+    QFETCH(QString, tip);
+
+    const auto restore =
+        qScopeGuard([this] { m_sheet->GetWiring()->GetBreakRules().Save(BreakRules()); });
+    // As the cycle's: the desktop's idle time stays out of it.
+    m_sheet->GetWiring()->GetEyeBreaks().SetIdleSource({});
+    BreakRules rules;
+    rules.eyeBreaks = on;
+    rules.eyeBreakEvery = 5;
+    QVERIFY(m_sheet->GetWiring()->GetBreakRules().Save(rules));
+    for (const QString& step : steps.split(QLatin1Char(' ')))
+        if (step.startsWith(QLatin1Char('t')))
+            Tick(step.mid(1).toInt());
+        else
+            Page()->Cycle().Pause(0);
+    QCOMPARE(m_sheet->GetTrayIcon()->toolTip().section('\n', 1), tip);
 }
 
 void TestCycle::outsideWorkingHoursFromTheRules()

@@ -147,6 +147,9 @@ private slots:
     void budget_data();
     void budget();
     void postponeOnceWithTheBudget();
+    void budgetKeptOverARestart_data();
+    void budgetKeptOverARestart();
+    void budgetFileThatCannotBeWritten();
 };
 
 void TestEyeBreaks::schedule_data()
@@ -329,6 +332,122 @@ void TestEyeBreaks::postponeOnceWithTheBudget()
             rig.Run(QStringLiteral("work 1"));
         QVERIFY(rig.cycle.CanPostpone());
     }
+}
+
+void TestEyeBreaks::budgetKeptOverARestart_data()
+{
+    // What stands at the budget's file when the program starts again at
+    // 12:00 on 2026-03-02: "run N HH:mm" an earlier run of the program that
+    // closed N breaks early then (the day before with "+" left off: "-"),
+    // "file TEXT" those bytes, "link" a link to a sound record of 2 spent,
+    // "folder" a folder.
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("left"); // of 3 a day
+
+    const QString record = QStringLiteral(R"(<SkipsSpent day="2026-03-02" count="%1"/>)");
+    QTest::newRow("nothing yet") << "" << 3;
+    QTest::newRow("two closed early this morning") << "run 2 09:00" << 1;
+    QTest::newRow("the whole budget this morning") << "run 5 09:00" << 0;
+    QTest::newRow("two closed early yesterday") << "run 2 23:59-" << 3;
+    QTest::newRow("a record of today") << "file " + record.arg(1) << 2;
+    QTest::newRow("a record of another day")
+        << R"(file <SkipsSpent day="2026-03-01" count="3"/>)" << 3;
+    QTest::newRow("a count below 0") << "file " + record.arg(-1) << 3;
+    QTest::newRow("a count beyond any budget") << "file " + record.arg(1001) << 3;
+    QTest::newRow("a count as a word") << "file " + record.arg("two") << 3;
+    QTest::newRow("no date") << R"(file <SkipsSpent day="today" count="1"/>)" << 3;
+    QTest::newRow("another root") << R"(file <BreakRules day="2026-03-02" count="1"/>)" << 3;
+    QTest::newRow("not XML") << "file \x01\x02garbage" << 3;
+    QTest::newRow("larger than a record can be")
+        << "file " + record.arg(1) + QString(5000, QLatin1Char(' ')) << 3;
+    QTest::newRow("a link") << "link" << 3;
+    QTest::newRow("a folder") << "folder" << 3;
+}
+
+void TestEyeBreaks::budgetKeptOverARestart()
+{
+    QFETCH(QString, before);
+    QFETCH(int, left);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(QString::fromLatin1(SkipBudget::kFileName));
+    const QString elsewhere = dir.filePath(QStringLiteral("elsewhere.xml"));
+    const QByteArray linked = R"(<SkipsSpent day="2026-03-02" count="2"/>)";
+    const QString what = before.section(QLatin1Char(' '), 0, 0);
+    if (what == QLatin1String("run"))
+    {
+        const QString time = before.section(QLatin1Char(' '), 2);
+        const QDateTime then(QDate(2026, 3, time.endsWith(QLatin1Char('-')) ? 1 : 2),
+                             QTime::fromString(time.left(5), QStringLiteral("HH:mm")));
+        SkipBudget earlier;
+        earlier.SetClock([then] { return then; });
+        earlier.SetRules(true, 3);
+        earlier.SetFile(file.toStdString());
+        for (int i = 0; i < before.section(QLatin1Char(' '), 1, 1).toInt(); ++i)
+        {
+            std::string error;
+            QVERIFY2(earlier.UseSkip(&error), error.c_str());
+        }
+    }
+    else if (what == QLatin1String("file"))
+    {
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        QVERIFY(out.write(before.section(QLatin1Char(' '), 1).toUtf8()) > 0);
+    }
+    else if (what == QLatin1String("link"))
+    {
+#if defined(_WIN32)
+        QSKIP("a link on Windows is a shortcut of its own name (.lnk)");
+#endif
+        QFile out(elsewhere);
+        QVERIFY(out.open(QIODevice::WriteOnly) && out.write(linked) == linked.size());
+        out.close();
+        QVERIFY(QFile::link(elsewhere, file));
+    }
+    else if (what == QLatin1String("folder"))
+        QVERIFY(QDir(dir.path()).mkdir(QString::fromLatin1(SkipBudget::kFileName)));
+
+    const QDateTime noon(QDate(2026, 3, 2), QTime(12, 0));
+    SkipBudget restarted;
+    restarted.SetClock([noon] { return noon; });
+    restarted.SetRules(true, 3);
+    restarted.SetFile(file.toStdString());
+    QCOMPARE(restarted.SkipsLeft(), std::optional<int>(left));
+
+    // One more closed now is kept for the next start, and never through a
+    // link: the file the link named is as it was.
+    const bool written = restarted.UseSkip();
+    QCOMPARE(written, what != QLatin1String("folder"));
+    if (what == QLatin1String("link"))
+    {
+        QVERIFY(!QFileInfo(file).isSymLink());
+        QFile in(elsewhere);
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        QCOMPARE(in.readAll(), linked);
+    }
+    SkipBudget again;
+    again.SetClock([noon] { return noon; });
+    again.SetRules(true, 3);
+    again.SetFile(file.toStdString());
+    QCOMPARE(again.SkipsLeft(), std::optional<int>(written ? std::max(0, left - 1) : 3));
+}
+
+void TestEyeBreaks::budgetFileThatCannotBeWritten()
+{
+    // The count still goes down for the run; the caller hears why it is not kept.
+    SkipBudget budget;
+    budget.SetClock([] { return At(10, 0); });
+    budget.SetRules(true, 3);
+    budget.SetFile("/nonexistent-kindrest-folder/SkipsToday.xml");
+    std::string error;
+    QVERIFY(!budget.UseSkip(&error));
+    QVERIFY(!error.empty());
+    QCOMPARE(budget.SkipsLeft(), std::optional<int>(2));
+    // Off: nothing is counted or written.
+    budget.SetRules(false, 3);
+    QVERIFY(budget.UseSkip(&error));
 }
 
 QTEST_GUILESS_MAIN(TestEyeBreaks)

@@ -72,7 +72,8 @@ QString Describe(const std::vector<HistoryRow>& rows)
     return out.join(QStringLiteral("; "));
 }
 
-// "date reminders/completed/closed/postponed nb=count,minutes p=min a=min".
+// "date reminders/completed/closed/postponed nb=count,minutes p=min a=min",
+// and " e=eye breaks/closed early" on a day that has any.
 QString Describe(const std::vector<HistoryDay>& days)
 {
     QStringList out;
@@ -86,7 +87,11 @@ QString Describe(const std::vector<HistoryDay>& days)
                    .arg(d.naturalBreaks)
                    .arg(MinutesOf(d.naturalBreakSeconds))
                    .arg(MinutesOf(d.pausedSeconds))
-                   .arg(MinutesOf(d.activeSeconds));
+                   .arg(MinutesOf(d.activeSeconds)) +
+                   (d.eyeBreaks > 0 ? QStringLiteral(" e=%1/%2")
+                                          .arg(d.eyeBreaks)
+                                          .arg(d.eyeBreaksClosedEarly)
+                                    : QString());
     return out.join(QStringLiteral("; "));
 }
 
@@ -286,6 +291,14 @@ struct Scenario
                 }
             else if (step.startsWith(QLatin1Char('s')))
                 now = now.addSecs(step.mid(1).toInt());
+            // An eye break shows, ends by itself, is closed early, or goes
+            // without an end of its own.
+            else if (step == QLatin1String("eye"))
+                recorder.OnEyeBreakStarted();
+            else if (step == QLatin1String("eyeend") || step == QLatin1String("eyeesc"))
+                recorder.OnEyeBreakEnded(step == QLatin1String("eyeesc"));
+            else if (step == QLatin1String("eyedrop"))
+                recorder.OnEyeBreakDropped();
             else if (step == QLatin1String("esc") || step == QLatin1String("close"))
             {
                 if (!open)
@@ -376,6 +389,7 @@ private slots:
     void sizeBound_data();
     void sizeBound();
     void newerSchemaIsLeftAlone();
+    void fileOfAnEarlierKindrestTakesEyeBreaks();
     void lockedFileCostsTheEventOnly_data();
     void lockedFileCostsTheEventOnly();
 #if !defined(_WIN32) // mounts of a small disk, a file-size limit
@@ -515,8 +529,24 @@ void TestHistory::recording_data()
         << "active 17:57:00 120; hold 18:00:00 21600 outside_working_hours; hold 2026-12-16 "
            "00:00:00+ 32400 outside_working_hours; active 2026-12-16 08:59:00 120"
         << "2026-12-15 0/0/0/0 nb=0,0 p=0 a=2; 2026-12-16 0/0/0/0 nb=0,0 p=0 a=2";
+    QTest::newRow("an eye break, and one closed early")
+        << "09:00"
+        << "t3 eye s20 eyeend t2 eye s5 eyeesc t1"
+        << "active 09:00:00 360; eye_break 09:03:00 20; eye_break_closed_early 09:05:20 5"
+        << "2026-12-15 0/0/0/0 nb=0,0 p=0 a=6 e=2/1";
+    QTest::newRow("an eye break over midnight counts once")
+        << "23:55"
+        << "t4 s50 eye s20 eyeend t2"
+        << "active 23:55:00 300; eye_break 23:59:50 10; eye_break 2026-12-16 00:00:00+ 10; "
+           "active 2026-12-16 00:00:00+ 60"
+        << "2026-12-15 0/0/0/0 nb=0,0 p=0 a=5 e=1/0; 2026-12-16 0/0/0/0 nb=0,0 p=0 a=1";
+    QTest::newRow("one a reminder drops is none")
+        << "09:00"
+        << "t9 s30 eye t1 eyedrop t3"
+        << "active 09:00:00 600; completed 09:10:30 180"
+        << "2026-12-15 1/1/0/0 nb=0,0 p=0 a=10";
     QTest::newRow("switched off: nothing") << "09:00"
-                                           << "off t13 t13"
+                                           << "off t13 t13 eye s20 eyeend"
                                            << ""
                                            << "";
     QTest::newRow("off and on again: from then on")
@@ -937,6 +967,44 @@ void TestHistory::sizeBound()
     QCOMPARE(int(rows.size()), keptAside ? 0 : 1);
 }
 
+void TestHistory::fileOfAnEarlierKindrestTakesEyeBreaks()
+{
+    // Made by the Kindrest before eye breaks: a reminder taken, one closed
+    // early, a natural break and 40 minutes at the computer on 2026-12-14.
+    const std::string path = HistoryPath();
+    QVERIFY(QFile::copy(QStringLiteral(KINDREST_TEST_DATA "/History_before_eye_breaks.sqlite"),
+                        QString::fromStdString(path)));
+    QFile::setPermissions(QString::fromStdString(path),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    {
+        HistoryStore store(path);
+        QCOMPARE(store.Open(QDateTime(kDay, QTime(9, 0))), HistoryStore::OpenStatus::Ready);
+        QVERIFY(store.Add({Row(QDateTime(kDay.addDays(-1), QTime(14, 0)), HistoryKind::EyeBreak, 20),
+                           Row(QDateTime(kDay, QTime(9, 20)), HistoryKind::EyeBreakClosedEarly, 6)}));
+    }
+    // Taken as it is: no backup, the same schema, every old row still there.
+    QVERIFY(!QFileInfo::exists(QString::fromStdString(HistoryStore::BackupPath(path, 0))));
+    QCOMPARE(Describe(DaysOf(path)), QStringLiteral("2026-12-14 2/1/1/0 nb=1,10 p=0 a=40 e=1/0; "
+                                                    "2026-12-15 0/0/0/0 nb=0,0 p=0 a=0 e=1/1"));
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("old"));
+    db.setDatabaseName(QString::fromStdString(path));
+    QVERIFY(db.open());
+    {
+        QSqlQuery query(db);
+        QVERIFY(query.exec(QStringLiteral("PRAGMA user_version")) && query.next());
+        QCOMPARE(query.value(0).toInt(), HistoryStore::kSchemaVersion);
+        QVERIFY(query.exec(QStringLiteral("SELECT kind FROM events ORDER BY id")));
+        QStringList kinds;
+        while (query.next())
+            kinds << query.value(0).toString();
+        QCOMPARE(kinds, (QStringList{"active", "completed", "closed_early", "natural_break",
+                                     "eye_break", "eye_break_closed_early"}));
+    }
+    db.close();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("old"));
+}
+
 void TestHistory::newerSchemaIsLeftAlone()
 {
     const std::string path = HistoryPath();
@@ -1193,7 +1261,7 @@ void TestHistory::historyCommandReadsPastAKilledWriter()
     QByteArray printed;
     QCOMPARE(RunHistoryCommand({"--csv", "--days", "1"}, printed), 0);
     QCOMPARE(QString::fromUtf8(printed).section('\n', 1),
-             QStringLiteral("2026-12-15,1,1,0,0,0,0,0,0\n"));
+             QStringLiteral("2026-12-15,1,1,0,0,0,0,0,0,0,0\n"));
     // Read only still: the file and its journal as they were.
     QCOMPARE(testfiles::Read(path), before);
     QCOMPARE(testfiles::Read(journal), journalBefore);
@@ -1515,21 +1583,34 @@ void TestHistory::totalsSentence_data()
     QTest::addColumn<qint64>("completed");
     QTest::addColumn<qint64>("naturalMinutes");
     QTest::addColumn<bool>("thisWeek");
+    QTest::addColumn<QString>("eyeBreaks"); // "on" or "off", and the week's "N/closed early"
     QTest::addColumn<QString>("sentence");
 
-    QTest::newRow("the example") << qint64(23) << qint64(190) << true
+    QTest::newRow("the example") << qint64(23) << qint64(190) << true << "off 0/0"
                                  << "This week: 23 breaks taken, 5 closed early, 4 postponed; "
                                     "3_h_10_min away from the computer";
     QTest::newRow("one break, under an hour")
-        << qint64(1) << qint64(59) << true
+        << qint64(1) << qint64(59) << true << "off 0/0"
         << "This week: 1 break taken, 5 closed early, 4 postponed; 59_min away from the computer";
     QTest::newRow("an hour exactly")
-        << qint64(0) << qint64(60) << true
+        << qint64(0) << qint64(60) << true << "off 0/0"
         << "This week: 0 breaks taken, 5 closed early, 4 postponed; 1_h away from the computer";
     QTest::newRow("a week before")
-        << qint64(2) << qint64(61) << false
+        << qint64(2) << qint64(61) << false << "off 0/0"
         << "That week: 2 breaks taken, 5 closed early, 4 postponed; 1_h_1_min away from the "
            "computer";
+    QTest::newRow("eye breaks on, none yet")
+        << qint64(2) << qint64(61) << true << "on 0/0"
+        << "This week: 2 breaks taken, 5 closed early, 4 postponed; 1_h_1_min away from the "
+           "computer; 0 eye breaks, 0 closed early";
+    QTest::newRow("eye breaks off now, some this week")
+        << qint64(2) << qint64(61) << true << "off 12/3"
+        << "This week: 2 breaks taken, 5 closed early, 4 postponed; 1_h_1_min away from the "
+           "computer; 12 eye breaks, 3 closed early";
+    QTest::newRow("one eye break")
+        << qint64(2) << qint64(61) << false << "on 1/1"
+        << "That week: 2 breaks taken, 5 closed early, 4 postponed; 1_h_1_min away from the "
+           "computer; 1 eye break, 1 closed early";
 }
 
 void TestHistory::totalsSentence()
@@ -1537,7 +1618,10 @@ void TestHistory::totalsSentence()
     QFETCH(qint64, completed);
     QFETCH(qint64, naturalMinutes);
     QFETCH(bool, thisWeek);
+    QFETCH(QString, eyeBreaks);
     QFETCH(QString, sentence);
+    const bool eyeBreaksOn = eyeBreaks.startsWith(QLatin1String("on"));
+    const QString eyeCounts = eyeBreaks.section(QLatin1Char(' '), 1);
     // Spread over two days, so the sums are the week's.
     HistoryDay monday;
     monday.completed = completed;
@@ -1547,7 +1631,11 @@ void TestHistory::totalsSentence()
     HistoryDay tuesday;
     tuesday.closedEarly = 3;
     tuesday.naturalBreakSeconds = 40;
-    QCOMPARE(weekchart::Totals({monday, tuesday}, thisWeek),
+    const qint64 eyeTotal = eyeCounts.section(QLatin1Char('/'), 0, 0).toLongLong();
+    monday.eyeBreaks = eyeTotal / 2;
+    tuesday.eyeBreaks = eyeTotal - eyeTotal / 2;
+    tuesday.eyeBreaksClosedEarly = eyeCounts.section(QLatin1Char('/'), 1).toLongLong();
+    QCOMPARE(weekchart::Totals({monday, tuesday}, thisWeek, eyeBreaksOn),
              sentence.replace(QLatin1Char('_'), QChar::Nbsp));
 }
 
@@ -1556,13 +1644,16 @@ void TestHistory::historyCommand_data()
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("output");
 
+    // The eye breaks' columns last: a script reading the first nine reads
+    // them as before.
     const QString header = "date,reminders,completed,closed_early,postponed,natural_breaks,"
-                           "natural_break_minutes,paused_minutes,active_minutes\n";
+                           "natural_break_minutes,paused_minutes,active_minutes,eye_breaks,"
+                           "eye_breaks_closed_early\n";
     QTest::newRow("two days as CSV")
         << QStringList{"--days", "2", "--csv"}
-        << header + "2026-12-14,0,0,0,0,0,0,0,0\n2026-12-15,6,1,2,3,1,20,30,100\n";
+        << header + "2026-12-14,0,0,0,0,0,0,0,0,0,0\n2026-12-15,6,1,2,3,1,20,30,100,7,4\n";
     QTest::newRow("--days=1") << QStringList{"--csv", "--days=1"}
-                              << header + "2026-12-15,6,1,2,3,1,20,30,100\n";
+                              << header + "2026-12-15,6,1,2,3,1,20,30,100,7,4\n";
     QTest::newRow("a readable table")
         << QStringList{"--days", "1"}
         << "Date       Reminders Completed Closed early Postponed Natural breaks Break minutes "
@@ -1589,6 +1680,9 @@ void TestHistory::historyCommand()
              Row(now, HistoryKind::Pause, 1800), Row(now, HistoryKind::Active, 6000),
              // Older than the days asked for.
              Row(now.addDays(-3), HistoryKind::Completed, 180)}));
+        std::vector<HistoryRow> eyeBreaks(3, Row(now, HistoryKind::EyeBreak, 20));
+        eyeBreaks.insert(eyeBreaks.end(), 4, Row(now, HistoryKind::EyeBreakClosedEarly, 4));
+        QVERIFY(store.Add(eyeBreaks));
     }
     QByteArray printed;
     QCOMPARE(RunHistoryCommand(args, printed), 0);

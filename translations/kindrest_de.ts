@@ -239,10 +239,6 @@ Sie gelten, bis Kindrest beendet wird, sind beim nächsten Start aber nicht mehr
       --watch: eine neue Zeile bei jeder Änderung)</translation>
     </message>
     <message>
-        <source>Show the reminder now</source>
-        <translation>Die Erinnerung jetzt anzeigen</translation>
-    </message>
-    <message>
         <source>Pause reminders (without DURATION: until resumed)</source>
         <translation>Erinnerungen anhalten (ohne DURATION: bis zum Fortsetzen)</translation>
     </message>
@@ -261,7 +257,7 @@ Sie gelten, bis Kindrest beendet wird, sind beim nächsten Start aber nicht mehr
     <message>
         <source>Hold reminders for a meeting (without DURATION: until &apos;meeting end&apos;); a reminder due meanwhile comes after it</source>
         <translation>Erinnerungen während einer Besprechung zurückhalten (ohne DURATION: bis
-      'meeting end'); eine in der Zeit fällige Erinnerung kommt danach</translation>
+      &apos;meeting end&apos;); eine in der Zeit fällige Erinnerung kommt danach</translation>
     </message>
     <message>
         <source>Print the break history, one row a day (read from its file; Kindrest need not run)</source>
@@ -274,15 +270,15 @@ Sie gelten, bis Kindrest beendet wird, sind beim nächsten Start aber nicht mehr
     </message>
     <message>
         <source>unknown command &apos;%1&apos;</source>
-        <translation>unbekannter Befehl '%1'</translation>
+        <translation>unbekannter Befehl &apos;%1&apos;</translation>
     </message>
     <message>
         <source>&apos;%1&apos; takes no --%2</source>
-        <translation>'%1' kennt kein --%2</translation>
+        <translation>&apos;%1&apos; kennt kein --%2</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation>unerwartetes Argument '%1'</translation>
+        <translation>unerwartetes Argument &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Usage: kindrest [--in-data-folder]
@@ -335,12 +331,16 @@ nicht.
         <source>unknown option &apos;%1&apos;</source>
         <translation>unbekannte Option &apos;%1&apos;</translation>
     </message>
+    <message>
+        <source>Show the reminder now (--eye: an eye break)</source>
+        <translation>Die Erinnerung jetzt anzeigen (--eye: eine Augenpause)</translation>
+    </message>
 </context>
 <context>
     <name>ControlCommands</name>
     <message>
         <source>Try &apos;kindrest --help&apos;.</source>
-        <translation>Siehe 'kindrest --help'.</translation>
+        <translation>Siehe &apos;kindrest --help&apos;.</translation>
     </message>
     <message>
         <source>cannot write the output: %1</source>
@@ -391,6 +391,10 @@ nicht.
     <message>
         <source>This reminder was postponed once already</source>
         <translation>Diese Erinnerung wurde schon einmal verschoben</translation>
+    </message>
+    <message>
+        <source>A break is showing</source>
+        <translation>Es wird bereits eine Pause angezeigt</translation>
     </message>
 </context>
 <context>
@@ -467,6 +471,15 @@ nicht.
         <source>warning: another user&apos;s program holds Kindrest&apos;s name on this session bus; it is not asked</source>
         <translation>Warnung: Das Programm eines anderen Benutzers hält den Namen von Kindrest auf diesem Sitzungsbus; es wird nicht gefragt</translation>
     </message>
+    <message>
+        <source>%1; eye break in 1 minute</source>
+        <extracomment>%1 is the sentence &quot;Next reminder in ... minutes&quot;</extracomment>
+        <translation>%1; Augenpause in 1 Minute</translation>
+    </message>
+    <message>
+        <source>%1; eye break in %2 minutes</source>
+        <translation>%1; Augenpause in %2 Minuten</translation>
+    </message>
 </context>
 <context>
     <name>DataExchange</name>
@@ -483,7 +496,7 @@ nicht.
     <name>Duration</name>
     <message>
         <source>bad duration &apos;%1&apos;: %2</source>
-        <translation>ungültige Dauer '%1': %2</translation>
+        <translation>ungültige Dauer &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>use 30m, 1h, 1h30m or 90 (minutes)</source>
@@ -558,7 +571,7 @@ nicht.
     <message>
         <source>kindrest history: cannot use &quot;%1&quot;
 </source>
-        <translation>kindrest history: "%1" ist ungültig
+        <translation>kindrest history: &quot;%1&quot; ist ungültig
 </translation>
     </message>
     <message>
@@ -982,6 +995,14 @@ Sie gelten, bis Kindrest beendet wird, sind beim nächsten Start aber nicht mehr
         <source>Next reminder in %1 minutes</source>
         <translation>Nächste Erinnerung in %1 Min.</translation>
     </message>
+    <message>
+        <source>Next eye break in 1 minute</source>
+        <translation>Nächste Augenpause in 1 Minute</translation>
+    </message>
+    <message>
+        <source>Next eye break in %1 minutes</source>
+        <translation>Nächste Augenpause in %1 Min.</translation>
+    </message>
 </context>
 <context>
     <name>WeekChart</name>
@@ -1012,6 +1033,15 @@ Sie gelten, bis Kindrest beendet wird, sind beim nächsten Start aber nicht mehr
     <message>
         <source>That week: %1, %2 closed early, %3 postponed; %4 away from the computer</source>
         <translation>Ausgewählte Woche: %1, %2 vorzeitig beendet, %3 verschoben; %4 weg vom Computer</translation>
+    </message>
+    <message>
+        <source>%1; 1 eye break, %2 closed early</source>
+        <extracomment>%1 is the week&apos;s sentence of the reminders, before the eye breaks</extracomment>
+        <translation>%1; 1 Augenpause, %2 vorzeitig beendet</translation>
+    </message>
+    <message>
+        <source>%1; %2 eye breaks, %3 closed early</source>
+        <translation>%1; %2 Augenpausen, %3 vorzeitig beendet</translation>
     </message>
 </context>
 <context>

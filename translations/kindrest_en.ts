@@ -235,10 +235,6 @@ They apply until Kindrest ends, but will not be there at its next start.</source
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Show the reminder now</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Pause reminders (without DURATION: until resumed)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -309,6 +305,10 @@ answer; 6 the session bus does not answer.
         <source>unknown option &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Show the reminder now (--eye: an eye break)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ControlCommands</name>
@@ -364,6 +364,10 @@ answer; 6 the session bus does not answer.
     </message>
     <message>
         <source>This reminder was postponed once already</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A break is showing</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -439,6 +443,15 @@ answer; 6 the session bus does not answer.
     </message>
     <message>
         <source>warning: another user&apos;s program holds Kindrest&apos;s name on this session bus; it is not asked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; eye break in 1 minute</source>
+        <extracomment>%1 is the sentence &quot;Next reminder in ... minutes&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; eye break in %2 minutes</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -938,6 +951,14 @@ They apply until Kindrest ends, but will not be there at its next start.</source
         <source>Next reminder in %1 minutes</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Next eye break in 1 minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next eye break in %1 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>WeekChart</name>
@@ -967,6 +988,15 @@ They apply until Kindrest ends, but will not be there at its next start.</source
     </message>
     <message>
         <source>That week: %1, %2 closed early, %3 postponed; %4 away from the computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; 1 eye break, %2 closed early</source>
+        <extracomment>%1 is the week&apos;s sentence of the reminders, before the eye breaks</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; %2 eye breaks, %3 closed early</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

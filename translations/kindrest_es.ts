@@ -238,10 +238,6 @@ Se aplicarán hasta que se cierre Kindrest, pero no en el próximo inicio.</tran
         <translation>Dice qué viene después (--json: en una línea de JSON; --watch: una línea por cambio)</translation>
     </message>
     <message>
-        <source>Show the reminder now</source>
-        <translation>Muestra el aviso ahora</translation>
-    </message>
-    <message>
         <source>Pause reminders (without DURATION: until resumed)</source>
         <translation>Pausa los avisos (sin DURATION: hasta reanudarlos)</translation>
     </message>
@@ -259,7 +255,7 @@ Se aplicarán hasta que se cierre Kindrest, pero no en el próximo inicio.</tran
     </message>
     <message>
         <source>Hold reminders for a meeting (without DURATION: until &apos;meeting end&apos;); a reminder due meanwhile comes after it</source>
-        <translation>Retiene los avisos durante una reunión (sin DURATION: hasta 'meeting end'); el aviso pendiente llega después</translation>
+        <translation>Retiene los avisos durante una reunión (sin DURATION: hasta &apos;meeting end&apos;); el aviso pendiente llega después</translation>
     </message>
     <message>
         <source>Print the break history, one row a day (read from its file; Kindrest need not run)</source>
@@ -271,15 +267,15 @@ Se aplicarán hasta que se cierre Kindrest, pero no en el próximo inicio.</tran
     </message>
     <message>
         <source>unknown command &apos;%1&apos;</source>
-        <translation>comando desconocido '%1'</translation>
+        <translation>comando desconocido &apos;%1&apos;</translation>
     </message>
     <message>
         <source>&apos;%1&apos; takes no --%2</source>
-        <translation>'%1' no admite --%2</translation>
+        <translation>&apos;%1&apos; no admite --%2</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation>argumento inesperado '%1'</translation>
+        <translation>argumento inesperado &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Usage: kindrest [--in-data-folder]
@@ -332,12 +328,16 @@ sesión no responde.
         <source>unknown option &apos;%1&apos;</source>
         <translation>opción desconocida &apos;%1&apos;</translation>
     </message>
+    <message>
+        <source>Show the reminder now (--eye: an eye break)</source>
+        <translation>Muestra el aviso ahora (--eye: una pausa para los ojos)</translation>
+    </message>
 </context>
 <context>
     <name>ControlCommands</name>
     <message>
         <source>Try &apos;kindrest --help&apos;.</source>
-        <translation>Prueba 'kindrest --help'.</translation>
+        <translation>Prueba &apos;kindrest --help&apos;.</translation>
     </message>
     <message>
         <source>cannot write the output: %1</source>
@@ -388,6 +388,10 @@ sesión no responde.
     <message>
         <source>This reminder was postponed once already</source>
         <translation>Este aviso ya se pospuso una vez</translation>
+    </message>
+    <message>
+        <source>A break is showing</source>
+        <translation>Ya hay una pausa en pantalla</translation>
     </message>
 </context>
 <context>
@@ -464,6 +468,15 @@ sesión no responde.
         <source>warning: another user&apos;s program holds Kindrest&apos;s name on this session bus; it is not asked</source>
         <translation>aviso: el programa de otro usuario tiene el nombre de Kindrest en este bus de sesión; no se le pregunta</translation>
     </message>
+    <message>
+        <source>%1; eye break in 1 minute</source>
+        <extracomment>%1 is the sentence &quot;Next reminder in ... minutes&quot;</extracomment>
+        <translation>%1; pausa para los ojos en 1 minuto</translation>
+    </message>
+    <message>
+        <source>%1; eye break in %2 minutes</source>
+        <translation>%1; pausa para los ojos en %2 minutos</translation>
+    </message>
 </context>
 <context>
     <name>DataExchange</name>
@@ -480,7 +493,7 @@ sesión no responde.
     <name>Duration</name>
     <message>
         <source>bad duration &apos;%1&apos;: %2</source>
-        <translation>duración no válida '%1': %2</translation>
+        <translation>duración no válida &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>use 30m, 1h, 1h30m or 90 (minutes)</source>
@@ -555,7 +568,7 @@ sesión no responde.
     <message>
         <source>kindrest history: cannot use &quot;%1&quot;
 </source>
-        <translation>kindrest history: no se puede usar "%1"
+        <translation>kindrest history: no se puede usar &quot;%1&quot;
 </translation>
     </message>
     <message>
@@ -979,6 +992,14 @@ Se aplicarán hasta que se cierre Kindrest, pero no en el próximo inicio.</tran
         <source>Next reminder in %1 minutes</source>
         <translation>Próximo aviso en %1 min</translation>
     </message>
+    <message>
+        <source>Next eye break in 1 minute</source>
+        <translation>Próxima pausa para los ojos en 1 minuto</translation>
+    </message>
+    <message>
+        <source>Next eye break in %1 minutes</source>
+        <translation>Próxima pausa para los ojos en %1 min</translation>
+    </message>
 </context>
 <context>
     <name>WeekChart</name>
@@ -1009,6 +1030,15 @@ Se aplicarán hasta que se cierre Kindrest, pero no en el próximo inicio.</tran
     <message>
         <source>That week: %1, %2 closed early, %3 postponed; %4 away from the computer</source>
         <translation>Esa semana: %1; interrumpidos: %2; pospuestos: %3; %4 lejos del ordenador</translation>
+    </message>
+    <message>
+        <source>%1; 1 eye break, %2 closed early</source>
+        <extracomment>%1 is the week&apos;s sentence of the reminders, before the eye breaks</extracomment>
+        <translation>%1; 1 pausa para los ojos; interrumpidas: %2</translation>
+    </message>
+    <message>
+        <source>%1; %2 eye breaks, %3 closed early</source>
+        <translation>%1; pausas para los ojos: %2; interrumpidas: %3</translation>
     </message>
 </context>
 <context>

@@ -9,15 +9,15 @@
     </message>
     <message>
         <source>About Me</source>
-        <translation>L'auteur</translation>
+        <translation>L&apos;auteur</translation>
     </message>
     <message>
         <source>Usage</source>
-        <translation>Mode d'emploi</translation>
+        <translation>Mode d&apos;emploi</translation>
     </message>
     <message>
         <source>Reminder you of your health!</source>
-        <translation>Pensez à votre santé !</translation>
+        <translation>Pensez à votre santé&#xa0;!</translation>
     </message>
     <message>
         <source>OK</source>
@@ -33,23 +33,23 @@
     </message>
     <message>
         <source>3)     When time expired, a window will remind you , read the poem and shake your head to release your cervical vertebrae</source>
-        <translation>3)     Le moment venu, une fenêtre vous le rappelle : lisez le poème en tournant la tête pour détendre vos cervicales</translation>
+        <translation>3)     Le moment venu, une fenêtre vous le rappelle&#xa0;: lisez le poème en tournant la tête pour détendre vos cervicales</translation>
     </message>
     <message>
         <source>4)     You could use your favor poem by Poem Editor</source>
-        <translation>4)     Vous pouvez ajouter vos poèmes préférés dans la page « Ajouter un poème »</translation>
+        <translation>4)     Vous pouvez ajouter vos poèmes préférés dans la page «&#xa0;Ajouter un poème&#xa0;»</translation>
     </message>
     <message>
         <source>Any problem or suggestion:</source>
-        <translation>Un problème, une suggestion :</translation>
+        <translation>Un problème, une suggestion&#xa0;:</translation>
     </message>
     <message>
         <source>Kindrest:</source>
-        <translation>Kindrest :</translation>
+        <translation>Kindrest&#xa0;:</translation>
     </message>
     <message>
         <source>Please Donate for Better Software:</source>
-        <translation>Faites un don pour un meilleur logiciel :</translation>
+        <translation>Faites un don pour un meilleur logiciel&#xa0;:</translation>
     </message>
     <message>
         <source>Contract Me</source>
@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>Show reminders on the screen with the mouse pointer</source>
-        <translation>Afficher les rappels sur l'écran où se trouve le pointeur</translation>
+        <translation>Afficher les rappels sur l&apos;écran où se trouve le pointeur</translation>
     </message>
     <message>
         <source>Hold reminders while the microphone or a camera is in use</source>
@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>Remind only within working hours:</source>
-        <translation>Rappeler seulement pendant les heures de travail :</translation>
+        <translation>Rappeler seulement pendant les heures de travail&#xa0;:</translation>
     </message>
     <message>
         <source>Mon</source>
@@ -136,17 +136,17 @@
     </message>
     <message>
         <source>minutes away from the computer (0: off)</source>
-        <translation>min loin de l'ordinateur (0 : désactivée)</translation>
+        <translation>min loin de l&apos;ordinateur (0&#xa0;: désactivée)</translation>
     </message>
     <message>
         <source>The break rules could not be saved to &quot;%1&quot;.
 They apply until Kindrest ends, but will not be there at its next start.</source>
-        <translation>Impossible d'enregistrer les règles des pauses dans « %1 ».
-Elles restent valables jusqu'à la fermeture de Kindrest, mais seront perdues au prochain démarrage.</translation>
+        <translation>Impossible d&apos;enregistrer les règles des pauses dans «&#xa0;%1&#xa0;».
+Elles restent valables jusqu&apos;à la fermeture de Kindrest, mais seront perdues au prochain démarrage.</translation>
     </message>
     <message>
         <source>The monitor with the pointer</source>
-        <translation>L'écran où se trouve le pointeur</translation>
+        <translation>L&apos;écran où se trouve le pointeur</translation>
     </message>
     <message>
         <source>Every monitor</source>
@@ -154,7 +154,7 @@ Elles restent valables jusqu'à la fermeture de Kindrest, mais seront perdues au
     </message>
     <message>
         <source>The monitor with the pointer; the others dimmed</source>
-        <translation>L'écran où se trouve le pointeur, les autres assombris</translation>
+        <translation>L&apos;écran où se trouve le pointeur, les autres assombris</translation>
     </message>
     <message>
         <source>Show the reminder on</source>
@@ -198,7 +198,7 @@ Elles restent valables jusqu'à la fermeture de Kindrest, mais seront perdues au
     </message>
     <message>
         <source>Email to contract me</source>
-        <translation>M'écrire un e-mail</translation>
+        <translation>M&apos;écrire un e-mail</translation>
     </message>
     <message>
         <source>Donate for better software</source>
@@ -216,7 +216,7 @@ Elles restent valables jusqu'à la fermeture de Kindrest, mais seront perdues au
     <message>
         <source>Kindrest already runs on this data folder, but not in this session (or without a session bus); not starting a second copy.
 </source>
-        <translation>Kindrest est déjà lancé sur ce dossier de données, mais pas dans cette session (ou sans bus de session) ; pas de deuxième instance.
+        <translation>Kindrest est déjà lancé sur ce dossier de données, mais pas dans cette session (ou sans bus de session)&#xa0;; pas de deuxième instance.
 </translation>
     </message>
 </context>
@@ -224,7 +224,7 @@ Elles restent valables jusqu'à la fermeture de Kindrest, mais seront perdues au
     <name>CPoemEditListBox</name>
     <message>
         <source>Are you sure to delete this poem?</source>
-        <translation>Voulez-vous vraiment supprimer ce poème ?</translation>
+        <translation>Voulez-vous vraiment supprimer ce poème&#xa0;?</translation>
     </message>
     <message>
         <source>Delete Confirm!</source>
@@ -235,16 +235,12 @@ Elles restent valables jusqu'à la fermeture de Kindrest, mais seront perdues au
     <name>ControlCommand</name>
     <message>
         <source>Say what comes next (--json: as one line of JSON; --watch: a new line at every change)</source>
-        <translation>Indiquer ce qui vient ensuite (--json : en une ligne JSON ; --watch : une
+        <translation>Indiquer ce qui vient ensuite (--json&#xa0;: en une ligne JSON&#xa0;; --watch&#xa0;: une
       nouvelle ligne à chaque changement)</translation>
     </message>
     <message>
-        <source>Show the reminder now</source>
-        <translation>Afficher le rappel maintenant</translation>
-    </message>
-    <message>
         <source>Pause reminders (without DURATION: until resumed)</source>
-        <translation>Suspendre les rappels (sans DURATION : jusqu'à la reprise)</translation>
+        <translation>Suspendre les rappels (sans DURATION&#xa0;: jusqu&apos;à la reprise)</translation>
     </message>
     <message>
         <source>Resume reminders</source>
@@ -252,7 +248,7 @@ Elles restent valables jusqu'à la fermeture de Kindrest, mais seront perdues au
     </message>
     <message>
         <source>Put off the reminder on screen (without DURATION: 5 minutes)</source>
-        <translation>Reporter le rappel affiché (sans DURATION : 5 minutes)</translation>
+        <translation>Reporter le rappel affiché (sans DURATION&#xa0;: 5 minutes)</translation>
     </message>
     <message>
         <source>End Kindrest</source>
@@ -260,13 +256,13 @@ Elles restent valables jusqu'à la fermeture de Kindrest, mais seront perdues au
     </message>
     <message>
         <source>Hold reminders for a meeting (without DURATION: until &apos;meeting end&apos;); a reminder due meanwhile comes after it</source>
-        <translation>Mettre les rappels en attente pendant une réunion (sans DURATION :
-      jusqu'à « meeting end ») ; un rappel dû entre-temps vient après</translation>
+        <translation>Mettre les rappels en attente pendant une réunion (sans DURATION&#xa0;:
+      jusqu&apos;à «&#xa0;meeting end&#xa0;»)&#xa0;; un rappel dû entre-temps vient après</translation>
     </message>
     <message>
         <source>Print the break history, one row a day (read from its file; Kindrest need not run)</source>
-        <translation>Afficher l'historique des pauses, une ligne par jour (lu dans son
-      fichier ; Kindrest n'a pas besoin d'être lancé)</translation>
+        <translation>Afficher l&apos;historique des pauses, une ligne par jour (lu dans son
+      fichier&#xa0;; Kindrest n&apos;a pas besoin d&apos;être lancé)</translation>
     </message>
     <message>
         <source>no command given</source>
@@ -274,15 +270,15 @@ Elles restent valables jusqu'à la fermeture de Kindrest, mais seront perdues au
     </message>
     <message>
         <source>unknown command &apos;%1&apos;</source>
-        <translation>commande inconnue « %1 »</translation>
+        <translation>commande inconnue «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>&apos;%1&apos; takes no --%2</source>
-        <translation>« %1 » n'accepte pas --%2</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;accepte pas --%2</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation>argument inattendu « %1 »</translation>
+        <translation>argument inattendu «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Usage: kindrest [--in-data-folder]
@@ -293,13 +289,13 @@ Kindrest running in this session and ends.
 
 Commands:
 </source>
-        <translation>Utilisation : kindrest [--in-data-folder]
+        <translation>Utilisation&#xa0;: kindrest [--in-data-folder]
               kindrest COMMAND [ARGUMENTS]
 
 Sans commande, Kindrest démarre dans la zone de notification. Une commande
-s'adresse au Kindrest lancé dans cette session, puis se termine.
+s&apos;adresse au Kindrest lancé dans cette session, puis se termine.
 
-Commandes :
+Commandes&#xa0;:
 </translation>
     </message>
     <message>
@@ -317,12 +313,12 @@ Exit codes: 0 done; 1 the output could not be written; 2 usage error;
 answer; 6 the session bus does not answer.
 </source>
         <translation>
-Options :
+Options&#xa0;:
   --in-data-folder  Démarrer dans le dossier des données, qui reçoit le journal
   -h, --help        Afficher cette aide
   -v, --version     Afficher la version
 
-DURATION : 30m, 1h, 1h30m ou 90 (minutes), un an au plus.
+DURATION&#xa0;: 30m, 1h, 1h30m ou 90 (minutes), un an au plus.
 
 Codes de sortie : 0 fait ; 1 la sortie n&apos;a pas pu être écrite ; 2 erreur
 d&apos;utilisation ; 3 Kindrest n&apos;est pas lancé dans cette session ; 4 refus du
@@ -334,12 +330,16 @@ lancé mais ne répond pas ; 6 le bus de session ne répond pas.
         <source>unknown option &apos;%1&apos;</source>
         <translation>option inconnue &apos;%1&apos;</translation>
     </message>
+    <message>
+        <source>Show the reminder now (--eye: an eye break)</source>
+        <translation>Afficher le rappel maintenant (--eye : une pause pour les yeux)</translation>
+    </message>
 </context>
 <context>
     <name>ControlCommands</name>
     <message>
         <source>Try &apos;kindrest --help&apos;.</source>
-        <translation>Essayez « kindrest --help ».</translation>
+        <translation>Essayez «&#xa0;kindrest --help&#xa0;».</translation>
     </message>
     <message>
         <source>cannot write the output: %1</source>
@@ -369,19 +369,19 @@ lancé mais ne répond pas ; 6 le bus de session ne répond pas.
     </message>
     <message>
         <source>A pause lasts at most %1 minutes (a year); 0 pauses until Resume</source>
-        <translation>Une suspension dure au plus %1 min (un an) ; 0 suspend jusqu'à la reprise</translation>
+        <translation>Une suspension dure au plus %1 min (un an)&#xa0;; 0 suspend jusqu&apos;à la reprise</translation>
     </message>
     <message>
         <source>Postpone takes 1 to %1 minutes (the interval)</source>
-        <translation>Un report va de 1 à %1 min (l'intervalle)</translation>
+        <translation>Un report va de 1 à %1 min (l&apos;intervalle)</translation>
     </message>
     <message>
         <source>No reminder is showing</source>
-        <translation>Aucun rappel n'est affiché</translation>
+        <translation>Aucun rappel n&apos;est affiché</translation>
     </message>
     <message>
         <source>A meeting lasts at most %1 minutes (a year); 0 lasts until it is ended</source>
-        <translation>Une réunion dure au plus %1 min (un an) ; 0 : jusqu'à ce qu'on y mette fin</translation>
+        <translation>Une réunion dure au plus %1 min (un an)&#xa0;; 0&#xa0;: jusqu&apos;à ce qu&apos;on y mette fin</translation>
     </message>
     <message>
         <source>No meeting is on</source>
@@ -390,6 +390,10 @@ lancé mais ne répond pas ; 6 le bus de session ne répond pas.
     <message>
         <source>This reminder was postponed once already</source>
         <translation>Ce rappel a déjà été reporté une fois</translation>
+    </message>
+    <message>
+        <source>A break is showing</source>
+        <translation>Une pause est déjà affichée</translation>
     </message>
 </context>
 <context>
@@ -408,7 +412,7 @@ lancé mais ne répond pas ; 6 le bus de session ne répond pas.
     </message>
     <message>
         <source>Paused until %1</source>
-        <translation>Rappels suspendus jusqu'à %1</translation>
+        <translation>Rappels suspendus jusqu&apos;à %1</translation>
     </message>
     <message>
         <source>In a meeting</source>
@@ -416,7 +420,7 @@ lancé mais ne répond pas ; 6 le bus de session ne répond pas.
     </message>
     <message>
         <source>In a meeting until %1</source>
-        <translation>En réunion jusqu'à %1</translation>
+        <translation>En réunion jusqu&apos;à %1</translation>
     </message>
     <message>
         <source>Outside working hours</source>
@@ -424,35 +428,35 @@ lancé mais ne répond pas ; 6 le bus de session ne répond pas.
     </message>
     <message>
         <source>Outside working hours until %1</source>
-        <translation>Hors des heures de travail jusqu'à %1</translation>
+        <translation>Hors des heures de travail jusqu&apos;à %1</translation>
     </message>
     <message>
         <source>Reminder showing</source>
-        <translation>Rappel à l'écran</translation>
+        <translation>Rappel à l&apos;écran</translation>
     </message>
     <message>
         <source>Reminder waits: do not disturb</source>
-        <translation>Rappel en attente : ne pas déranger</translation>
+        <translation>Rappel en attente&#xa0;: ne pas déranger</translation>
     </message>
     <message>
         <source>Reminder waits: microphone in use</source>
-        <translation>Rappel en attente : micro utilisé</translation>
+        <translation>Rappel en attente&#xa0;: micro utilisé</translation>
     </message>
     <message>
         <source>Reminder waits: camera in use</source>
-        <translation>Rappel en attente : caméra utilisée</translation>
+        <translation>Rappel en attente&#xa0;: caméra utilisée</translation>
     </message>
     <message>
         <source>Reminder waits: full-screen window</source>
-        <translation>Rappel en attente : fenêtre en plein écran</translation>
+        <translation>Rappel en attente&#xa0;: fenêtre en plein écran</translation>
     </message>
     <message>
         <source>On a break away from the computer</source>
-        <translation>En pause, loin de l'ordinateur</translation>
+        <translation>En pause, loin de l&apos;ordinateur</translation>
     </message>
     <message>
         <source>Kindrest is not running in this session</source>
-        <translation>Kindrest n'est pas lancé dans cette session</translation>
+        <translation>Kindrest n&apos;est pas lancé dans cette session</translation>
     </message>
     <message>
         <source>Kindrest runs in this session but does not answer</source>
@@ -465,6 +469,15 @@ lancé mais ne répond pas ; 6 le bus de session ne répond pas.
     <message>
         <source>warning: another user&apos;s program holds Kindrest&apos;s name on this session bus; it is not asked</source>
         <translation>avertissement : le programme d&apos;un autre utilisateur détient le nom de Kindrest sur ce bus de session ; il n&apos;est pas interrogé</translation>
+    </message>
+    <message>
+        <source>%1; eye break in 1 minute</source>
+        <extracomment>%1 is the sentence &quot;Next reminder in ... minutes&quot;</extracomment>
+        <translation>%1 ; pause pour les yeux dans 1 minute</translation>
+    </message>
+    <message>
+        <source>%1; eye break in %2 minutes</source>
+        <translation>%1 ; pause pour les yeux dans %2 min</translation>
     </message>
 </context>
 <context>
@@ -482,7 +495,7 @@ lancé mais ne répond pas ; 6 le bus de session ne répond pas.
     <name>Duration</name>
     <message>
         <source>bad duration &apos;%1&apos;: %2</source>
-        <translation>durée incorrecte « %1 » : %2</translation>
+        <translation>durée incorrecte «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>use 30m, 1h, 1h30m or 90 (minutes)</source>
@@ -490,7 +503,7 @@ lancé mais ne répond pas ; 6 le bus de session ne répond pas.
     </message>
     <message>
         <source>longer than a year</source>
-        <translation>plus d'un an</translation>
+        <translation>plus d&apos;un an</translation>
     </message>
     <message>
         <source>at least one minute</source>
@@ -557,7 +570,7 @@ lancé mais ne répond pas ; 6 le bus de session ne répond pas.
     <message>
         <source>kindrest history: cannot use &quot;%1&quot;
 </source>
-        <translation>kindrest history : impossible d'utiliser « %1 »
+        <translation>kindrest history&#xa0;: impossible d&apos;utiliser «&#xa0;%1&#xa0;»
 </translation>
     </message>
     <message>
@@ -565,27 +578,27 @@ lancé mais ne répond pas ; 6 le bus de session ne répond pas.
   --days N  the last N days, today included (1 to %1; %2 when not given)
   --csv     comma-separated, with a header line
 </source>
-        <translation>Utilisation : kindrest history [--days N] [--csv]
-  --days N  les N derniers jours, dont aujourd'hui (1 à %1 ; %2 par défaut)
-  --csv     valeurs séparées par des virgules, avec une ligne d'en-tête
+        <translation>Utilisation&#xa0;: kindrest history [--days N] [--csv]
+  --days N  les N derniers jours, dont aujourd&apos;hui (1 à %1&#xa0;; %2 par défaut)
+  --csv     valeurs séparées par des virgules, avec une ligne d&apos;en-tête
 </translation>
     </message>
     <message>
         <source>kindrest history: cannot read %1: %2
 </source>
-        <translation>kindrest history : impossible de lire %1 : %2
+        <translation>kindrest history&#xa0;: impossible de lire %1&#xa0;: %2
 </translation>
     </message>
     <message>
         <source>kindrest history: no history in %1 yet
 </source>
-        <translation>kindrest history : pas encore d'historique dans %1
+        <translation>kindrest history&#xa0;: pas encore d&apos;historique dans %1
 </translation>
     </message>
     <message>
         <source>kindrest history: cannot write the output: %1
 </source>
-        <translation>kindrest history : impossible d'écrire la sortie : %1
+        <translation>kindrest history&#xa0;: impossible d&apos;écrire la sortie&#xa0;: %1
 </translation>
     </message>
     <message>
@@ -616,36 +629,36 @@ lancé mais ne répond pas ; 6 le bus de session ne répond pas.
     <message>
         <source>The settings could not be saved to &quot;%1&quot;.
 They apply until Kindrest ends, but will not be there at its next start.</source>
-        <translation>Impossible d'enregistrer les réglages dans « %1 ».
-Ils restent valables jusqu'à la fermeture de Kindrest, mais seront perdus au prochain démarrage.</translation>
+        <translation>Impossible d&apos;enregistrer les réglages dans «&#xa0;%1&#xa0;».
+Ils restent valables jusqu&apos;à la fermeture de Kindrest, mais seront perdus au prochain démarrage.</translation>
     </message>
     <message>
         <source>Remaining %1 Minutes</source>
-        <translation>Minutes restantes : %1</translation>
+        <translation>Minutes restantes&#xa0;: %1</translation>
     </message>
     <message>
         <source>Take Care of your health!
 Press ESC to close the poem window.</source>
-        <translation>Prenez soin de votre santé !
+        <translation>Prenez soin de votre santé&#xa0;!
 Appuyez sur Échap pour fermer la fenêtre du poème.</translation>
     </message>
     <message>
         <source>Current Remaining Minutes:%1</source>
-        <translation>Minutes restantes : %1</translation>
+        <translation>Minutes restantes&#xa0;: %1</translation>
     </message>
     <message>
         <source>This is Preview Mode!</source>
-        <translation>Mode aperçu !</translation>
+        <translation>Mode aperçu&#xa0;!</translation>
     </message>
     <message>
         <source>Thanks for using Kindrest!
  The first reminder will start after %1 Minutes.</source>
-        <translation>Merci d'utiliser Kindrest !
+        <translation>Merci d&apos;utiliser Kindrest&#xa0;!
  Premier rappel dans %1 min.</translation>
     </message>
     <message>
         <source>Please Donate for better software!</source>
-        <translation>Faites un don pour un meilleur logiciel !</translation>
+        <translation>Faites un don pour un meilleur logiciel&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -676,7 +689,7 @@ Appuyez sur Échap pour fermer la fenêtre du poème.</translation>
     </message>
     <message>
         <source>A poem name cannot contain &quot;/&quot; or &quot;\&quot;.</source>
-        <translation>Un nom de poème ne peut contenir ni « / » ni « \ ».</translation>
+        <translation>Un nom de poème ne peut contenir ni «&#xa0;/&#xa0;» ni «&#xa0;\&#xa0;».</translation>
     </message>
     <message>
         <source>Poem name not allowed</source>
@@ -684,7 +697,7 @@ Appuyez sur Échap pour fermer la fenêtre du poème.</translation>
     </message>
     <message>
         <source>The poem could not be written to &quot;%1&quot;: %2</source>
-        <translation>Impossible d'écrire le poème dans « %1 » : %2</translation>
+        <translation>Impossible d&apos;écrire le poème dans «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -714,11 +727,11 @@ Appuyez sur Échap pour fermer la fenêtre du poème.</translation>
     </message>
     <message>
         <source>Background Image</source>
-        <translation>Image d'arrière-plan</translation>
+        <translation>Image d&apos;arrière-plan</translation>
     </message>
     <message>
         <source>Background Color</source>
-        <translation>Couleur d'arrière-plan</translation>
+        <translation>Couleur d&apos;arrière-plan</translation>
     </message>
     <message>
         <source>Main Setting</source>
@@ -730,26 +743,26 @@ Appuyez sur Échap pour fermer la fenêtre du poème.</translation>
     </message>
     <message>
         <source>Path:</source>
-        <translation>Chemin :</translation>
+        <translation>Chemin&#xa0;:</translation>
     </message>
     <message>
         <source>Position:</source>
-        <translation>Position :</translation>
+        <translation>Position&#xa0;:</translation>
     </message>
     <message>
         <source>Take Care of your health:
 : Eye and cervical vertebra!!!</source>
-        <translation>Prenez soin de votre santé :
-vos yeux et vos cervicales !</translation>
+        <translation>Prenez soin de votre santé&#xa0;:
+vos yeux et vos cervicales&#xa0;!</translation>
     </message>
     <message>
         <source>Load at Windows Startup</source>
-        <translation>Lancer à l'ouverture de session</translation>
+        <translation>Lancer à l&apos;ouverture de session</translation>
     </message>
     <message>
         <source>Alarm Time Interval:
 (Minutes)</source>
-        <translation>Intervalle des rappels :
+        <translation>Intervalle des rappels&#xa0;:
 (minutes)</translation>
     </message>
     <message>
@@ -758,12 +771,12 @@ vos yeux et vos cervicales !</translation>
     </message>
     <message>
         <source>Using Image background</source>
-        <translation>Utiliser une image d'arrière-plan</translation>
+        <translation>Utiliser une image d&apos;arrière-plan</translation>
     </message>
     <message>
         <source>Poem Window Life Time
 (Minutes)</source>
-        <translation>Durée d'affichage du poème
+        <translation>Durée d&apos;affichage du poème
 (minutes)</translation>
     </message>
     <message>
@@ -798,7 +811,7 @@ vos yeux et vos cervicales !</translation>
     </message>
     <message>
         <source>Current Poem Name:</source>
-        <translation>Poème actuel :</translation>
+        <translation>Poème actuel&#xa0;:</translation>
     </message>
     <message>
         <source>Insert</source>
@@ -806,7 +819,7 @@ vos yeux et vos cervicales !</translation>
     </message>
     <message>
         <source>Poem Name:</source>
-        <translation>Nom du poème :</translation>
+        <translation>Nom du poème&#xa0;:</translation>
     </message>
     <message>
         <source>Preivew</source>
@@ -845,7 +858,7 @@ vos yeux et vos cervicales !</translation>
     </message>
     <message>
         <source>Clear History...</source>
-        <translation>Effacer l'historique...</translation>
+        <translation>Effacer l&apos;historique...</translation>
     </message>
     <message>
         <source>%1 to %2</source>
@@ -855,23 +868,23 @@ vos yeux et vos cervicales !</translation>
     <message>
         <source>The break history cannot be read:
 %1</source>
-        <translation>Impossible de lire l'historique des pauses :
+        <translation>Impossible de lire l&apos;historique des pauses&#xa0;:
 %1</translation>
     </message>
     <message>
         <source>The break rules could not be saved to &quot;%1&quot;.
 They apply until Kindrest ends, but will not be there at its next start.</source>
-        <translation>Impossible d'enregistrer les règles des pauses dans « %1 ».
-Elles restent valables jusqu'à la fermeture de Kindrest, mais seront perdues au prochain démarrage.</translation>
+        <translation>Impossible d&apos;enregistrer les règles des pauses dans «&#xa0;%1&#xa0;».
+Elles restent valables jusqu&apos;à la fermeture de Kindrest, mais seront perdues au prochain démarrage.</translation>
     </message>
     <message>
         <source>Clear the whole break history?</source>
-        <translation>Effacer tout l'historique des pauses ?</translation>
+        <translation>Effacer tout l&apos;historique des pauses&#xa0;?</translation>
     </message>
     <message>
         <source>The break history could not be cleared:
 %1</source>
-        <translation>Impossible d'effacer l'historique des pauses :
+        <translation>Impossible d&apos;effacer l&apos;historique des pauses&#xa0;:
 %1</translation>
     </message>
 </context>
@@ -899,7 +912,7 @@ Elles restent valables jusqu'à la fermeture de Kindrest, mais seront perdues au
     </message>
     <message>
         <source>Until I Resume</source>
-        <translation>Jusqu'à ce que je reprenne</translation>
+        <translation>Jusqu&apos;à ce que je reprenne</translation>
     </message>
     <message>
         <source>&amp;Resume Reminders</source>
@@ -915,7 +928,7 @@ Elles restent valables jusqu'à la fermeture de Kindrest, mais seront perdues au
     </message>
     <message>
         <source>Until I End It</source>
-        <translation>Jusqu'à ce que je la termine</translation>
+        <translation>Jusqu&apos;à ce que je la termine</translation>
     </message>
     <message>
         <source>&amp;End Meeting</source>
@@ -935,7 +948,7 @@ Elles restent valables jusqu'à la fermeture de Kindrest, mais seront perdues au
     </message>
     <message>
         <source>Reminders paused until %1</source>
-        <translation>Rappels suspendus jusqu'à %1</translation>
+        <translation>Rappels suspendus jusqu&apos;à %1</translation>
     </message>
     <message>
         <source>Reminders paused</source>
@@ -943,11 +956,11 @@ Elles restent valables jusqu'à la fermeture de Kindrest, mais seront perdues au
     </message>
     <message>
         <source>Reminder showing</source>
-        <translation>Rappel à l'écran</translation>
+        <translation>Rappel à l&apos;écran</translation>
     </message>
     <message>
         <source>In a meeting until %1</source>
-        <translation>En réunion jusqu'à %1</translation>
+        <translation>En réunion jusqu&apos;à %1</translation>
     </message>
     <message>
         <source>In a meeting</source>
@@ -955,7 +968,7 @@ Elles restent valables jusqu'à la fermeture de Kindrest, mais seront perdues au
     </message>
     <message>
         <source>Outside working hours until %1</source>
-        <translation>Hors des heures de travail jusqu'à %1</translation>
+        <translation>Hors des heures de travail jusqu&apos;à %1</translation>
     </message>
     <message>
         <source>Outside working hours</source>
@@ -963,23 +976,31 @@ Elles restent valables jusqu'à la fermeture de Kindrest, mais seront perdues au
     </message>
     <message>
         <source>Reminder waits: full-screen window</source>
-        <translation>Rappel en attente : fenêtre en plein écran</translation>
+        <translation>Rappel en attente&#xa0;: fenêtre en plein écran</translation>
     </message>
     <message>
         <source>Reminder waits: do not disturb</source>
-        <translation>Rappel en attente : ne pas déranger</translation>
+        <translation>Rappel en attente&#xa0;: ne pas déranger</translation>
     </message>
     <message>
         <source>Reminder waits: microphone in use</source>
-        <translation>Rappel en attente : micro utilisé</translation>
+        <translation>Rappel en attente&#xa0;: micro utilisé</translation>
     </message>
     <message>
         <source>Reminder waits: camera in use</source>
-        <translation>Rappel en attente : caméra utilisée</translation>
+        <translation>Rappel en attente&#xa0;: caméra utilisée</translation>
     </message>
     <message>
         <source>Next reminder in %1 minutes</source>
         <translation>Prochain rappel dans %1 min</translation>
+    </message>
+    <message>
+        <source>Next eye break in 1 minute</source>
+        <translation>Prochaine pause pour les yeux dans 1 minute</translation>
+    </message>
+    <message>
+        <source>Next eye break in %1 minutes</source>
+        <translation>Prochaine pause pour les yeux dans %1 min</translation>
     </message>
 </context>
 <context>
@@ -998,19 +1019,28 @@ Elles restent valables jusqu'à la fermeture de Kindrest, mais seront perdues au
     </message>
     <message>
         <source>1 break taken</source>
-        <translation>pauses prises : 1</translation>
+        <translation>pauses prises&#xa0;: 1</translation>
     </message>
     <message>
         <source>%1 breaks taken</source>
-        <translation>pauses prises : %1</translation>
+        <translation>pauses prises&#xa0;: %1</translation>
     </message>
     <message>
         <source>This week: %1, %2 closed early, %3 postponed; %4 away from the computer</source>
-        <translation>Cette semaine, %1 ; écourtées : %2 ; reportées : %3 ; loin de l'ordinateur : %4</translation>
+        <translation>Cette semaine, %1&#xa0;; écourtées&#xa0;: %2&#xa0;; reportées&#xa0;: %3&#xa0;; loin de l&apos;ordinateur&#xa0;: %4</translation>
     </message>
     <message>
         <source>That week: %1, %2 closed early, %3 postponed; %4 away from the computer</source>
-        <translation>Cette semaine-là, %1 ; écourtées : %2 ; reportées : %3 ; loin de l'ordinateur : %4</translation>
+        <translation>Cette semaine-là, %1&#xa0;; écourtées&#xa0;: %2&#xa0;; reportées&#xa0;: %3&#xa0;; loin de l&apos;ordinateur&#xa0;: %4</translation>
+    </message>
+    <message>
+        <source>%1; 1 eye break, %2 closed early</source>
+        <extracomment>%1 is the week&apos;s sentence of the reminders, before the eye breaks</extracomment>
+        <translation>%1 ; 1 pause pour les yeux, écourtées : %2</translation>
+    </message>
+    <message>
+        <source>%1; %2 eye breaks, %3 closed early</source>
+        <translation>%1 ; pauses pour les yeux : %2, écourtées : %3</translation>
     </message>
 </context>
 <context>

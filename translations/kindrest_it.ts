@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>About Me</source>
-        <translation>L'autore</translation>
+        <translation>L&apos;autore</translation>
     </message>
     <message>
         <source>Usage</source>
@@ -124,7 +124,7 @@
     </message>
     <message>
         <source>(an end before the start is on the next day)</source>
-        <translation>(una fine prima dell'inizio cade il giorno dopo)</translation>
+        <translation>(una fine prima dell&apos;inizio cade il giorno dopo)</translation>
     </message>
     <message>
         <source>Save</source>
@@ -141,7 +141,7 @@
     <message>
         <source>The break rules could not be saved to &quot;%1&quot;.
 They apply until Kindrest ends, but will not be there at its next start.</source>
-        <translation>Impossibile salvare le regole delle pause in "%1".
+        <translation>Impossibile salvare le regole delle pause in &quot;%1&quot;.
 Valgono finché Kindrest resta aperto, ma andranno perse al prossimo avvio.</translation>
     </message>
     <message>
@@ -198,7 +198,7 @@ Valgono finché Kindrest resta aperto, ma andranno perse al prossimo avvio.</tra
     </message>
     <message>
         <source>Email to contract me</source>
-        <translation>Scrivimi un'email</translation>
+        <translation>Scrivimi un&apos;email</translation>
     </message>
     <message>
         <source>Donate for better software</source>
@@ -239,10 +239,6 @@ Valgono finché Kindrest resta aperto, ma andranno perse al prossimo avvio.</tra
       a ogni cambiamento)</translation>
     </message>
     <message>
-        <source>Show the reminder now</source>
-        <translation>Mostra subito il promemoria</translation>
-    </message>
-    <message>
         <source>Pause reminders (without DURATION: until resumed)</source>
         <translation>Sospende i promemoria (senza DURATION: fino alla ripresa)</translation>
     </message>
@@ -261,7 +257,7 @@ Valgono finché Kindrest resta aperto, ma andranno perse al prossimo avvio.</tra
     <message>
         <source>Hold reminders for a meeting (without DURATION: until &apos;meeting end&apos;); a reminder due meanwhile comes after it</source>
         <translation>Mette in attesa i promemoria durante una riunione (senza DURATION: fino a
-      'meeting end'); un promemoria che scade nel frattempo arriva dopo</translation>
+      &apos;meeting end&apos;); un promemoria che scade nel frattempo arriva dopo</translation>
     </message>
     <message>
         <source>Print the break history, one row a day (read from its file; Kindrest need not run)</source>
@@ -274,15 +270,15 @@ Valgono finché Kindrest resta aperto, ma andranno perse al prossimo avvio.</tra
     </message>
     <message>
         <source>unknown command &apos;%1&apos;</source>
-        <translation>comando sconosciuto '%1'</translation>
+        <translation>comando sconosciuto &apos;%1&apos;</translation>
     </message>
     <message>
         <source>&apos;%1&apos; takes no --%2</source>
-        <translation>'%1' non accetta --%2</translation>
+        <translation>&apos;%1&apos; non accetta --%2</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation>argomento inatteso '%1'</translation>
+        <translation>argomento inatteso &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Usage: kindrest [--in-data-folder]
@@ -296,7 +292,7 @@ Commands:
         <translation>Uso: kindrest [--in-data-folder]
      kindrest COMMAND [ARGUMENTS]
 
-Senza un comando Kindrest si avvia nell'area di notifica. Un comando parla
+Senza un comando Kindrest si avvia nell&apos;area di notifica. Un comando parla
 con il Kindrest in esecuzione in questa sessione, poi termina.
 
 Comandi:
@@ -335,12 +331,16 @@ promemoria sullo schermo); 5 Kindrest è in esecuzione ma non risponde;
         <source>unknown option &apos;%1&apos;</source>
         <translation>opzione sconosciuta &apos;%1&apos;</translation>
     </message>
+    <message>
+        <source>Show the reminder now (--eye: an eye break)</source>
+        <translation>Mostra subito il promemoria (--eye: una pausa per gli occhi)</translation>
+    </message>
 </context>
 <context>
     <name>ControlCommands</name>
     <message>
         <source>Try &apos;kindrest --help&apos;.</source>
-        <translation>Prova 'kindrest --help'.</translation>
+        <translation>Prova &apos;kindrest --help&apos;.</translation>
     </message>
     <message>
         <source>cannot write the output: %1</source>
@@ -374,7 +374,7 @@ promemoria sullo schermo); 5 Kindrest è in esecuzione ma non risponde;
     </message>
     <message>
         <source>Postpone takes 1 to %1 minutes (the interval)</source>
-        <translation>Il rinvio va da 1 a %1 min (l'intervallo)</translation>
+        <translation>Il rinvio va da 1 a %1 min (l&apos;intervallo)</translation>
     </message>
     <message>
         <source>No reminder is showing</source>
@@ -391,6 +391,10 @@ promemoria sullo schermo); 5 Kindrest è in esecuzione ma non risponde;
     <message>
         <source>This reminder was postponed once already</source>
         <translation>Questo promemoria è già stato rimandato una volta</translation>
+    </message>
+    <message>
+        <source>A break is showing</source>
+        <translation>C&apos;è già una pausa sullo schermo</translation>
     </message>
 </context>
 <context>
@@ -421,11 +425,11 @@ promemoria sullo schermo); 5 Kindrest è in esecuzione ma non risponde;
     </message>
     <message>
         <source>Outside working hours</source>
-        <translation>Fuori dall'orario di lavoro</translation>
+        <translation>Fuori dall&apos;orario di lavoro</translation>
     </message>
     <message>
         <source>Outside working hours until %1</source>
-        <translation>Fuori dall'orario di lavoro fino a %1</translation>
+        <translation>Fuori dall&apos;orario di lavoro fino a %1</translation>
     </message>
     <message>
         <source>Reminder showing</source>
@@ -467,6 +471,15 @@ promemoria sullo schermo); 5 Kindrest è in esecuzione ma non risponde;
         <source>warning: another user&apos;s program holds Kindrest&apos;s name on this session bus; it is not asked</source>
         <translation>attenzione: il programma di un altro utente detiene il nome di Kindrest su questo bus di sessione; non viene interpellato</translation>
     </message>
+    <message>
+        <source>%1; eye break in 1 minute</source>
+        <extracomment>%1 is the sentence &quot;Next reminder in ... minutes&quot;</extracomment>
+        <translation>%1; pausa per gli occhi tra 1 minuto</translation>
+    </message>
+    <message>
+        <source>%1; eye break in %2 minutes</source>
+        <translation>%1; pausa per gli occhi tra %2 min</translation>
+    </message>
 </context>
 <context>
     <name>DataExchange</name>
@@ -483,7 +496,7 @@ promemoria sullo schermo); 5 Kindrest è in esecuzione ma non risponde;
     <name>Duration</name>
     <message>
         <source>bad duration &apos;%1&apos;: %2</source>
-        <translation>durata non valida '%1': %2</translation>
+        <translation>durata non valida &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>use 30m, 1h, 1h30m or 90 (minutes)</source>
@@ -558,7 +571,7 @@ promemoria sullo schermo); 5 Kindrest è in esecuzione ma non risponde;
     <message>
         <source>kindrest history: cannot use &quot;%1&quot;
 </source>
-        <translation>kindrest history: impossibile usare "%1"
+        <translation>kindrest history: impossibile usare &quot;%1&quot;
 </translation>
     </message>
     <message>
@@ -586,7 +599,7 @@ promemoria sullo schermo); 5 Kindrest è in esecuzione ma non risponde;
     <message>
         <source>kindrest history: cannot write the output: %1
 </source>
-        <translation>kindrest history: impossibile scrivere l'output: %1
+        <translation>kindrest history: impossibile scrivere l&apos;output: %1
 </translation>
     </message>
     <message>
@@ -617,7 +630,7 @@ promemoria sullo schermo); 5 Kindrest è in esecuzione ma non risponde;
     <message>
         <source>The settings could not be saved to &quot;%1&quot;.
 They apply until Kindrest ends, but will not be there at its next start.</source>
-        <translation>Impossibile salvare le impostazioni in "%1".
+        <translation>Impossibile salvare le impostazioni in &quot;%1&quot;.
 Valgono finché Kindrest resta aperto, ma andranno perse al prossimo avvio.</translation>
     </message>
     <message>
@@ -677,7 +690,7 @@ Premi Esc per chiudere la finestra della poesia.</translation>
     </message>
     <message>
         <source>A poem name cannot contain &quot;/&quot; or &quot;\&quot;.</source>
-        <translation>Il nome di una poesia non può contenere "/" o "\".</translation>
+        <translation>Il nome di una poesia non può contenere &quot;/&quot; o &quot;\&quot;.</translation>
     </message>
     <message>
         <source>Poem name not allowed</source>
@@ -685,7 +698,7 @@ Premi Esc per chiudere la finestra della poesia.</translation>
     </message>
     <message>
         <source>The poem could not be written to &quot;%1&quot;: %2</source>
-        <translation>Impossibile scrivere la poesia in "%1": %2</translation>
+        <translation>Impossibile scrivere la poesia in &quot;%1&quot;: %2</translation>
     </message>
 </context>
 <context>
@@ -745,7 +758,7 @@ occhi e collo!</translation>
     </message>
     <message>
         <source>Load at Windows Startup</source>
-        <translation>Avvia all'accesso</translation>
+        <translation>Avvia all&apos;accesso</translation>
     </message>
     <message>
         <source>Alarm Time Interval:
@@ -759,7 +772,7 @@ occhi e collo!</translation>
     </message>
     <message>
         <source>Using Image background</source>
-        <translation>Usa un'immagine di sfondo</translation>
+        <translation>Usa un&apos;immagine di sfondo</translation>
     </message>
     <message>
         <source>Poem Window Life Time
@@ -862,7 +875,7 @@ occhi e collo!</translation>
     <message>
         <source>The break rules could not be saved to &quot;%1&quot;.
 They apply until Kindrest ends, but will not be there at its next start.</source>
-        <translation>Impossibile salvare le regole delle pause in "%1".
+        <translation>Impossibile salvare le regole delle pause in &quot;%1&quot;.
 Valgono finché Kindrest resta aperto, ma andranno perse al prossimo avvio.</translation>
     </message>
     <message>
@@ -956,11 +969,11 @@ Valgono finché Kindrest resta aperto, ma andranno perse al prossimo avvio.</tra
     </message>
     <message>
         <source>Outside working hours until %1</source>
-        <translation>Fuori dall'orario di lavoro fino alle %1</translation>
+        <translation>Fuori dall&apos;orario di lavoro fino alle %1</translation>
     </message>
     <message>
         <source>Outside working hours</source>
-        <translation>Fuori dall'orario di lavoro</translation>
+        <translation>Fuori dall&apos;orario di lavoro</translation>
     </message>
     <message>
         <source>Reminder waits: full-screen window</source>
@@ -981,6 +994,14 @@ Valgono finché Kindrest resta aperto, ma andranno perse al prossimo avvio.</tra
     <message>
         <source>Next reminder in %1 minutes</source>
         <translation>Prossimo promemoria tra %1 min</translation>
+    </message>
+    <message>
+        <source>Next eye break in 1 minute</source>
+        <translation>Prossima pausa per gli occhi tra 1 minuto</translation>
+    </message>
+    <message>
+        <source>Next eye break in %1 minutes</source>
+        <translation>Prossima pausa per gli occhi tra %1 min</translation>
     </message>
 </context>
 <context>
@@ -1012,6 +1033,15 @@ Valgono finché Kindrest resta aperto, ma andranno perse al prossimo avvio.</tra
     <message>
         <source>That week: %1, %2 closed early, %3 postponed; %4 away from the computer</source>
         <translation>Quella settimana, %1; chiuse prima: %2; rinviate: %3; lontano dal computer: %4</translation>
+    </message>
+    <message>
+        <source>%1; 1 eye break, %2 closed early</source>
+        <extracomment>%1 is the week&apos;s sentence of the reminders, before the eye breaks</extracomment>
+        <translation>%1; 1 pausa per gli occhi, chiuse prima: %2</translation>
+    </message>
+    <message>
+        <source>%1; %2 eye breaks, %3 closed early</source>
+        <translation>%1; pause per gli occhi: %2, chiuse prima: %3</translation>
     </message>
 </context>
 <context>

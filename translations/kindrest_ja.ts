@@ -238,10 +238,6 @@ Kindrest の終了までは有効ですが、次回の起動時には反映さ�
         <translation>状態を表示 (--json: 1 行の JSON で、--watch: 変化のたびに 1 行)</translation>
     </message>
     <message>
-        <source>Show the reminder now</source>
-        <translation>今すぐリマインダーを表示</translation>
-    </message>
-    <message>
         <source>Pause reminders (without DURATION: until resumed)</source>
         <translation>リマインダーを一時停止 (DURATION なし: 再開するまで)</translation>
     </message>
@@ -259,7 +255,7 @@ Kindrest の終了までは有効ですが、次回の起動時には反映さ�
     </message>
     <message>
         <source>Hold reminders for a meeting (without DURATION: until &apos;meeting end&apos;); a reminder due meanwhile comes after it</source>
-        <translation>リマインダーを会議後まで保留 (DURATION なし: 'meeting end' まで)</translation>
+        <translation>リマインダーを会議後まで保留 (DURATION なし: &apos;meeting end&apos; まで)</translation>
     </message>
     <message>
         <source>Print the break history, one row a day (read from its file; Kindrest need not run)</source>
@@ -271,15 +267,15 @@ Kindrest の終了までは有効ですが、次回の起動時には反映さ�
     </message>
     <message>
         <source>unknown command &apos;%1&apos;</source>
-        <translation>不明なコマンド '%1'</translation>
+        <translation>不明なコマンド &apos;%1&apos;</translation>
     </message>
     <message>
         <source>&apos;%1&apos; takes no --%2</source>
-        <translation>'%1' には --%2 を指定できません</translation>
+        <translation>&apos;%1&apos; には --%2 を指定できません</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation>予期しない引数 '%1'</translation>
+        <translation>予期しない引数 &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Usage: kindrest [--in-data-folder]
@@ -331,12 +327,16 @@ DURATION: 30m, 1h, 1h30m または 90 (分)、最長 1 年。
         <source>unknown option &apos;%1&apos;</source>
         <translation>不明なオプション &apos;%1&apos;</translation>
     </message>
+    <message>
+        <source>Show the reminder now (--eye: an eye break)</source>
+        <translation>今すぐリマインダーを表示 (--eye: 目の休憩)</translation>
+    </message>
 </context>
 <context>
     <name>ControlCommands</name>
     <message>
         <source>Try &apos;kindrest --help&apos;.</source>
-        <translation>'kindrest --help' を参照してください。</translation>
+        <translation>&apos;kindrest --help&apos; を参照してください。</translation>
     </message>
     <message>
         <source>cannot write the output: %1</source>
@@ -387,6 +387,10 @@ DURATION: 30m, 1h, 1h30m または 90 (分)、最長 1 年。
     <message>
         <source>This reminder was postponed once already</source>
         <translation>このリマインダーはすでに一度延期されています</translation>
+    </message>
+    <message>
+        <source>A break is showing</source>
+        <translation>休憩を表示中です</translation>
     </message>
 </context>
 <context>
@@ -463,6 +467,15 @@ DURATION: 30m, 1h, 1h30m または 90 (分)、最長 1 年。
         <source>warning: another user&apos;s program holds Kindrest&apos;s name on this session bus; it is not asked</source>
         <translation>警告: このセッションバス上の Kindrest の名前は別のユーザーのプログラムが保持しています。問い合わせません</translation>
     </message>
+    <message>
+        <source>%1; eye break in 1 minute</source>
+        <extracomment>%1 is the sentence &quot;Next reminder in ... minutes&quot;</extracomment>
+        <translation>%1、目の休憩まで 1 分</translation>
+    </message>
+    <message>
+        <source>%1; eye break in %2 minutes</source>
+        <translation>%1、目の休憩まで %2 分</translation>
+    </message>
 </context>
 <context>
     <name>DataExchange</name>
@@ -479,7 +492,7 @@ DURATION: 30m, 1h, 1h30m または 90 (分)、最長 1 年。
     <name>Duration</name>
     <message>
         <source>bad duration &apos;%1&apos;: %2</source>
-        <translation>無効な時間 '%1': %2</translation>
+        <translation>無効な時間 &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>use 30m, 1h, 1h30m or 90 (minutes)</source>
@@ -554,7 +567,7 @@ DURATION: 30m, 1h, 1h30m または 90 (分)、最長 1 年。
     <message>
         <source>kindrest history: cannot use &quot;%1&quot;
 </source>
-        <translation>kindrest history: "%1" は使えません
+        <translation>kindrest history: &quot;%1&quot; は使えません
 </translation>
     </message>
     <message>
@@ -978,6 +991,14 @@ Kindrest の終了までは有効ですが、次回の起動時には反映さ�
         <source>Next reminder in %1 minutes</source>
         <translation>次のリマインダーまで %1 分</translation>
     </message>
+    <message>
+        <source>Next eye break in 1 minute</source>
+        <translation>次の目の休憩まで 1 分</translation>
+    </message>
+    <message>
+        <source>Next eye break in %1 minutes</source>
+        <translation>次の目の休憩まで %1 分</translation>
+    </message>
 </context>
 <context>
     <name>WeekChart</name>
@@ -1008,6 +1029,15 @@ Kindrest の終了までは有効ですが、次回の起動時には反映さ�
     <message>
         <source>That week: %1, %2 closed early, %3 postponed; %4 away from the computer</source>
         <translation>この週: %1、途中終了 %2 回、延期 %3 回、離席 %4</translation>
+    </message>
+    <message>
+        <source>%1; 1 eye break, %2 closed early</source>
+        <extracomment>%1 is the week&apos;s sentence of the reminders, before the eye breaks</extracomment>
+        <translation>%1、目の休憩 1 回（途中終了 %2 回）</translation>
+    </message>
+    <message>
+        <source>%1; %2 eye breaks, %3 closed early</source>
+        <translation>%1、目の休憩 %2 回（途中終了 %3 回）</translation>
     </message>
 </context>
 <context>

@@ -141,7 +141,7 @@
     <message>
         <source>The break rules could not be saved to &quot;%1&quot;.
 They apply until Kindrest ends, but will not be there at its next start.</source>
-        <translation>휴식 규칙을 "%1"에 저장하지 못했습니다.
+        <translation>휴식 규칙을 &quot;%1&quot;에 저장하지 못했습니다.
 Kindrest를 종료할 때까지는 적용되지만, 다음에 시작할 때는 적용되지 않습니다.</translation>
     </message>
     <message>
@@ -238,10 +238,6 @@ Kindrest를 종료할 때까지는 적용되지만, 다음에 시작할 때는 �
         <translation>현재 상태 표시 (--json: JSON 한 줄로, --watch: 바뀔 때마다 새 줄 출력)</translation>
     </message>
     <message>
-        <source>Show the reminder now</source>
-        <translation>지금 알림 표시</translation>
-    </message>
-    <message>
         <source>Pause reminders (without DURATION: until resumed)</source>
         <translation>알림 일시 중지 (DURATION 없으면: 다시 시작할 때까지)</translation>
     </message>
@@ -259,7 +255,7 @@ Kindrest를 종료할 때까지는 적용되지만, 다음에 시작할 때는 �
     </message>
     <message>
         <source>Hold reminders for a meeting (without DURATION: until &apos;meeting end&apos;); a reminder due meanwhile comes after it</source>
-        <translation>회의 중 알림 보류 (DURATION 없으면: 'meeting end'까지). 그동안 예정된
+        <translation>회의 중 알림 보류 (DURATION 없으면: &apos;meeting end&apos;까지). 그동안 예정된
       알림은 회의가 끝난 뒤 표시</translation>
     </message>
     <message>
@@ -273,15 +269,15 @@ Kindrest를 종료할 때까지는 적용되지만, 다음에 시작할 때는 �
     </message>
     <message>
         <source>unknown command &apos;%1&apos;</source>
-        <translation>알 수 없는 명령 '%1'</translation>
+        <translation>알 수 없는 명령 &apos;%1&apos;</translation>
     </message>
     <message>
         <source>&apos;%1&apos; takes no --%2</source>
-        <translation>'%1' 명령에는 --%2 옵션을 쓸 수 없습니다</translation>
+        <translation>&apos;%1&apos; 명령에는 --%2 옵션을 쓸 수 없습니다</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation>예상하지 못한 인수 '%1'</translation>
+        <translation>예상하지 못한 인수 &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Usage: kindrest [--in-data-folder]
@@ -333,12 +329,16 @@ DURATION: 30m, 1h, 1h30m 또는 90(분), 최대 1년.
         <source>unknown option &apos;%1&apos;</source>
         <translation>알 수 없는 옵션 &apos;%1&apos;</translation>
     </message>
+    <message>
+        <source>Show the reminder now (--eye: an eye break)</source>
+        <translation>지금 알림 표시 (--eye: 눈 휴식)</translation>
+    </message>
 </context>
 <context>
     <name>ControlCommands</name>
     <message>
         <source>Try &apos;kindrest --help&apos;.</source>
-        <translation>'kindrest --help'로 도움말을 확인하세요.</translation>
+        <translation>&apos;kindrest --help&apos;로 도움말을 확인하세요.</translation>
     </message>
     <message>
         <source>cannot write the output: %1</source>
@@ -389,6 +389,10 @@ DURATION: 30m, 1h, 1h30m 또는 90(분), 최대 1년.
     <message>
         <source>This reminder was postponed once already</source>
         <translation>이 알림은 이미 한 번 미뤄졌습니다</translation>
+    </message>
+    <message>
+        <source>A break is showing</source>
+        <translation>휴식이 이미 표시 중입니다</translation>
     </message>
 </context>
 <context>
@@ -465,6 +469,15 @@ DURATION: 30m, 1h, 1h30m 또는 90(분), 최대 1년.
         <source>warning: another user&apos;s program holds Kindrest&apos;s name on this session bus; it is not asked</source>
         <translation>경고: 이 세션 버스에서 다른 사용자의 프로그램이 Kindrest의 이름을 차지하고 있습니다. 그 프로그램에는 묻지 않습니다</translation>
     </message>
+    <message>
+        <source>%1; eye break in 1 minute</source>
+        <extracomment>%1 is the sentence &quot;Next reminder in ... minutes&quot;</extracomment>
+        <translation>%1, 1분 후 눈 휴식</translation>
+    </message>
+    <message>
+        <source>%1; eye break in %2 minutes</source>
+        <translation>%1, %2분 후 눈 휴식</translation>
+    </message>
 </context>
 <context>
     <name>DataExchange</name>
@@ -481,7 +494,7 @@ DURATION: 30m, 1h, 1h30m 또는 90(분), 최대 1년.
     <name>Duration</name>
     <message>
         <source>bad duration &apos;%1&apos;: %2</source>
-        <translation>잘못된 시간 '%1': %2</translation>
+        <translation>잘못된 시간 &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>use 30m, 1h, 1h30m or 90 (minutes)</source>
@@ -556,7 +569,7 @@ DURATION: 30m, 1h, 1h30m 또는 90(분), 최대 1년.
     <message>
         <source>kindrest history: cannot use &quot;%1&quot;
 </source>
-        <translation>kindrest history: 사용할 수 없는 인수 "%1"
+        <translation>kindrest history: 사용할 수 없는 인수 &quot;%1&quot;
 </translation>
     </message>
     <message>
@@ -615,7 +628,7 @@ DURATION: 30m, 1h, 1h30m 또는 90(분), 최대 1년.
     <message>
         <source>The settings could not be saved to &quot;%1&quot;.
 They apply until Kindrest ends, but will not be there at its next start.</source>
-        <translation>설정을 "%1"에 저장하지 못했습니다.
+        <translation>설정을 &quot;%1&quot;에 저장하지 못했습니다.
 Kindrest를 종료할 때까지는 적용되지만, 다음에 시작할 때는 적용되지 않습니다.</translation>
     </message>
     <message>
@@ -675,7 +688,7 @@ ESC 키를 누르면 시 창이 닫힙니다.</translation>
     </message>
     <message>
         <source>A poem name cannot contain &quot;/&quot; or &quot;\&quot;.</source>
-        <translation>시 이름에는 "/"나 "\"를 쓸 수 없습니다.</translation>
+        <translation>시 이름에는 &quot;/&quot;나 &quot;\&quot;를 쓸 수 없습니다.</translation>
     </message>
     <message>
         <source>Poem name not allowed</source>
@@ -683,7 +696,7 @@ ESC 키를 누르면 시 창이 닫힙니다.</translation>
     </message>
     <message>
         <source>The poem could not be written to &quot;%1&quot;: %2</source>
-        <translation>시를 "%1"에 저장하지 못했습니다: %2</translation>
+        <translation>시를 &quot;%1&quot;에 저장하지 못했습니다: %2</translation>
     </message>
 </context>
 <context>
@@ -860,7 +873,7 @@ ESC 키를 누르면 시 창이 닫힙니다.</translation>
     <message>
         <source>The break rules could not be saved to &quot;%1&quot;.
 They apply until Kindrest ends, but will not be there at its next start.</source>
-        <translation>휴식 규칙을 "%1"에 저장하지 못했습니다.
+        <translation>휴식 규칙을 &quot;%1&quot;에 저장하지 못했습니다.
 Kindrest를 종료할 때까지는 적용되지만, 다음에 시작할 때는 적용되지 않습니다.</translation>
     </message>
     <message>
@@ -980,6 +993,14 @@ Kindrest를 종료할 때까지는 적용되지만, 다음에 시작할 때는 �
         <source>Next reminder in %1 minutes</source>
         <translation>%1분 후 다음 알림</translation>
     </message>
+    <message>
+        <source>Next eye break in 1 minute</source>
+        <translation>1분 후 다음 눈 휴식</translation>
+    </message>
+    <message>
+        <source>Next eye break in %1 minutes</source>
+        <translation>%1분 후 다음 눈 휴식</translation>
+    </message>
 </context>
 <context>
     <name>WeekChart</name>
@@ -1010,6 +1031,15 @@ Kindrest를 종료할 때까지는 적용되지만, 다음에 시작할 때는 �
     <message>
         <source>That week: %1, %2 closed early, %3 postponed; %4 away from the computer</source>
         <translation>그 주: %1, 일찍 닫음 %2회, 미룸 %3회, 자리 비움 %4</translation>
+    </message>
+    <message>
+        <source>%1; 1 eye break, %2 closed early</source>
+        <extracomment>%1 is the week&apos;s sentence of the reminders, before the eye breaks</extracomment>
+        <translation>%1, 눈 휴식 1회 (일찍 닫음 %2회)</translation>
+    </message>
+    <message>
+        <source>%1; %2 eye breaks, %3 closed early</source>
+        <translation>%1, 눈 휴식 %2회 (일찍 닫음 %3회)</translation>
     </message>
 </context>
 <context>

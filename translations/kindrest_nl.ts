@@ -141,7 +141,7 @@
     <message>
         <source>The break rules could not be saved to &quot;%1&quot;.
 They apply until Kindrest ends, but will not be there at its next start.</source>
-        <translation>De pauzeregels konden niet worden opgeslagen in "%1".
+        <translation>De pauzeregels konden niet worden opgeslagen in &quot;%1&quot;.
 Ze gelden tot Kindrest stopt, maar zijn bij de volgende start niet meer actief.</translation>
     </message>
     <message>
@@ -239,10 +239,6 @@ Ze gelden tot Kindrest stopt, maar zijn bij de volgende start niet meer actief.<
       regel bij elke wijziging)</translation>
     </message>
     <message>
-        <source>Show the reminder now</source>
-        <translation>De herinnering nu tonen</translation>
-    </message>
-    <message>
         <source>Pause reminders (without DURATION: until resumed)</source>
         <translation>Herinneringen onderbreken (zonder DURATION: tot ze worden hervat)</translation>
     </message>
@@ -261,7 +257,7 @@ Ze gelden tot Kindrest stopt, maar zijn bij de volgende start niet meer actief.<
     <message>
         <source>Hold reminders for a meeting (without DURATION: until &apos;meeting end&apos;); a reminder due meanwhile comes after it</source>
         <translation>Herinneringen laten wachten tijdens een vergadering (zonder DURATION: tot
-      'meeting end'); een herinnering die intussen valt, komt erna</translation>
+      &apos;meeting end&apos;); een herinnering die intussen valt, komt erna</translation>
     </message>
     <message>
         <source>Print the break history, one row a day (read from its file; Kindrest need not run)</source>
@@ -274,15 +270,15 @@ Ze gelden tot Kindrest stopt, maar zijn bij de volgende start niet meer actief.<
     </message>
     <message>
         <source>unknown command &apos;%1&apos;</source>
-        <translation>onbekende opdracht '%1'</translation>
+        <translation>onbekende opdracht &apos;%1&apos;</translation>
     </message>
     <message>
         <source>&apos;%1&apos; takes no --%2</source>
-        <translation>'%1' kent geen --%2</translation>
+        <translation>&apos;%1&apos; kent geen --%2</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation>onverwacht argument '%1'</translation>
+        <translation>onverwacht argument &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Usage: kindrest [--in-data-folder]
@@ -335,12 +331,16 @@ antwoordt niet.
         <source>unknown option &apos;%1&apos;</source>
         <translation>onbekende optie &apos;%1&apos;</translation>
     </message>
+    <message>
+        <source>Show the reminder now (--eye: an eye break)</source>
+        <translation>De herinnering nu tonen (--eye: een oogpauze)</translation>
+    </message>
 </context>
 <context>
     <name>ControlCommands</name>
     <message>
         <source>Try &apos;kindrest --help&apos;.</source>
-        <translation>Probeer 'kindrest --help'.</translation>
+        <translation>Probeer &apos;kindrest --help&apos;.</translation>
     </message>
     <message>
         <source>cannot write the output: %1</source>
@@ -391,6 +391,10 @@ antwoordt niet.
     <message>
         <source>This reminder was postponed once already</source>
         <translation>Deze herinnering is al een keer uitgesteld</translation>
+    </message>
+    <message>
+        <source>A break is showing</source>
+        <translation>Er wordt al een pauze getoond</translation>
     </message>
 </context>
 <context>
@@ -467,6 +471,15 @@ antwoordt niet.
         <source>warning: another user&apos;s program holds Kindrest&apos;s name on this session bus; it is not asked</source>
         <translation>waarschuwing: het programma van een andere gebruiker heeft de naam van Kindrest op deze sessiebus; het wordt niets gevraagd</translation>
     </message>
+    <message>
+        <source>%1; eye break in 1 minute</source>
+        <extracomment>%1 is the sentence &quot;Next reminder in ... minutes&quot;</extracomment>
+        <translation>%1; oogpauze over 1 minuut</translation>
+    </message>
+    <message>
+        <source>%1; eye break in %2 minutes</source>
+        <translation>%1; oogpauze over %2 minuten</translation>
+    </message>
 </context>
 <context>
     <name>DataExchange</name>
@@ -483,7 +496,7 @@ antwoordt niet.
     <name>Duration</name>
     <message>
         <source>bad duration &apos;%1&apos;: %2</source>
-        <translation>ongeldige duur '%1': %2</translation>
+        <translation>ongeldige duur &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>use 30m, 1h, 1h30m or 90 (minutes)</source>
@@ -558,7 +571,7 @@ antwoordt niet.
     <message>
         <source>kindrest history: cannot use &quot;%1&quot;
 </source>
-        <translation>kindrest history: "%1" is ongeldig
+        <translation>kindrest history: &quot;%1&quot; is ongeldig
 </translation>
     </message>
     <message>
@@ -617,7 +630,7 @@ antwoordt niet.
     <message>
         <source>The settings could not be saved to &quot;%1&quot;.
 They apply until Kindrest ends, but will not be there at its next start.</source>
-        <translation>De instellingen konden niet worden opgeslagen in "%1".
+        <translation>De instellingen konden niet worden opgeslagen in &quot;%1&quot;.
 Ze gelden tot Kindrest stopt, maar zijn bij de volgende start niet meer actief.</translation>
     </message>
     <message>
@@ -677,7 +690,7 @@ Druk op Esc om het gedichtvenster te sluiten.</translation>
     </message>
     <message>
         <source>A poem name cannot contain &quot;/&quot; or &quot;\&quot;.</source>
-        <translation>De naam van een gedicht mag geen "/" of "\" bevatten.</translation>
+        <translation>De naam van een gedicht mag geen &quot;/&quot; of &quot;\&quot; bevatten.</translation>
     </message>
     <message>
         <source>Poem name not allowed</source>
@@ -685,7 +698,7 @@ Druk op Esc om het gedichtvenster te sluiten.</translation>
     </message>
     <message>
         <source>The poem could not be written to &quot;%1&quot;: %2</source>
-        <translation>Het gedicht kon niet worden opgeslagen in "%1": %2</translation>
+        <translation>Het gedicht kon niet worden opgeslagen in &quot;%1&quot;: %2</translation>
     </message>
 </context>
 <context>
@@ -862,7 +875,7 @@ je ogen en je nek!</translation>
     <message>
         <source>The break rules could not be saved to &quot;%1&quot;.
 They apply until Kindrest ends, but will not be there at its next start.</source>
-        <translation>De pauzeregels konden niet worden opgeslagen in "%1".
+        <translation>De pauzeregels konden niet worden opgeslagen in &quot;%1&quot;.
 Ze gelden tot Kindrest stopt, maar zijn bij de volgende start niet meer actief.</translation>
     </message>
     <message>
@@ -982,6 +995,14 @@ Ze gelden tot Kindrest stopt, maar zijn bij de volgende start niet meer actief.<
         <source>Next reminder in %1 minutes</source>
         <translation>Volgende herinnering over %1 min</translation>
     </message>
+    <message>
+        <source>Next eye break in 1 minute</source>
+        <translation>Volgende oogpauze over 1 minuut</translation>
+    </message>
+    <message>
+        <source>Next eye break in %1 minutes</source>
+        <translation>Volgende oogpauze over %1 min</translation>
+    </message>
 </context>
 <context>
     <name>WeekChart</name>
@@ -1012,6 +1033,15 @@ Ze gelden tot Kindrest stopt, maar zijn bij de volgende start niet meer actief.<
     <message>
         <source>That week: %1, %2 closed early, %3 postponed; %4 away from the computer</source>
         <translation>Die week: %1, %2 vroeg gestopt, %3 uitgesteld; %4 weg van de computer</translation>
+    </message>
+    <message>
+        <source>%1; 1 eye break, %2 closed early</source>
+        <extracomment>%1 is the week&apos;s sentence of the reminders, before the eye breaks</extracomment>
+        <translation>%1; 1 oogpauze, %2 vroeg gestopt</translation>
+    </message>
+    <message>
+        <source>%1; %2 eye breaks, %3 closed early</source>
+        <translation>%1; %2 oogpauzes, %3 vroeg gestopt</translation>
     </message>
 </context>
 <context>

@@ -238,10 +238,6 @@ Obowiązują do zamknięcia programu Kindrest, ale po ponownym uruchomieniu ich 
         <translation>Pokaż stan (--json: jedna linia JSON; --watch: nowa linia po zmianie)</translation>
     </message>
     <message>
-        <source>Show the reminder now</source>
-        <translation>Pokaż przypomnienie teraz</translation>
-    </message>
-    <message>
         <source>Pause reminders (without DURATION: until resumed)</source>
         <translation>Wstrzymaj przypomnienia (bez DURATION: do wznowienia)</translation>
     </message>
@@ -259,7 +255,7 @@ Obowiązują do zamknięcia programu Kindrest, ale po ponownym uruchomieniu ich 
     </message>
     <message>
         <source>Hold reminders for a meeting (without DURATION: until &apos;meeting end&apos;); a reminder due meanwhile comes after it</source>
-        <translation>Tryb spotkania: przypomnienia czekają (bez DURATION: do 'meeting end');
+        <translation>Tryb spotkania: przypomnienia czekają (bez DURATION: do &apos;meeting end&apos;);
       przypomnienie przypadające w tym czasie pojawi się po spotkaniu</translation>
     </message>
     <message>
@@ -273,15 +269,15 @@ Obowiązują do zamknięcia programu Kindrest, ale po ponownym uruchomieniu ich 
     </message>
     <message>
         <source>unknown command &apos;%1&apos;</source>
-        <translation>nieznane polecenie '%1'</translation>
+        <translation>nieznane polecenie &apos;%1&apos;</translation>
     </message>
     <message>
         <source>&apos;%1&apos; takes no --%2</source>
-        <translation>'%1' nie przyjmuje opcji --%2</translation>
+        <translation>&apos;%1&apos; nie przyjmuje opcji --%2</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation>nieoczekiwany argument '%1'</translation>
+        <translation>nieoczekiwany argument &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Usage: kindrest [--in-data-folder]
@@ -333,12 +329,16 @@ odpowiada; 6 magistrala sesji nie odpowiada.
         <source>unknown option &apos;%1&apos;</source>
         <translation>nieznana opcja &apos;%1&apos;</translation>
     </message>
+    <message>
+        <source>Show the reminder now (--eye: an eye break)</source>
+        <translation>Pokaż przypomnienie teraz (--eye: przerwa dla oczu)</translation>
+    </message>
 </context>
 <context>
     <name>ControlCommands</name>
     <message>
         <source>Try &apos;kindrest --help&apos;.</source>
-        <translation>Więcej informacji: 'kindrest --help'.</translation>
+        <translation>Więcej informacji: &apos;kindrest --help&apos;.</translation>
     </message>
     <message>
         <source>cannot write the output: %1</source>
@@ -389,6 +389,10 @@ odpowiada; 6 magistrala sesji nie odpowiada.
     <message>
         <source>This reminder was postponed once already</source>
         <translation>To przypomnienie zostało już raz odłożone</translation>
+    </message>
+    <message>
+        <source>A break is showing</source>
+        <translation>Przerwa jest już wyświetlana</translation>
     </message>
 </context>
 <context>
@@ -465,6 +469,15 @@ odpowiada; 6 magistrala sesji nie odpowiada.
         <source>warning: another user&apos;s program holds Kindrest&apos;s name on this session bus; it is not asked</source>
         <translation>ostrzeżenie: program innego użytkownika zajmuje nazwę Kindrest na tej magistrali sesji; nie zostanie o nic zapytany</translation>
     </message>
+    <message>
+        <source>%1; eye break in 1 minute</source>
+        <extracomment>%1 is the sentence &quot;Next reminder in ... minutes&quot;</extracomment>
+        <translation>%1; przerwa dla oczu za 1 minutę</translation>
+    </message>
+    <message>
+        <source>%1; eye break in %2 minutes</source>
+        <translation>%1; przerwa dla oczu za %2 min</translation>
+    </message>
 </context>
 <context>
     <name>DataExchange</name>
@@ -481,7 +494,7 @@ odpowiada; 6 magistrala sesji nie odpowiada.
     <name>Duration</name>
     <message>
         <source>bad duration &apos;%1&apos;: %2</source>
-        <translation>błędny czas trwania '%1': %2</translation>
+        <translation>błędny czas trwania &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>use 30m, 1h, 1h30m or 90 (minutes)</source>
@@ -556,7 +569,7 @@ odpowiada; 6 magistrala sesji nie odpowiada.
     <message>
         <source>kindrest history: cannot use &quot;%1&quot;
 </source>
-        <translation>kindrest history: nie można użyć "%1"
+        <translation>kindrest history: nie można użyć &quot;%1&quot;
 </translation>
     </message>
     <message>
@@ -980,6 +993,14 @@ Obowiązują do zamknięcia programu Kindrest, ale po ponownym uruchomieniu ich 
         <source>Next reminder in %1 minutes</source>
         <translation>Następne przypomnienie za %1 min</translation>
     </message>
+    <message>
+        <source>Next eye break in 1 minute</source>
+        <translation>Następna przerwa dla oczu za 1 minutę</translation>
+    </message>
+    <message>
+        <source>Next eye break in %1 minutes</source>
+        <translation>Następna przerwa dla oczu za %1 min</translation>
+    </message>
 </context>
 <context>
     <name>WeekChart</name>
@@ -1010,6 +1031,15 @@ Obowiązują do zamknięcia programu Kindrest, ale po ponownym uruchomieniu ich 
     <message>
         <source>That week: %1, %2 closed early, %3 postponed; %4 away from the computer</source>
         <translation>W tamtym tygodniu – %1, skrócone: %2, odłożone: %3; z dala od komputera: %4</translation>
+    </message>
+    <message>
+        <source>%1; 1 eye break, %2 closed early</source>
+        <extracomment>%1 is the week&apos;s sentence of the reminders, before the eye breaks</extracomment>
+        <translation>%1; 1 przerwa dla oczu, skrócone: %2</translation>
+    </message>
+    <message>
+        <source>%1; %2 eye breaks, %3 closed early</source>
+        <translation>%1; przerwy dla oczu: %2, skrócone: %3</translation>
     </message>
 </context>
 <context>

@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>Hold reminders while the desktop&apos;s do-not-disturb is on</source>
-        <translation>Reter os lembretes enquanto o "Não perturbe" da área de trabalho estiver ativo</translation>
+        <translation>Reter os lembretes enquanto o &quot;Não perturbe&quot; da área de trabalho estiver ativo</translation>
     </message>
     <message>
         <source>Remind only within working hours:</source>
@@ -141,7 +141,7 @@
     <message>
         <source>The break rules could not be saved to &quot;%1&quot;.
 They apply until Kindrest ends, but will not be there at its next start.</source>
-        <translation>Não foi possível salvar as regras de descanso em "%1".
+        <translation>Não foi possível salvar as regras de descanso em &quot;%1&quot;.
 Elas valem até o Kindrest ser fechado, mas não no próximo início.</translation>
     </message>
     <message>
@@ -238,10 +238,6 @@ Elas valem até o Kindrest ser fechado, mas não no próximo início.</translati
         <translation>Diz o que vem a seguir (--json: em uma linha de JSON; --watch: uma linha a cada mudança)</translation>
     </message>
     <message>
-        <source>Show the reminder now</source>
-        <translation>Mostra o lembrete agora</translation>
-    </message>
-    <message>
         <source>Pause reminders (without DURATION: until resumed)</source>
         <translation>Pausa os lembretes (sem DURATION: até retomar)</translation>
     </message>
@@ -259,7 +255,7 @@ Elas valem até o Kindrest ser fechado, mas não no próximo início.</translati
     </message>
     <message>
         <source>Hold reminders for a meeting (without DURATION: until &apos;meeting end&apos;); a reminder due meanwhile comes after it</source>
-        <translation>Retém os lembretes durante uma reunião (sem DURATION: até 'meeting end'); o lembrete pendente vem depois</translation>
+        <translation>Retém os lembretes durante uma reunião (sem DURATION: até &apos;meeting end&apos;); o lembrete pendente vem depois</translation>
     </message>
     <message>
         <source>Print the break history, one row a day (read from its file; Kindrest need not run)</source>
@@ -271,15 +267,15 @@ Elas valem até o Kindrest ser fechado, mas não no próximo início.</translati
     </message>
     <message>
         <source>unknown command &apos;%1&apos;</source>
-        <translation>comando desconhecido '%1'</translation>
+        <translation>comando desconhecido &apos;%1&apos;</translation>
     </message>
     <message>
         <source>&apos;%1&apos; takes no --%2</source>
-        <translation>'%1' não aceita --%2</translation>
+        <translation>&apos;%1&apos; não aceita --%2</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation>argumento inesperado '%1'</translation>
+        <translation>argumento inesperado &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Usage: kindrest [--in-data-folder]
@@ -332,12 +328,16 @@ responde.
         <source>unknown option &apos;%1&apos;</source>
         <translation>opção desconhecida &apos;%1&apos;</translation>
     </message>
+    <message>
+        <source>Show the reminder now (--eye: an eye break)</source>
+        <translation>Mostra o lembrete agora (--eye: uma pausa para os olhos)</translation>
+    </message>
 </context>
 <context>
     <name>ControlCommands</name>
     <message>
         <source>Try &apos;kindrest --help&apos;.</source>
-        <translation>Tente 'kindrest --help'.</translation>
+        <translation>Tente &apos;kindrest --help&apos;.</translation>
     </message>
     <message>
         <source>cannot write the output: %1</source>
@@ -388,6 +388,10 @@ responde.
     <message>
         <source>This reminder was postponed once already</source>
         <translation>Este lembrete já foi adiado uma vez</translation>
+    </message>
+    <message>
+        <source>A break is showing</source>
+        <translation>Já há uma pausa na tela</translation>
     </message>
 </context>
 <context>
@@ -464,6 +468,15 @@ responde.
         <source>warning: another user&apos;s program holds Kindrest&apos;s name on this session bus; it is not asked</source>
         <translation>aviso: o programa de outro usuário detém o nome do Kindrest neste barramento da sessão; ele não é consultado</translation>
     </message>
+    <message>
+        <source>%1; eye break in 1 minute</source>
+        <extracomment>%1 is the sentence &quot;Next reminder in ... minutes&quot;</extracomment>
+        <translation>%1; pausa para os olhos em 1 minuto</translation>
+    </message>
+    <message>
+        <source>%1; eye break in %2 minutes</source>
+        <translation>%1; pausa para os olhos em %2 minutos</translation>
+    </message>
 </context>
 <context>
     <name>DataExchange</name>
@@ -480,7 +493,7 @@ responde.
     <name>Duration</name>
     <message>
         <source>bad duration &apos;%1&apos;: %2</source>
-        <translation>duração inválida '%1': %2</translation>
+        <translation>duração inválida &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>use 30m, 1h, 1h30m or 90 (minutes)</source>
@@ -555,7 +568,7 @@ responde.
     <message>
         <source>kindrest history: cannot use &quot;%1&quot;
 </source>
-        <translation>kindrest history: não é possível usar "%1"
+        <translation>kindrest history: não é possível usar &quot;%1&quot;
 </translation>
     </message>
     <message>
@@ -614,7 +627,7 @@ responde.
     <message>
         <source>The settings could not be saved to &quot;%1&quot;.
 They apply until Kindrest ends, but will not be there at its next start.</source>
-        <translation>Não foi possível salvar as configurações em "%1".
+        <translation>Não foi possível salvar as configurações em &quot;%1&quot;.
 Elas valem até o Kindrest ser fechado, mas não no próximo início.</translation>
     </message>
     <message>
@@ -674,7 +687,7 @@ Pressione Esc para fechar a janela do poema.</translation>
     </message>
     <message>
         <source>A poem name cannot contain &quot;/&quot; or &quot;\&quot;.</source>
-        <translation>O nome de um poema não pode conter "/" nem "\".</translation>
+        <translation>O nome de um poema não pode conter &quot;/&quot; nem &quot;\&quot;.</translation>
     </message>
     <message>
         <source>Poem name not allowed</source>
@@ -682,7 +695,7 @@ Pressione Esc para fechar a janela do poema.</translation>
     </message>
     <message>
         <source>The poem could not be written to &quot;%1&quot;: %2</source>
-        <translation>Não foi possível gravar o poema em "%1": %2</translation>
+        <translation>Não foi possível gravar o poema em &quot;%1&quot;: %2</translation>
     </message>
 </context>
 <context>
@@ -859,7 +872,7 @@ olhos e coluna cervical!</translation>
     <message>
         <source>The break rules could not be saved to &quot;%1&quot;.
 They apply until Kindrest ends, but will not be there at its next start.</source>
-        <translation>Não foi possível salvar as regras de descanso em "%1".
+        <translation>Não foi possível salvar as regras de descanso em &quot;%1&quot;.
 Elas valem até o Kindrest ser fechado, mas não no próximo início.</translation>
     </message>
     <message>
@@ -979,6 +992,14 @@ Elas valem até o Kindrest ser fechado, mas não no próximo início.</translati
         <source>Next reminder in %1 minutes</source>
         <translation>Próximo lembrete em %1 min</translation>
     </message>
+    <message>
+        <source>Next eye break in 1 minute</source>
+        <translation>Próxima pausa para os olhos em 1 minuto</translation>
+    </message>
+    <message>
+        <source>Next eye break in %1 minutes</source>
+        <translation>Próxima pausa para os olhos em %1 min</translation>
+    </message>
 </context>
 <context>
     <name>WeekChart</name>
@@ -1009,6 +1030,15 @@ Elas valem até o Kindrest ser fechado, mas não no próximo início.</translati
     <message>
         <source>That week: %1, %2 closed early, %3 postponed; %4 away from the computer</source>
         <translation>Naquela semana: %1; interrompidos: %2; adiados: %3; %4 longe do computador</translation>
+    </message>
+    <message>
+        <source>%1; 1 eye break, %2 closed early</source>
+        <extracomment>%1 is the week&apos;s sentence of the reminders, before the eye breaks</extracomment>
+        <translation>%1; 1 pausa para os olhos; interrompidas: %2</translation>
+    </message>
+    <message>
+        <source>%1; %2 eye breaks, %3 closed early</source>
+        <translation>%1; pausas para os olhos: %2; interrompidas: %3</translation>
     </message>
 </context>
 <context>

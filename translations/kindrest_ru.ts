@@ -239,10 +239,6 @@ They apply until Kindrest ends, but will not be there at its next start.</source
       --watch: новая строка при каждом изменении)</translation>
     </message>
     <message>
-        <source>Show the reminder now</source>
-        <translation>Показать напоминание сейчас</translation>
-    </message>
-    <message>
         <source>Pause reminders (without DURATION: until resumed)</source>
         <translation>Поставить напоминания на паузу (без DURATION — до возобновления)</translation>
     </message>
@@ -260,7 +256,7 @@ They apply until Kindrest ends, but will not be there at its next start.</source
     </message>
     <message>
         <source>Hold reminders for a meeting (without DURATION: until &apos;meeting end&apos;); a reminder due meanwhile comes after it</source>
-        <translation>Задержать напоминания на время встречи (без DURATION — до 'meeting end');
+        <translation>Задержать напоминания на время встречи (без DURATION — до &apos;meeting end&apos;);
       напоминание, подошедшее за это время, придёт после встречи</translation>
     </message>
     <message>
@@ -333,6 +329,10 @@ DURATION: 30m, 1h, 1h30m или 90 (минут), не больше года.
         <source>unknown option &apos;%1&apos;</source>
         <translation>неизвестный параметр &apos;%1&apos;</translation>
     </message>
+    <message>
+        <source>Show the reminder now (--eye: an eye break)</source>
+        <translation>Показать напоминание сейчас (--eye: перерыв для глаз)</translation>
+    </message>
 </context>
 <context>
     <name>ControlCommands</name>
@@ -389,6 +389,10 @@ DURATION: 30m, 1h, 1h30m или 90 (минут), не больше года.
     <message>
         <source>This reminder was postponed once already</source>
         <translation>Это напоминание уже откладывалось один раз</translation>
+    </message>
+    <message>
+        <source>A break is showing</source>
+        <translation>Перерыв уже показан</translation>
     </message>
 </context>
 <context>
@@ -464,6 +468,15 @@ DURATION: 30m, 1h, 1h30m или 90 (минут), не больше года.
     <message>
         <source>warning: another user&apos;s program holds Kindrest&apos;s name on this session bus; it is not asked</source>
         <translation>предупреждение: программа другого пользователя заняла имя Kindrest на этой сеансовой шине; к ней не обращаемся</translation>
+    </message>
+    <message>
+        <source>%1; eye break in 1 minute</source>
+        <extracomment>%1 is the sentence &quot;Next reminder in ... minutes&quot;</extracomment>
+        <translation>%1; перерыв для глаз через 1 минуту</translation>
+    </message>
+    <message>
+        <source>%1; eye break in %2 minutes</source>
+        <translation>%1; перерыв для глаз через %2 мин</translation>
     </message>
 </context>
 <context>
@@ -980,6 +993,14 @@ They apply until Kindrest ends, but will not be there at its next start.</source
         <source>Next reminder in %1 minutes</source>
         <translation>Следующее напоминание через %1 мин</translation>
     </message>
+    <message>
+        <source>Next eye break in 1 minute</source>
+        <translation>Следующий перерыв для глаз через 1 минуту</translation>
+    </message>
+    <message>
+        <source>Next eye break in %1 minutes</source>
+        <translation>Следующий перерыв для глаз через %1 мин</translation>
+    </message>
 </context>
 <context>
     <name>WeekChart</name>
@@ -1010,6 +1031,15 @@ They apply until Kindrest ends, but will not be there at its next start.</source
     <message>
         <source>That week: %1, %2 closed early, %3 postponed; %4 away from the computer</source>
         <translation>За выбранную неделю — %1, закрыто досрочно: %2, отложено: %3; вдали от компьютера: %4</translation>
+    </message>
+    <message>
+        <source>%1; 1 eye break, %2 closed early</source>
+        <extracomment>%1 is the week&apos;s sentence of the reminders, before the eye breaks</extracomment>
+        <translation>%1; 1 перерыв для глаз, закрыто досрочно: %2</translation>
+    </message>
+    <message>
+        <source>%1; %2 eye breaks, %3 closed early</source>
+        <translation>%1; перерывов для глаз: %2, закрыто досрочно: %3</translation>
     </message>
 </context>
 <context>

@@ -239,10 +239,6 @@ They apply until Kindrest ends, but will not be there at its next start.</source
       --watch: новий рядок за кожної зміни)</translation>
     </message>
     <message>
-        <source>Show the reminder now</source>
-        <translation>Показати нагадування зараз</translation>
-    </message>
-    <message>
         <source>Pause reminders (without DURATION: until resumed)</source>
         <translation>Поставити нагадування на паузу (без DURATION — до відновлення)</translation>
     </message>
@@ -260,7 +256,7 @@ They apply until Kindrest ends, but will not be there at its next start.</source
     </message>
     <message>
         <source>Hold reminders for a meeting (without DURATION: until &apos;meeting end&apos;); a reminder due meanwhile comes after it</source>
-        <translation>Затримати нагадування на час зустрічі (без DURATION — до 'meeting end');
+        <translation>Затримати нагадування на час зустрічі (без DURATION — до &apos;meeting end&apos;);
       нагадування, що настане тим часом, з’явиться після зустрічі</translation>
     </message>
     <message>
@@ -333,6 +329,10 @@ DURATION: 30m, 1h, 1h30m або 90 (хвилин), не більше року.
         <source>unknown option &apos;%1&apos;</source>
         <translation>невідомий параметр &apos;%1&apos;</translation>
     </message>
+    <message>
+        <source>Show the reminder now (--eye: an eye break)</source>
+        <translation>Показати нагадування зараз (--eye: перерва для очей)</translation>
+    </message>
 </context>
 <context>
     <name>ControlCommands</name>
@@ -389,6 +389,10 @@ DURATION: 30m, 1h, 1h30m або 90 (хвилин), не більше року.
     <message>
         <source>This reminder was postponed once already</source>
         <translation>Це нагадування вже відкладалося один раз</translation>
+    </message>
+    <message>
+        <source>A break is showing</source>
+        <translation>Перерва вже показана</translation>
     </message>
 </context>
 <context>
@@ -464,6 +468,15 @@ DURATION: 30m, 1h, 1h30m або 90 (хвилин), не більше року.
     <message>
         <source>warning: another user&apos;s program holds Kindrest&apos;s name on this session bus; it is not asked</source>
         <translation>попередження: програма іншого користувача зайняла ім’я Kindrest на цій сеансовій шині; до неї не звертаємося</translation>
+    </message>
+    <message>
+        <source>%1; eye break in 1 minute</source>
+        <extracomment>%1 is the sentence &quot;Next reminder in ... minutes&quot;</extracomment>
+        <translation>%1; перерва для очей через 1 хвилину</translation>
+    </message>
+    <message>
+        <source>%1; eye break in %2 minutes</source>
+        <translation>%1; перерва для очей через %2 хв</translation>
     </message>
 </context>
 <context>
@@ -980,6 +993,14 @@ They apply until Kindrest ends, but will not be there at its next start.</source
         <source>Next reminder in %1 minutes</source>
         <translation>Наступне нагадування через %1 хв</translation>
     </message>
+    <message>
+        <source>Next eye break in 1 minute</source>
+        <translation>Наступна перерва для очей через 1 хвилину</translation>
+    </message>
+    <message>
+        <source>Next eye break in %1 minutes</source>
+        <translation>Наступна перерва для очей через %1 хв</translation>
+    </message>
 </context>
 <context>
     <name>WeekChart</name>
@@ -1010,6 +1031,15 @@ They apply until Kindrest ends, but will not be there at its next start.</source
     <message>
         <source>That week: %1, %2 closed early, %3 postponed; %4 away from the computer</source>
         <translation>За вибраний тиждень — %1, закрито достроково: %2, відкладено: %3; поза комп’ютером: %4</translation>
+    </message>
+    <message>
+        <source>%1; 1 eye break, %2 closed early</source>
+        <extracomment>%1 is the week&apos;s sentence of the reminders, before the eye breaks</extracomment>
+        <translation>%1; 1 перерва для очей, закрито достроково: %2</translation>
+    </message>
+    <message>
+        <source>%1; %2 eye breaks, %3 closed early</source>
+        <translation>%1; перерв для очей: %2, закрито достроково: %3</translation>
     </message>
 </context>
 <context>

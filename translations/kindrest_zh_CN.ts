@@ -238,10 +238,6 @@ They apply until Kindrest ends, but will not be there at its next start.</source
         <translation>显示当前状态（--json：输出一行 JSON；--watch：每次变化输出一行）</translation>
     </message>
     <message>
-        <source>Show the reminder now</source>
-        <translation>立即显示提醒</translation>
-    </message>
-    <message>
         <source>Pause reminders (without DURATION: until resumed)</source>
         <translation>暂停提醒（不带 DURATION：直到恢复）</translation>
     </message>
@@ -259,7 +255,7 @@ They apply until Kindrest ends, but will not be there at its next start.</source
     </message>
     <message>
         <source>Hold reminders for a meeting (without DURATION: until &apos;meeting end&apos;); a reminder due meanwhile comes after it</source>
-        <translation>会议期间暂缓提醒（不带 DURATION：直到 'meeting end'），其间的提醒会后显示</translation>
+        <translation>会议期间暂缓提醒（不带 DURATION：直到 &apos;meeting end&apos;），其间的提醒会后显示</translation>
     </message>
     <message>
         <source>Print the break history, one row a day (read from its file; Kindrest need not run)</source>
@@ -271,15 +267,15 @@ They apply until Kindrest ends, but will not be there at its next start.</source
     </message>
     <message>
         <source>unknown command &apos;%1&apos;</source>
-        <translation>未知命令 '%1'</translation>
+        <translation>未知命令 &apos;%1&apos;</translation>
     </message>
     <message>
         <source>&apos;%1&apos; takes no --%2</source>
-        <translation>'%1' 不接受 --%2</translation>
+        <translation>&apos;%1&apos; 不接受 --%2</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation>多余的参数 '%1'</translation>
+        <translation>多余的参数 &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Usage: kindrest [--in-data-folder]
@@ -330,12 +326,16 @@ DURATION：30m, 1h, 1h30m 或 90（分钟），最长一年。
         <source>unknown option &apos;%1&apos;</source>
         <translation>未知选项 &apos;%1&apos;</translation>
     </message>
+    <message>
+        <source>Show the reminder now (--eye: an eye break)</source>
+        <translation>立即显示提醒（--eye：护眼休息）</translation>
+    </message>
 </context>
 <context>
     <name>ControlCommands</name>
     <message>
         <source>Try &apos;kindrest --help&apos;.</source>
-        <translation>请尝试 'kindrest --help'。</translation>
+        <translation>请尝试 &apos;kindrest --help&apos;。</translation>
     </message>
     <message>
         <source>cannot write the output: %1</source>
@@ -386,6 +386,10 @@ DURATION：30m, 1h, 1h30m 或 90（分钟），最长一年。
     <message>
         <source>This reminder was postponed once already</source>
         <translation>此提醒已推迟过一次</translation>
+    </message>
+    <message>
+        <source>A break is showing</source>
+        <translation>正在显示休息</translation>
     </message>
 </context>
 <context>
@@ -462,6 +466,15 @@ DURATION：30m, 1h, 1h30m 或 90（分钟），最长一年。
         <source>warning: another user&apos;s program holds Kindrest&apos;s name on this session bus; it is not asked</source>
         <translation>警告：此会话总线上 Kindrest 的名称被另一个用户的程序占用；不会向它发出请求</translation>
     </message>
+    <message>
+        <source>%1; eye break in 1 minute</source>
+        <extracomment>%1 is the sentence &quot;Next reminder in ... minutes&quot;</extracomment>
+        <translation>%1；距护眼休息还有 1 分钟</translation>
+    </message>
+    <message>
+        <source>%1; eye break in %2 minutes</source>
+        <translation>%1；距护眼休息还有 %2 分钟</translation>
+    </message>
 </context>
 <context>
     <name>DataExchange</name>
@@ -478,7 +491,7 @@ DURATION：30m, 1h, 1h30m 或 90（分钟），最长一年。
     <name>Duration</name>
     <message>
         <source>bad duration &apos;%1&apos;: %2</source>
-        <translation>无效的时长 '%1'：%2</translation>
+        <translation>无效的时长 &apos;%1&apos;：%2</translation>
     </message>
     <message>
         <source>use 30m, 1h, 1h30m or 90 (minutes)</source>
@@ -553,7 +566,7 @@ DURATION：30m, 1h, 1h30m 或 90（分钟），最长一年。
     <message>
         <source>kindrest history: cannot use &quot;%1&quot;
 </source>
-        <translation>kindrest history: 无法使用 "%1"
+        <translation>kindrest history: 无法使用 &quot;%1&quot;
 </translation>
     </message>
     <message>
@@ -977,6 +990,14 @@ They apply until Kindrest ends, but will not be there at its next start.</source
         <source>Next reminder in %1 minutes</source>
         <translation>距下次提醒还有 %1 分钟</translation>
     </message>
+    <message>
+        <source>Next eye break in 1 minute</source>
+        <translation>距下次护眼休息还有 1 分钟</translation>
+    </message>
+    <message>
+        <source>Next eye break in %1 minutes</source>
+        <translation>距下次护眼休息还有 %1 分钟</translation>
+    </message>
 </context>
 <context>
     <name>WeekChart</name>
@@ -1007,6 +1028,15 @@ They apply until Kindrest ends, but will not be there at its next start.</source
     <message>
         <source>That week: %1, %2 closed early, %3 postponed; %4 away from the computer</source>
         <translation>该周：%1，提前关闭 %2 次，推迟 %3 次；离开电脑 %4</translation>
+    </message>
+    <message>
+        <source>%1; 1 eye break, %2 closed early</source>
+        <extracomment>%1 is the week&apos;s sentence of the reminders, before the eye breaks</extracomment>
+        <translation>%1；护眼休息 1 次，提前关闭 %2 次</translation>
+    </message>
+    <message>
+        <source>%1; %2 eye breaks, %3 closed early</source>
+        <translation>%1；护眼休息 %2 次，提前关闭 %3 次</translation>
     </message>
 </context>
 <context>

@@ -28,6 +28,10 @@ start_kindrest() {
   if [ $# -gt 1 ]; then
     AUTOSTART=${AUTOSTART:-1} write_settings "$prog/HealthSetting.xml" "$2" "$3"
   fi
+  # RULES: the break rules' rows, as BreakRules.xml holds them.
+  if [ -n "${RULES:-}" ]; then
+    printf '<?xml version="1.0" ?>\n<BreakRules>\n%s\n</BreakRules>\n' "$RULES" >"$prog/BreakRules.xml"
+  fi
   (cd "$prog" && XDG_CONFIG_HOME="$work/config" HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" \
     DBUS_SESSION_BUS_ADDRESS="${BUS:-$DBUS_SESSION_BUS_ADDRESS}" \
     LD_PRELOAD="$faketime_lib" FAKETIME="+0 x${SPEED:-60}" exec ./kindrest) >"$prog/out.log" 2>&1 &
@@ -231,6 +235,7 @@ check "the second reminder appears" wait_for 40 kindrest_window poem
 # A search that dies on the alert made anew finds no window either: gone
 # means not found twice in a row.
 poem_gone() { ! kindrest_window poem && sleep 0.3 && ! kindrest_window poem; }
+eye_break_gone() { ! kindrest_window eyebreak && sleep 0.3 && ! kindrest_window eyebreak; }
 check "and goes after its life time" wait_for 20 poem_gone
 # history_csv: `kindrest history --csv` beside the running copy, at the real
 # clock; two days, so a run over midnight is summed all the same.
@@ -244,7 +249,7 @@ history_sums() {
 }
 check "kindrest history runs beside Kindrest, without a display" history_csv
 check "its header" test "$(head -n 1 "$prog/history.csv")" = \
-  "date,reminders,completed,closed_early,postponed,natural_breaks,natural_break_minutes,paused_minutes,active_minutes"
+  "date,reminders,completed,closed_early,postponed,natural_breaks,natural_break_minutes,paused_minutes,active_minutes,eye_breaks,eye_breaks_closed_early"
 check "one row a day, today last" test "$(tail -n 1 "$prog/history.csv" | cut -d, -f1)" = "$(date +%F)"
 history_says() { test "$(history_sums)" = "$1"; }
 # The window goes from the screen a moment before its row is committed.
@@ -252,6 +257,57 @@ check "two reminders, one taken in full, one closed by Escape" wait_for 10 histo
 stop_kindrest TERM
 check "History.sqlite in the data folder" test -f "$prog/History.sqlite"
 check "and kindrest history reads the same once Kindrest has ended" history_says 2,1,1,0
+
+echo "== eye breaks every 5 minutes for 120 seconds, none closed early today: at 10x"
+# At 10x an eye break lasts 12 s, long enough to be looked at. The pointer
+# moves every second, as a user's would: idle as long as an eye break would
+# count as one taken, and the due one then waits for a lull (at most 30 s).
+(while :; do xdotool mousemove_relative -- 1 0; sleep 1; xdotool mousemove_relative -- -1 0; sleep 1; done) &
+jiggler=$!
+SESSION_PIDS="$SESSION_PIDS $jiggler"
+RULES='<EyeBreaks value="1" />
+<EyeBreakEvery value="5" />
+<EyeBreakSeconds value="120" />
+<SkipBudget value="1" />
+<SkipsADay value="0" />' SPEED=10 start_kindrest eyes 40 2
+prog="$work/eyes"
+kr() { "$prog/kindrest" "$@"; }
+check "status tells the next eye break" wait_for 30 sh -c \
+  "'$prog/kindrest' status | grep -Eqx 'Next reminder in [0-9]+ minutes; eye break in [1-5] minutes?'"
+check "status --json has its minutes and no skips left" sh -c "'$prog/kindrest' status --json | grep -Eq \
+  '\"minutesToNextEyeBreak\":[0-5],\"skipsLeftToday\":0\\}$'"
+# The waybar module of contrib/ shows the next of either kind: the eye break.
+waybar_exec=$(grep -v '^ *//' "$here/../../contrib/waybar-kindrest.jsonc" | sed '1s/^/{/; $s/$/}/' |
+  jq -r '."custom/kindrest".exec' | sed "s|^kindrest |'$prog/kindrest' |")
+waybar_line=$(timeout 5 sh -c "$waybar_exec" | head -n 1)
+check "the waybar module's line names the eye break ($waybar_line)" sh -c \
+  "echo '$waybar_line' | jq -e '.text | test(\"^eyes [0-5] min\$\")'"
+check "an eye break shows" wait_for 60 found_window eyebreak
+eye=$found
+shown_at=$(date +%s)
+shots=${KINDREST_E2E_SHOTS:-$work}
+mkdir -p "$shots"
+sleep 1
+check "a picture of the eye break" import -window "$eye" "$shots/eye-break.png"
+key_to eyebreak Escape
+sleep 1
+check "Escape does not end it with the day's budget spent" still_shown "$eye"
+check "it ends by itself" wait_for 30 eye_break_gone
+check "after its 120 s (12 s at 10x)" test $(($(date +%s) - shown_at)) -ge 10
+check "the log tells it" grep -q "Eye break for 120 seconds" "$prog/Restwatch.log"
+check "the history has it, taken in full" wait_for 10 sh -c "test \"\$(
+  cd '$prog' && env -u DISPLAY ./kindrest history --days 2 --csv | awk -F, 'NR > 1 { e += \$10; c += \$11 } END { print e \",\" c }')\" = 1,0"
+kr break-now
+check "break-now shows the reminder" wait_for 10 found_window poem
+poem=$found
+key_to poem Escape
+sleep 1
+check "Escape leaves it before half its life with the budget spent" still_shown "$poem"
+check "a picture of the reminder saying so" import -window "$poem" "$shots/reminder-budget-spent.png"
+check "break-now --eye is refused while the reminder shows" sh -c "'$prog/kindrest' break-now --eye 2>/dev/null; test \$? -eq 4"
+stop_kindrest TERM
+kill "$jiggler"
+wait "$jiggler" 2>/dev/null
 
 echo "== interval 5: commands from scripts and panels"
 start_kindrest commands 5 20
@@ -266,7 +322,7 @@ first=$(json_field minutesToNextReminder)
 counted_down() { _m=$(json_field minutesToNextReminder); [ -n "$_m" ] && [ "$_m" -lt "$first" ] && [ "$_m" -ge 0 ]; }
 check "the minutes count down at 60x speed" wait_for 10 counted_down
 check "status --json has every key" sh -c "'$prog/kindrest' status --json | grep -Eqx \
-  '\\{\"state\":\"(counting|holding)\",\"minutesToNextReminder\":-?[0-9]+,\"pausedUntil\":null,\"intervalMinutes\":5,\"lifeMinutes\":20\\}'"
+  '\\{\"state\":\"(counting|holding)\",\"minutesToNextReminder\":-?[0-9]+,\"pausedUntil\":null,\"intervalMinutes\":5,\"lifeMinutes\":20,\"minutesToNextEyeBreak\":null,\"skipsLeftToday\":null\\}'"
 check "commands need no display" env -u DISPLAY "$prog/kindrest" pause
 check "pause: status says Paused" test "$(kr status)" = Paused
 kr resume

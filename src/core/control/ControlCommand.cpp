@@ -42,8 +42,8 @@ const std::vector<ControlCommandRow>& ControlCommandTable()
                            "Say what comes next (--json: as one line of JSON; --watch: a new "
                            "line at every change)"),
          ControlCommandRow::NoDuration, 0, true, false},
-        {"break-now", ControlCommand::BreakNow, "",
-         QT_TRANSLATE_NOOP("ControlCommand", "Show the reminder now"),
+        {"break-now", ControlCommand::BreakNow, "[--eye]",
+         QT_TRANSLATE_NOOP("ControlCommand", "Show the reminder now (--eye: an eye break)"),
          ControlCommandRow::NoDuration, 0, false, false},
         {"pause", ControlCommand::Pause, "[DURATION]",
          QT_TRANSLATE_NOOP("ControlCommand", "Pause reminders (without DURATION: until resumed)"),
@@ -161,6 +161,8 @@ bool ParseControlCommand(const QStringList& arguments, ControlCommand* command, 
                 parsed.json = true;
             else if (name == QLatin1String("watch"))
                 parsed.watch = true;
+            else if (name == QLatin1String("eye"))
+                parsed.eye = true;
             else
                 return Fail(error, Text::tr("unknown option '%1'").arg(argument));
             continue;
@@ -169,11 +171,12 @@ bool ParseControlCommand(const QStringList& arguments, ControlCommand* command, 
         if (const ControlCommandRow* row = words.isEmpty() ? FindCommand(argument) : nullptr;
             row != nullptr && row->readsOwnArguments && !help && !version)
         {
-            if (parsed.json || parsed.watch)
+            if (parsed.json || parsed.watch || parsed.eye)
                 return Fail(error, Text::tr("'%1' takes no --%2")
                                        .arg(QLatin1String(row->name),
-                                            parsed.json ? QStringLiteral("json")
-                                                        : QStringLiteral("watch")));
+                                            parsed.json    ? QStringLiteral("json")
+                                            : parsed.watch ? QStringLiteral("watch")
+                                                           : QStringLiteral("eye")));
             ControlCommand own;
             own.action = row->action;
             own.ownArguments = arguments.mid(i + 1);
@@ -205,6 +208,9 @@ bool ParseControlCommand(const QStringList& arguments, ControlCommand* command, 
             if (set)
                 return Fail(error,
                             Text::tr("'%1' takes no --%2").arg(QLatin1String(row->name), name));
+    if (parsed.eye && row->action != ControlCommand::BreakNow)
+        return Fail(error, Text::tr("'%1' takes no --%2")
+                               .arg(QLatin1String(row->name), QStringLiteral("eye")));
 
     // The meeting's end is a word of its own.
     if (row->action == ControlCommand::StartMeeting && !words.isEmpty() &&

@@ -39,6 +39,7 @@ struct ControlCommand
     int minutes = 0; // Pause, StartMeeting: 0 until ended; Postpone: the minutes
     bool json = false;
     bool watch = false;
+    bool eye = false; // BreakNow: an eye break rather than the reminder
     // The arguments after the word of a command that reads its own.
     QStringList ownArguments;
 };

@@ -15,6 +15,9 @@ const QString kInterval = QStringLiteral("IntervalMinutes");
 const QString kLife = QStringLiteral("LifeMinutes");
 const QString kHoldReason = QStringLiteral("HoldReason");
 const QString kHoldUntil = QStringLiteral("HoldUntil");
+const QString kEyeBreaksOn = QStringLiteral("EyeBreaksOn");
+const QString kEyeBreakMinutes = QStringLiteral("MinutesToNextEyeBreak");
+const QString kSkipsLeft = QStringLiteral("SkipsLeftToday");
 
 // The texts' context in the catalogues.
 struct Text
@@ -56,7 +59,9 @@ bool ControlStatus::operator==(const ControlStatus& other) const
     return state == other.state && minutesToNextReminder == other.minutesToNextReminder &&
            pausedUntil == other.pausedUntil && intervalMinutes == other.intervalMinutes &&
            lifeMinutes == other.lifeMinutes && holdReason == other.holdReason &&
-           holdUntil == other.holdUntil;
+           holdUntil == other.holdUntil && eyeBreaksOn == other.eyeBreaksOn &&
+           minutesToNextEyeBreak == other.minutesToNextEyeBreak &&
+           skipsLeftToday == other.skipsLeftToday;
 }
 
 QVariantMap PropertiesOf(const ControlStatus& status)
@@ -67,7 +72,10 @@ QVariantMap PropertiesOf(const ControlStatus& status)
             {kInterval, status.intervalMinutes},
             {kLife, status.lifeMinutes},
             {kHoldReason, status.holdReason},
-            {kHoldUntil, status.holdUntil}};
+            {kHoldUntil, status.holdUntil},
+            {kEyeBreaksOn, status.eyeBreaksOn},
+            {kEyeBreakMinutes, status.minutesToNextEyeBreak},
+            {kSkipsLeft, status.skipsLeftToday}};
 }
 
 ControlStatus StatusFromProperties(const QVariantMap& properties)
@@ -80,6 +88,9 @@ ControlStatus StatusFromProperties(const QVariantMap& properties)
     Take(properties, kLife, &status.lifeMinutes);
     Take(properties, kHoldReason, &status.holdReason);
     Take(properties, kHoldUntil, &status.holdUntil);
+    Take(properties, kEyeBreaksOn, &status.eyeBreaksOn);
+    Take(properties, kEyeBreakMinutes, &status.minutesToNextEyeBreak);
+    Take(properties, kSkipsLeft, &status.skipsLeftToday);
     return status;
 }
 
@@ -87,9 +98,20 @@ QString StatusSentence(const ControlStatus& status)
 {
     const QString& state = status.state;
     if (state == QLatin1String("counting"))
-        return status.minutesToNextReminder == 1
-                   ? Text::tr("Next reminder in 1 minute")
-                   : Text::tr("Next reminder in %1 minutes").arg(status.minutesToNextReminder);
+    {
+        const QString next =
+            status.minutesToNextReminder == 1
+                ? Text::tr("Next reminder in 1 minute")
+                : Text::tr("Next reminder in %1 minutes").arg(status.minutesToNextReminder);
+        // The eye break only when one comes first: the reminder starts its
+        // count over.
+        const int eye = status.eyeBreaksOn ? status.minutesToNextEyeBreak : -1;
+        if (eye < 0)
+            return next;
+        //: %1 is the sentence "Next reminder in ... minutes"
+        return eye == 1 ? Text::tr("%1; eye break in 1 minute").arg(next)
+                        : Text::tr("%1; eye break in %2 minutes").arg(next, QString::number(eye));
+    }
     // An end past today says its day too.
     const auto endTime = [](qint64 seconds)
     {
@@ -132,12 +154,18 @@ QString StatusSentence(const ControlStatus& status)
 
 QString StatusJson(const ControlStatus& status)
 {
+    const QString null = QStringLiteral("null");
+    // The keys of eye breaks and the budget come last, null while they are
+    // off: a script that reads the first five reads them as before.
     return QStringLiteral("{\"state\":%1,\"minutesToNextReminder\":%2,\"pausedUntil\":%3,"
-                          "\"intervalMinutes\":%4,\"lifeMinutes\":%5}")
+                          "\"intervalMinutes\":%4,\"lifeMinutes\":%5,"
+                          "\"minutesToNextEyeBreak\":%6,\"skipsLeftToday\":%7}")
         // One pass: a state holding "%2" must not take the next value.
         .arg(JsonString(status.state), QString::number(status.minutesToNextReminder),
-             status.pausedUntil > 0 ? QString::number(status.pausedUntil) : QStringLiteral("null"),
-             QString::number(status.intervalMinutes), QString::number(status.lifeMinutes));
+             status.pausedUntil > 0 ? QString::number(status.pausedUntil) : null,
+             QString::number(status.intervalMinutes), QString::number(status.lifeMinutes),
+             status.eyeBreaksOn ? QString::number(status.minutesToNextEyeBreak) : null,
+             status.skipsLeftToday >= 0 ? QString::number(status.skipsLeftToday) : null);
 }
 
 QString NotRunningSentence()

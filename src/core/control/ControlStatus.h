@@ -26,12 +26,18 @@ struct ControlStatus
     // microphone, camera; empty otherwise.
     QString holdReason;
     qint64 holdUntil = 0; // the end of a meeting or of time off; 0: none known
+    // Eye breaks: whether they are on, and minutes at the computer to the
+    // next (-1: none on its way before the next reminder, or they are off).
+    bool eyeBreaksOn = false;
+    int minutesToNextEyeBreak = -1;
+    int skipsLeftToday = -1; // -1: no daily budget for closing breaks early
 
     bool operator==(const ControlStatus& other) const;
     bool operator!=(const ControlStatus& other) const { return !(*this == other); }
 };
 
 // The record as the bus properties (State, MinutesToNextReminder, ...).
+// A copy without eye breaks has none of theirs: they read as off.
 QVariantMap PropertiesOf(const ControlStatus& status);
 // The record from bus properties; what is missing or of another type keeps
 // the record's default (a state of "" then).

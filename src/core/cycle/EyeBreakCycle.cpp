@@ -55,6 +55,30 @@ std::optional<int> EyeBreakCycle::MinutesToNext() const
     return std::max(0, m_settings.everyMinutes - m_nCount);
 }
 
+int EyeBreakCycle::MinutesToNextShown() const
+{
+    if (!m_settings.on || m_bShowing || m_cycle.IsPaused() || m_cycle.IsTimeOff() ||
+        m_cycle.IsReminderShowing())
+        return -1;
+    const int minutes = std::max(0, m_settings.everyMinutes - m_nCount);
+    // Due already: it waits for a lull or a hold's end.
+    if (minutes == 0)
+        return 0;
+    // At its minute the reminder must still be further off than the quiet
+    // time before it.
+    if (m_cycle.RemainingMinutes() - minutes <= kQuietMinutesBeforeReminder)
+        return -1;
+    return minutes;
+}
+
+bool EyeBreakCycle::TakeNow()
+{
+    if (m_bShowing || m_cycle.IsReminderShowing())
+        return false;
+    Show();
+    return true;
+}
+
 void EyeBreakCycle::OnMinuteCounted()
 {
     if (!m_settings.on || m_bShowing || m_bWaiting)

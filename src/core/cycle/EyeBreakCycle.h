@@ -52,6 +52,13 @@ public:
     int Count() const { return m_nCount; }
     // Minutes at the computer until the next one; none while off.
     std::optional<int> MinutesToNext() const;
+    // ... as the status tells it: -1 while none is on its way (off, paused,
+    // time off, a break on screen) or when the poem reminder comes first,
+    // which starts the count over.
+    int MinutesToNextShown() const;
+    // One now, asked for (a script, the command line), whether eye breaks
+    // are on or not; false while a break of either kind is on screen.
+    bool TakeNow();
 
 signals:
     // Due, and waiting for a lull: time to start asking CheckLull.

@@ -83,7 +83,9 @@ bool ReadDays(const char* text, int& days)
 void PrintRow(std::FILE* out, HistoryTextEncoder encode, bool csv, const std::vector<int>& widths,
               const HistoryDay& d)
 {
-    const QString values[kColumns] = {
+    // The CSV has the eye breaks' two last, where scripts that read the
+    // first nine do not meet them; the table stays as it was.
+    const QString values[kColumns + 2] = {
         d.date.toString(Qt::ISODate),
         QString::number(static_cast<qlonglong>(d.reminders)),
         QString::number(static_cast<qlonglong>(d.completed)),
@@ -92,9 +94,11 @@ void PrintRow(std::FILE* out, HistoryTextEncoder encode, bool csv, const std::ve
         QString::number(static_cast<qlonglong>(d.naturalBreaks)),
         QString::number(static_cast<qlonglong>(MinutesOf(d.naturalBreakSeconds))),
         QString::number(static_cast<qlonglong>(MinutesOf(d.pausedSeconds))),
-        QString::number(static_cast<qlonglong>(MinutesOf(d.activeSeconds)))};
+        QString::number(static_cast<qlonglong>(MinutesOf(d.activeSeconds))),
+        QString::number(static_cast<qlonglong>(d.eyeBreaks)),
+        QString::number(static_cast<qlonglong>(d.eyeBreaksClosedEarly))};
     QStringList cells;
-    for (int i = 0; i < kColumns; ++i)
+    for (int i = 0; i < (csv ? kColumns + 2 : kColumns); ++i)
         cells << (csv ? values[i] : Cell(values[i], widths[static_cast<std::size_t>(i)]));
     Print(out, encode, cells.join(csv ? QLatin1Char(',') : QLatin1Char(' ')) + QLatin1Char('\n'));
 }
@@ -202,7 +206,8 @@ int HistoryCommand(const QStringList& arguments, std::FILE* out, std::FILE* err,
     const std::vector<int> widths = ColumnWidths();
     if (csv)
         std::fputs("date,reminders,completed,closed_early,postponed,natural_breaks,"
-                   "natural_break_minutes,paused_minutes,active_minutes\n",
+                   "natural_break_minutes,paused_minutes,active_minutes,eye_breaks,"
+                   "eye_breaks_closed_early\n",
                    out);
     else
     {

@@ -14,6 +14,8 @@ const char* HistoryKindName(HistoryKind kind)
     case HistoryKind::Pause: return "pause";
     case HistoryKind::Hold: return "hold";
     case HistoryKind::Active: return "active";
+    case HistoryKind::EyeBreak: return "eye_break";
+    case HistoryKind::EyeBreakClosedEarly: return "eye_break_closed_early";
     }
     return "active";
 }
@@ -39,7 +41,7 @@ std::vector<HistoryRow> SplitAtMidnight(HistoryKind kind, const QDateTime& start
 bool HistoryDay::IsEmpty() const
 {
     return reminders == 0 && naturalBreaks == 0 && naturalBreakSeconds == 0 && pausedSeconds == 0 &&
-           activeSeconds == 0;
+           activeSeconds == 0 && eyeBreaks == 0;
 }
 
 qint64 MinutesOf(qint64 seconds)

@@ -17,7 +17,11 @@ enum class HistoryKind
     Pause,        // reminders paused
     Hold,         // a due reminder held back; the reason says by what
     Active,       // minutes counted at the computer
+    // Kinds a file of an older Kindrest does not have; it leaves them out.
+    EyeBreak,            // a short eye break that ran to its end
+    EyeBreakClosedEarly, // one closed before its end
 };
+constexpr HistoryKind kLastHistoryKind = HistoryKind::EyeBreakClosedEarly;
 
 // The kind's name in the file: what another SQLite tool shows.
 const char* HistoryKindName(HistoryKind kind);
@@ -69,6 +73,8 @@ struct HistoryDay
     qint64 naturalBreakSeconds = 0;
     qint64 pausedSeconds = 0;
     qint64 activeSeconds = 0;
+    qint64 eyeBreaks = 0; // ran to their end + closed early
+    qint64 eyeBreaksClosedEarly = 0;
 
     bool IsEmpty() const;
 };

@@ -78,6 +78,7 @@ void HistoryRecorder::SetEnabled(bool enabled)
     m_bEnabled = enabled;
     // Spans open when it was turned on or off are half known: none is kept.
     m_windowStart = QDateTime();
+    m_eyeBreakStart = QDateTime();
     m_active = m_break = m_pause = OpenSpan();
     m_holds.fill(OpenSpan());
     m_nActiveMinutes = 0;
@@ -255,6 +256,28 @@ void HistoryRecorder::OnReminderEnded(ReminderCycle::ReminderEnd how)
     // A reminder counts however short it was.
     Wait({SplitAtMidnight(kind, m_windowStart, m_clock()), {}});
     m_windowStart = QDateTime();
+}
+
+void HistoryRecorder::OnEyeBreakStarted()
+{
+    if (m_bEnabled)
+        m_eyeBreakStart = m_clock();
+}
+
+void HistoryRecorder::OnEyeBreakEnded(bool closedEarly)
+{
+    if (!m_bEnabled || !m_eyeBreakStart.isValid())
+        return;
+    // However short, as a reminder.
+    Wait({SplitAtMidnight(closedEarly ? HistoryKind::EyeBreakClosedEarly : HistoryKind::EyeBreak,
+                          m_eyeBreakStart, m_clock()),
+          {}});
+    m_eyeBreakStart = QDateTime();
+}
+
+void HistoryRecorder::OnEyeBreakDropped()
+{
+    m_eyeBreakStart = QDateTime();
 }
 
 void HistoryRecorder::OnMinuteCounted()

@@ -61,6 +61,12 @@ public:
     void OnHoldEnded(ReminderCycle::HoldReason reason);
     // Writes what waits, and what goes on as far as it went.
     void OnTicked();
+    // The eye breaks, which the cycle does not know of: one shows, ends (by
+    // itself or closed early), or goes without an end of its own (a
+    // reminder came, a pause), which is no eye break to keep.
+    void OnEyeBreakStarted();
+    void OnEyeBreakEnded(bool closedEarly);
+    void OnEyeBreakDropped();
 
 signals:
     // One English line for the log.
@@ -109,6 +115,7 @@ private:
     // Valid while the window is on screen.
     QDateTime m_windowStart;
     bool m_bWindowIsPreview = false;
+    QDateTime m_eyeBreakStart; // valid while one is on screen
     OpenSpan m_active;
     qint64 m_nActiveMinutes = 0;
     OpenSpan m_break;

@@ -188,7 +188,9 @@ constexpr const char* kDaySums =
     " SUM(continued = 0 AND kind = 'natural_break'),"
     " SUM(CASE WHEN kind = 'natural_break' THEN seconds ELSE 0 END),"
     " SUM(CASE WHEN kind = 'pause' THEN seconds ELSE 0 END),"
-    " SUM(CASE WHEN kind = 'active' THEN seconds ELSE 0 END)"
+    " SUM(CASE WHEN kind = 'active' THEN seconds ELSE 0 END),"
+    " SUM(continued = 0 AND kind IN ('eye_break', 'eye_break_closed_early')),"
+    " SUM(continued = 0 AND kind = 'eye_break_closed_early')"
     " FROM events WHERE day >= ? AND day <= ? GROUP BY day ORDER BY day";
 } // namespace
 
@@ -854,6 +856,8 @@ bool HistoryStore::ReadDays(const QDate& from, const QDate& to, std::vector<Hist
             day.naturalBreakSeconds = query.value(6).toLongLong();
             day.pausedSeconds = query.value(7).toLongLong();
             day.activeSeconds = query.value(8).toLongLong();
+            day.eyeBreaks = query.value(9).toLongLong();
+            day.eyeBreaksClosedEarly = query.value(10).toLongLong();
             if (day.date.isValid())
                 days.push_back(day);
         },
@@ -873,7 +877,7 @@ bool HistoryStore::ReadRows(const QDate& from, const QDate& to, std::vector<Hist
             HistoryRow row;
             row.at = QDateTime::fromSecsSinceEpoch(query.value(0).toLongLong());
             const QString kind = query.value(1).toString();
-            for (int k = 0; k <= static_cast<int>(HistoryKind::Active); ++k)
+            for (int k = 0; k <= static_cast<int>(kLastHistoryKind); ++k)
                 if (kind == QLatin1String(HistoryKindName(static_cast<HistoryKind>(k))))
                     row.kind = static_cast<HistoryKind>(k);
             row.seconds = query.value(2).toLongLong();

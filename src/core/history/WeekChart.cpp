@@ -76,7 +76,7 @@ QString Duration(qint64 minutes)
     return text.replace(QLatin1Char(' '), QChar::Nbsp);
 }
 
-QString Totals(const std::vector<HistoryDay>& week, bool thisWeek)
+QString Totals(const std::vector<HistoryDay>& week, bool thisWeek, bool eyeBreaksOn)
 {
     HistoryDay sum;
     for (const HistoryDay& day : week)
@@ -85,10 +85,13 @@ QString Totals(const std::vector<HistoryDay>& week, bool thisWeek)
         sum.closedEarly += day.closedEarly;
         sum.postponed += day.postponed;
         sum.naturalBreakSeconds += day.naturalBreakSeconds;
+        sum.eyeBreaks += day.eyeBreaks;
+        sum.eyeBreaksClosedEarly += day.eyeBreaksClosedEarly;
     }
     const QString taken = sum.completed == 1 ? Text::tr("1 break taken")
                                              : Text::tr("%1 breaks taken").arg(sum.completed);
-    return (thisWeek
+    const QString totals =
+        (thisWeek
                 ? Text::tr(
                       "This week: %1, %2 closed early, %3 postponed; %4 away from the computer")
                 : Text::tr(
@@ -97,5 +100,13 @@ QString Totals(const std::vector<HistoryDay>& week, bool thisWeek)
         .arg(sum.closedEarly)
         .arg(sum.postponed)
         .arg(Duration(MinutesOf(sum.naturalBreakSeconds)));
+    if (!eyeBreaksOn && sum.eyeBreaks == 0)
+        return totals;
+    // One pass each: the sentence before is never read for placeholders.
+    const QString closed = QString::number(sum.eyeBreaksClosedEarly);
+    //: %1 is the week's sentence of the reminders, before the eye breaks
+    return sum.eyeBreaks == 1 ? Text::tr("%1; 1 eye break, %2 closed early").arg(totals, closed)
+                              : Text::tr("%1; %2 eye breaks, %3 closed early")
+                                    .arg(totals, QString::number(sum.eyeBreaks), closed);
 }
 } // namespace weekchart

@@ -33,6 +33,9 @@ bool IsEmpty(const std::vector<HistoryDay>& week);
 // "3 h 10 min", "45 min", with no-break spaces so that it never wraps apart.
 QString Duration(qint64 minutes);
 // "This week: 23 breaks taken, 5 closed early, 4 postponed; 3 h 10 min away
-// from the computer"; "That week: ..." for one before it.
-QString Totals(const std::vector<HistoryDay>& week, bool thisWeek = true);
+// from the computer"; "That week: ..." for one before it. The eye breaks
+// follow ("; 40 eye breaks, 3 closed early") while they are on or when the
+// week has any.
+QString Totals(const std::vector<HistoryDay>& week, bool thisWeek = true,
+               bool eyeBreaksOn = false);
 } // namespace weekchart

@@ -377,7 +377,9 @@ int Run(const QStringList& arguments, std::FILE* outFile, std::FILE* errFile, QT
         out << "kindrest " << KINDREST_VERSION << Qt::endl;
         return ControlExit_Done;
     case ControlCommand::Status: return Status(command, out, err);
-    case ControlCommand::BreakNow: return Call(QStringLiteral("TakeBreakNow"), {}, out, err);
+    case ControlCommand::BreakNow:
+        return Call(command.eye ? QStringLiteral("TakeEyeBreakNow") : QStringLiteral("TakeBreakNow"),
+                    {}, out, err);
     case ControlCommand::Pause: return Call(QStringLiteral("Pause"), {minutes}, out, err);
     case ControlCommand::Resume: return Call(QStringLiteral("Resume"), {}, out, err);
     case ControlCommand::Postpone: return Call(QStringLiteral("Postpone"), {minutes}, out, err);

@@ -36,7 +36,7 @@ platform::NameOwning ControlService::Export(const QDBusConnection& bus)
                               QDBusConnection::ExportAllSlots |
                                   QDBusConnection::ExportAllProperties))
         return platform::NameOwning::Taken;
-    m_lastProperties = PropertiesOf(StatusOfCycle(m_cycle));
+    m_lastProperties = PropertiesOf(Status());
     const platform::NameOwning owning = platform::OwnBusName(m_bus, control::kBusService);
     if (owning != platform::NameOwning::Owned)
     {
@@ -58,7 +58,7 @@ void ControlService::StatusMayHaveChanged()
 void ControlService::AnnounceChanges()
 {
     m_bAnnounceQueued = false;
-    const QVariantMap now = PropertiesOf(StatusOfCycle(m_cycle));
+    const QVariantMap now = PropertiesOf(Status());
     QVariantMap changed;
     for (auto it = now.constBegin(); it != now.constEnd(); ++it)
         if (m_lastProperties.value(it.key()) != it.value())
@@ -71,6 +71,15 @@ void ControlService::AnnounceChanges()
         QStringLiteral("PropertiesChanged"));
     signal << control::kBusInterface << changed << QStringList();
     m_bus.send(signal);
+}
+
+ControlStatus ControlService::Status() const
+{
+    ControlStatus status = StatusOfCycle(m_cycle);
+    status.eyeBreaksOn = EyeBreaksOn();
+    status.minutesToNextEyeBreak = MinutesToNextEyeBreak();
+    status.skipsLeftToday = SkipsLeftToday();
+    return status;
 }
 
 QString ControlService::State() const
@@ -108,6 +117,21 @@ qlonglong ControlService::HoldUntil() const
     return StatusOfCycle(m_cycle).holdUntil;
 }
 
+bool ControlService::EyeBreaksOn() const
+{
+    return m_eyeBreaks.on && m_eyeBreaks.on();
+}
+
+int ControlService::MinutesToNextEyeBreak() const
+{
+    return EyeBreaksOn() && m_eyeBreaks.minutesToNext ? m_eyeBreaks.minutesToNext() : -1;
+}
+
+int ControlService::SkipsLeftToday() const
+{
+    return m_eyeBreaks.skipsLeft ? m_eyeBreaks.skipsLeft() : -1;
+}
+
 bool ControlService::CallerAllowed()
 {
     if (!calledFromDBus() || platform::SenderIsThisUser(connection(), message().service()))
@@ -133,6 +157,14 @@ void ControlService::TakeBreakNow()
 {
     if (CallerAllowed())
         m_cycle.TakeBreakNow();
+}
+
+void ControlService::TakeEyeBreakNow()
+{
+    if (!CallerAllowed())
+        return;
+    if (!m_eyeBreaks.takeNow || !m_eyeBreaks.takeNow())
+        return Refuse(control::kRefusedError, tr("A break is showing"));
 }
 
 void ControlService::Pause(uint minutes)

@@ -25,6 +25,9 @@ class ControlService final : public QObject, protected QDBusContext
     Q_PROPERTY(int LifeMinutes READ LifeMinutes)
     Q_PROPERTY(QString HoldReason READ HoldReason)
     Q_PROPERTY(qlonglong HoldUntil READ HoldUntil)
+    Q_PROPERTY(bool EyeBreaksOn READ EyeBreaksOn)
+    Q_PROPERTY(int MinutesToNextEyeBreak READ MinutesToNextEyeBreak)
+    Q_PROPERTY(int SkipsLeftToday READ SkipsLeftToday)
 
 public:
     // What the cycle cannot do itself: the main window and the end of the run.
@@ -34,8 +37,20 @@ public:
         std::function<void()> quit;
     };
 
+    // The eye breaks and the daily budget, which live beside the cycle.
+    struct EyeBreaks
+    {
+        std::function<bool()> on;
+        std::function<int()> minutesToNext; // -1: none on its way
+        std::function<int()> skipsLeft;     // -1: no budget
+        std::function<bool()> takeNow;      // false: a break is on screen
+    };
+
     ControlService(ReminderCycle& cycle, Actions actions, QObject* parent = nullptr);
     ~ControlService() override;
+
+    // Without them the properties tell eye breaks off and no budget.
+    void SetEyeBreaks(EyeBreaks eyeBreaks) { m_eyeBreaks = std::move(eyeBreaks); }
 
     // Puts the object on the bus and asks for the program's name there.
     platform::NameOwning Export(const QDBusConnection& bus);
@@ -62,9 +77,13 @@ public:
     int LifeMinutes() const;
     QString HoldReason() const;
     qlonglong HoldUntil() const;
+    bool EyeBreaksOn() const;
+    int MinutesToNextEyeBreak() const;
+    int SkipsLeftToday() const;
 
 public slots:
     void TakeBreakNow();
+    void TakeEyeBreakNow();
     void Pause(uint minutes);
     void Resume();
     void Postpone(uint minutes);
@@ -78,9 +97,12 @@ private:
     bool CallerAllowed();
     void Refuse(const QString& errorName, const QString& message);
     void AnnounceChanges();
+    // The cycle's status with the eye breaks' and the budget's.
+    ControlStatus Status() const;
 
     ReminderCycle& m_cycle;
     Actions m_actions;
+    EyeBreaks m_eyeBreaks;
     QDBusConnection m_bus;
     bool m_bExported = false;
     bool m_bAnnounceQueued = false;

@@ -166,6 +166,7 @@ void ReminderWiring::ApplyBreakRules()
                              rules.holdForDoNotDisturb, hours, rules.skipBudget});
     m_budget.SetRules(rules.skipBudget, rules.skipsADay);
     m_eyes.SetSettings({rules.eyeBreaks, rules.eyeBreakEvery, rules.eyeBreakSeconds});
+    EyeBreaksChanged();
     m_page.SetRemindersFollowPointer(rules.followPointer);
     m_page.SetReminderMonitors(rules.showOnMonitors);
     m_history.SetEnabled(rules.keepHistory);
@@ -206,6 +207,7 @@ void ReminderWiring::ConnectEyeBreaks()
             {
                 m_lullTimer.stop();
                 WriteLog("Eye break for %d seconds", seconds);
+                m_history.OnEyeBreakStarted();
                 const bool spent = m_budget.SkipsLeft() == 0;
                 m_eyeWindows.Show(seconds, LookOf(*Settings()), m_page.RemindersFollowPointer(),
                                   m_rules.Rules().showOnMonitors,
@@ -216,6 +218,7 @@ void ReminderWiring::ConnectEyeBreaks()
             {
                 m_lullTimer.stop();
                 m_eyeWindows.Drop();
+                m_history.OnEyeBreakDropped();
             });
     connect(&m_eyeWindows, &EyeBreakWindows::ended, this,
             [this](bool closedEarly)
@@ -223,19 +226,48 @@ void ReminderWiring::ConnectEyeBreaks()
                 WriteLog("Eye break ends%s", closedEarly ? ", closed early" : "");
                 m_eyes.EyeBreakClosed(closedEarly);
             });
+    connect(&m_eyes, &EyeBreakCycle::eyeBreakFinished, this,
+            [this](bool closedEarly) { m_history.OnEyeBreakEnded(closedEarly); });
+
+    // The tray and the bus tell the next one; it moves with the cycle's
+    // minutes and with each eye break's start and end.
+    if (TrayControl* tray = m_sheet.GetTrayControl())
+        tray->SetEyeBreakSource([this] { return m_eyes.MinutesToNextShown(); });
+    connect(&m_eyes, &EyeBreakCycle::eyeBreakWanted, this, &ReminderWiring::EyeBreaksChanged);
+    connect(&m_eyes, &EyeBreakCycle::eyeBreakDropped, this, &ReminderWiring::EyeBreaksChanged);
+    connect(&m_eyes, &EyeBreakCycle::eyeBreakFinished, this, &ReminderWiring::EyeBreaksChanged);
+}
+
+void ReminderWiring::EyeBreaksChanged()
+{
+    if (TrayControl* tray = m_sheet.GetTrayControl())
+        tray->UpdateState();
+    if (m_pControl)
+        m_pControl->StatusMayHaveChanged();
+}
+
+void ReminderWiring::UseSkip()
+{
+    std::string error;
+    if (!m_budget.UseSkip(&error))
+        WriteLog("The day's closed breaks could not be kept in %s: %s", SkipBudget::FilePath().c_str(),
+                 error.c_str());
+    EyeBreaksChanged();
 }
 
 void ReminderWiring::ConnectSkipBudget()
 {
     // The day's budget renews at midnight by the local wall clock.
     m_budget.SetClock([] { return QDateTime::currentDateTime(); });
+    // A restart within the day keeps what was spent.
+    m_budget.SetFile(SkipBudget::FilePath());
     m_eyeWindows.SetCloseGate(
         [this](qint64 elapsedMs, qint64 lifeMs)
         {
             if (!m_budget.MayClose(SkipBudget::Kind::EyeBreak, elapsedMs, lifeMs))
                 return false;
             if (elapsedMs < lifeMs)
-                m_budget.UseSkip();
+                UseSkip();
             return true;
         });
     m_page.SetEscapeGate([this] { return MayClosePoemWindow(); });
@@ -269,7 +301,7 @@ bool ReminderWiring::MayClosePoemWindow()
             window->SetNote(PoemNote());
         return false;
     }
-    m_budget.UseSkip();
+    UseSkip();
     return true;
 }
 
@@ -308,8 +340,13 @@ bool ReminderWiring::AttachControlService(const QDBusConnection& bus)
         m_page.Cycle(), ControlService::Actions{[this] { m_sheet.OnTrayOpen(); },
                                                 [this] { m_sheet.OnTrayExit(); }});
     ControlService* service = m_pControl.get();
+    service->SetEyeBreaks(
+        {[this] { return m_eyes.GetSettings().on; }, [this] { return m_eyes.MinutesToNextShown(); },
+         [this] { return m_budget.SkipsLeft().value_or(-1); }, [this] { return m_eyes.TakeNow(); }});
     // The service announces only what did change.
     ConnectEveryChange(m_page.Cycle(), service, &ControlService::StatusMayHaveChanged);
+    // The budget comes back at midnight, whatever the cycle does then.
+    connect(&m_page.Cycle(), &ReminderCycle::ticked, service, &ControlService::StatusMayHaveChanged);
     if (ConfigManager* config = ConfigManager::Instance())
         connect(config, &ConfigManager::changed, service, &ControlService::StatusMayHaveChanged);
 

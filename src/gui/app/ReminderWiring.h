@@ -45,6 +45,7 @@ public:
 
     BreakRulesOwner& GetBreakRules() { return m_rules; }
     HistoryRecorder& GetHistory() { return m_history; }
+    EyeBreakCycle& GetEyeBreaks() { return m_eyes; }
     // Opens the cycle to scripts and panels on the session bus; only the
     // program's own run does, never a page made by a test. Where the system
     // has no session bus, on this user's control pipe instead. False when the
@@ -60,6 +61,10 @@ private:
     void DropStalePoemWindow();
     void ConnectEyeBreaks();
     void ConnectSkipBudget();
+    // What the tray and the bus tell of eye breaks and the budget may differ.
+    void EyeBreaksChanged();
+    // A break closed early: the budget's count, kept in its file.
+    void UseSkip();
     // Whether Escape may close the poem window now (a skip used if so).
     bool MayClosePoemWindow();
     static QString PoemNote();

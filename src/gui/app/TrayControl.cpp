@@ -63,7 +63,9 @@ void TrayControl::UpdateState()
     const QString state = StateText();
     // Only what changed goes to the tray: each change is traffic with the
     // tray host, and this runs every minute.
-    const QString tip = KindrestPropSheet::TrayTooltip() + QLatin1Char('\n') + state;
+    QString tip = KindrestPropSheet::TrayTooltip() + QLatin1Char('\n') + state;
+    if (const QString eye = EyeBreakText(); !eye.isEmpty())
+        tip += QLatin1Char('\n') + eye;
     if (m_pTrayIcon->toolTip() != tip)
         m_pTrayIcon->setToolTip(tip);
     if (m_cycle.IsPaused() != m_bPausedIconShown)
@@ -74,6 +76,20 @@ void TrayControl::UpdateState()
     m_pResumeAction->setVisible(m_cycle.IsPaused());
     m_pPostponeAction->setVisible(m_cycle.CanPostpone());
     m_pEndMeetingAction->setVisible(m_cycle.IsInMeeting());
+}
+
+QString TrayControl::EyeBreakText() const
+{
+    // Only beside "Next reminder in ...": a hold or a break away keeps eye
+    // breaks back as it does reminders.
+    if (!m_eyeBreakSource || m_cycle.IsPaused() || m_cycle.IsReminderShowing() ||
+        m_cycle.GetHoldReason() != ReminderCycle::HoldReason::None || m_cycle.IsInNaturalBreak())
+        return QString();
+    const int minutes = m_eyeBreakSource();
+    if (minutes < 0)
+        return QString();
+    return minutes == 1 ? tr("Next eye break in 1 minute")
+                        : tr("Next eye break in %1 minutes").arg(minutes);
 }
 
 QString TrayControl::StateText() const

@@ -3,6 +3,8 @@
 #include <QIcon>
 #include <QObject>
 
+#include <functional>
+
 class QAction;
 class QMenu;
 class QSystemTrayIcon;
@@ -27,6 +29,11 @@ public:
     void UpdateState();
     // The tooltip's second line: what the cycle does now, and why it waits.
     QString StateText() const;
+    // Minutes to the next eye break, -1 while none is on its way; the
+    // tooltip tells it while the cycle counts.
+    void SetEyeBreakSource(std::function<int()> source) { m_eyeBreakSource = std::move(source); }
+    // The tooltip's line of the next eye break; empty when none is to be told.
+    QString EyeBreakText() const;
 
 signals:
     void openWanted();
@@ -43,4 +50,5 @@ private:
     QAction* m_pPostponeAction = nullptr;
     QAction* m_pEndMeetingAction = nullptr;
     bool m_bPausedIconShown = false;
+    std::function<int()> m_eyeBreakSource;
 };

@@ -137,7 +137,8 @@ void StatisticsPage::Refresh()
     else
     {
         m_pStack->setCurrentWidget(m_pChart);
-        m_pTotals->setText(weekchart::Totals(week, end >= Today()));
+        m_pTotals->setText(weekchart::Totals(week, end >= Today(),
+                                             m_pRules != nullptr && m_pRules->Rules().eyeBreaks));
     }
 }
 
