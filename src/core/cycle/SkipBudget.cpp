@@ -1,8 +1,8 @@
 #include "core/cycle/SkipBudget.h"
 
 #include "core/support/FileWrite.h"
-#include "core/support/ProgramPaths.h"
 #include "core/support/XmlRead.h"
+#include "platform/files/ProgramPaths.h"
 
 #include <QFileInfo>
 
