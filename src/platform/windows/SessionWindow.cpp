@@ -34,6 +34,12 @@ SessionWindow::SessionWindow(QObject* parent) : QObject(parent)
     // A tool window never shown: no taskbar button, no place on screen.
     m_hwnd = CreateWindowExW(WS_EX_TOOLWINDOW, kClassName, L"", WS_POPUP, 0, 0, 0, 0, nullptr,
                              nullptr, GetModuleHandleW(nullptr), nullptr);
+    // Without a desktop to put one on (Wine without a display), a
+    // message-only window: it hears the session's changes, though no
+    // broadcast.
+    if (m_hwnd == nullptr)
+        m_hwnd = CreateWindowExW(0, kClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                 GetModuleHandleW(nullptr), nullptr);
     if (m_hwnd == nullptr)
         return;
     SetWindowLongPtrW(m_hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));

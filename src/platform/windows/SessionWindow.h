@@ -10,7 +10,8 @@ namespace platform
 // A hidden window of this thread that hears what Windows tells each program
 // of its session: the lock and a disconnected session (WM_WTSSESSION_CHANGE,
 // once registered for them) and sleep and wake (WM_POWERBROADCAST, which
-// reaches top-level windows alone, so not a message-only one). Never shown.
+// reaches top-level windows alone, so not a message-only one, but where
+// none can be made). Never shown.
 class SessionWindow final : public QObject
 {
     Q_OBJECT
