@@ -199,6 +199,8 @@ check "and no poem window comes meanwhile" no_poem_window
 check "the program stops recording" set_talk LastUsedTimeStop 133500000600000000
 check "the hold ends" wait_for 30 grep -q "Hold ends: microphone in use" "$inst/Restwatch.log"
 check "and the reminder comes" wait_for 30 poem_window
+check "the log asks for no helper and knows the microphone" sh -c \
+  "! grep -q -e 'kindrest-ask' -e 'whether the microphone' '$inst/Restwatch.log'"
 wine reg delete "$talk_key" /f >/dev/null 2>&1
 kill_wine
 set_natural_break 5

@@ -53,9 +53,9 @@ public:
     bool IsScreenLocked() const { return m_lockedSince.has_value(); }
 
 signals:
-    // The machine goes to sleep, and wakes, where the system says so ahead
-    // (Windows' power broadcasts). The cycle counts the time asleep from the
-    // boot and awake clocks either way; these only tell it when it happens.
+    // The machine goes to sleep, and wakes, where the system says so as it
+    // happens (Windows' power broadcasts). The cycle counts the time asleep
+    // from the boot and awake clocks either way; these only say when.
     void suspending();
     void resumed();
 
