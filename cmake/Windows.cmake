@@ -102,6 +102,10 @@ if(KINDREST_BUILD_TESTS)
                         tst_monitors tst_controlrequests tst_winpipe)
     kindrest_add_windows_test(${test} WIDGETS)
   endforeach()
+  # What Windows tells of the session: its capability access store, the
+  # lock, sleep and wake, the shell's states.
+  kindrest_add_windows_test(tst_winservices)
+  target_link_libraries(tst_winservices PRIVATE kindrest_platform)
   # The installer, the installed program and the uninstaller on a virtual
   # desktop, as a user meets them.
   add_test(NAME windows_e2e

@@ -182,6 +182,29 @@ check "and no reminder comes while nobody is there" no_poem_window
 kill_wine
 set_natural_break 5
 
+echo "== a reminder waits while another program uses the microphone (at 10 times the clock)"
+# As Windows' capability access store tells a program that records now: a
+# start of its last use and no stop yet.
+talk_key='HKCU\Software\Microsoft\Windows\CurrentVersion\CapabilityAccessManager\ConsentStore\microphone\NonPackaged\C:#Program Files#Talk#talk.exe'
+set_talk() { wine reg add "$talk_key" /v "$1" /t REG_QWORD /d "$2" /f >/dev/null 2>&1; }
+talk_records() { set_talk LastUsedTimeStart 133500000000000000 && set_talk LastUsedTimeStop 0; }
+# Before the start: a reg.exe first would start Wine's server off the sped-up
+# clock, and the program's timers would run on that one.
+check "a program records from the microphone" talk_records
+set_natural_break 0
+SPEED=10 start_installed microphone
+check "the reminder due holds for it" wait_for 90 grep -q "Hold starts: microphone in use" \
+  "$inst/Restwatch.log"
+check "and no poem window comes meanwhile" no_poem_window
+check "the program stops recording" set_talk LastUsedTimeStop 133500000600000000
+check "the hold ends" wait_for 30 grep -q "Hold ends: microphone in use" "$inst/Restwatch.log"
+check "and the reminder comes" wait_for 30 poem_window
+check "the log asks for no helper and knows the microphone" sh -c \
+  "! grep -q -e 'kindrest-ask' -e 'whether the microphone' '$inst/Restwatch.log'"
+wine reg delete "$talk_key" /f >/dev/null 2>&1
+kill_wine
+set_natural_break 5
+
 echo "== the settings page and the tray menu, in Wine's own tray"
 kill "${SESSION_PIDS##* }" # trayer, started last
 start_installed tray

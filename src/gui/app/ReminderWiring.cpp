@@ -113,8 +113,9 @@ const std::string& ReminderWiring::Helper()
 {
     if (m_helper.empty())
     {
+        // None where the system needs no helper.
         m_helper = platform::HelperBesideProgram();
-        if (!QFileInfo(QString::fromLocal8Bit(m_helper.c_str())).isExecutable())
+        if (!m_helper.empty() && !QFileInfo(QString::fromLocal8Bit(m_helper.c_str())).isExecutable())
             WriteLog("INFO: No %s: reminders do not wait for the microphone or GNOME's "
                      "do-not-disturb",
                      m_helper.c_str());
@@ -124,12 +125,13 @@ const std::string& ReminderWiring::Helper()
 
 bool ReminderWiring::MicrophoneInUse()
 {
-    // Asked in the helper: libpulse is never loaded here.
+    // On Linux asked in the helper: libpulse is never loaded here.
     const std::optional<bool> inUse = platform::AskMicrophoneInUse(Helper());
     if (!inUse && !m_bToldNoSoundServer)
     {
         m_bToldNoSoundServer = true;
-        WriteLog("INFO: No sound server answers: reminders do not wait for the microphone");
+        WriteLog("INFO: Nothing tells whether the microphone is in use: reminders do not wait "
+                 "for it");
     }
     return inUse.value_or(false);
 }
@@ -329,6 +331,12 @@ void ReminderWiring::ConnectObservers()
             [](ReminderCycle::HoldReason reason) { LogHold(reason, "starts"); });
     connect(&cycle, &ReminderCycle::holdEnded, this,
             [](ReminderCycle::HoldReason reason) { LogHold(reason, "ends"); });
+    // Where the system tells sleep and wake as they come; the time asleep is
+    // counted from the clocks either way.
+    connect(&m_idleWatch, &platform::IdleWatch::suspending, this,
+            [] { WriteLog("The computer goes to sleep"); });
+    connect(&m_idleWatch, &platform::IdleWatch::resumed, this,
+            [] { WriteLog("The computer wakes"); });
 
     // The tray tells the cycle's state; each of these can change it.
     ConnectEveryChange(cycle, m_sheet.GetTrayControl(), &TrayControl::UpdateState);

@@ -15,7 +15,8 @@ namespace platform
 // them. Each question runs it once, within a deadline, at which a helper
 // that has not answered is killed and counts as no answer.
 
-// kindrest-ask in the program's own folder.
+// kindrest-ask in the program's own folder; empty where the system needs no
+// helper (Windows, whose answers come from its own calls).
 std::string HelperBesideProgram();
 
 // Runs helper with arguments (nothing on its standard input, its errors
@@ -29,7 +30,8 @@ inline constexpr int kMicrophoneTimeoutMs = 1000;
 inline constexpr int kGnomeBannersTimeoutMs = 500;
 
 // Whether a program other than programPid (this one unless told) records
-// from a microphone; none where no sound server answers.
+// from a microphone; none where no sound server answers. On Windows: the
+// capability access store, within timeoutMs, without a helper.
 std::optional<bool> AskMicrophoneInUse(const std::string& helper,
                                        int timeoutMs = kMicrophoneTimeoutMs, pid_t programPid = -1);
 // Whether GNOME's show-banners key is off; false without an answer.

@@ -12,7 +12,8 @@ namespace platform
 // "/do-not-disturb" of xfce4-notifyd through xfconf, and GNOME's
 // show-banners key turned off (through GSettings, read by the program's
 // helper, and only where that schema is installed). Each answers within a
-// bounded wait or counts as off; no service is started to answer.
+// bounded wait or counts as off; no service is started to answer. On
+// Windows: the shell's quiet time (the bus and the helper unused).
 class DoNotDisturb final
 {
 public:

@@ -24,7 +24,9 @@ struct VideoDeviceLook
 // /proc. With no such device there is nothing to look for and no process is
 // looked at. Other users' processes are not looked at, and one that goes
 // away while it is read is skipped. The look stops at its deadline, and what
-// it could not see by then counts as no camera in use.
+// it could not see by then counts as no camera in use. On Windows: an
+// application other than this one using the webcam by the capability access
+// store, within the same deadline.
 bool IsVideoDeviceOpen(const VideoDeviceLook& look = {});
 
 } // namespace platform

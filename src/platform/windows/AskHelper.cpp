@@ -1,20 +1,17 @@
 #include "platform/services/AskHelper.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
+#include "platform/windows/CapabilityStore.h"
 
-// Windows has no sound server of libpulse's nor GNOME's settings to ask, and
-// the helper that asks them is not built here: every question goes without
-// an answer, which the reminder wiring tells in its log once.
+// Windows has no sound server of libpulse's nor GNOME's settings, and needs
+// no helper to keep their libraries out of the program: the microphone in
+// use is read from the capability access store here, and the other
+// questions have no answer.
 namespace platform
 {
 
 std::string HelperBesideProgram()
 {
-    return QFile::encodeName(QDir::toNativeSeparators(QCoreApplication::applicationDirPath() +
-                                                      QStringLiteral("/kindrest-ask.exe")))
-        .toStdString();
+    return {};
 }
 
 std::optional<std::string> AskHelper(const std::string&, const std::vector<std::string>&, int)
@@ -22,9 +19,11 @@ std::optional<std::string> AskHelper(const std::string&, const std::vector<std::
     return std::nullopt;
 }
 
-std::optional<bool> AskMicrophoneInUse(const std::string&, int, pid_t)
+std::optional<bool> AskMicrophoneInUse(const std::string&, int timeoutMs, pid_t)
 {
-    return std::nullopt;
+    CapabilityLook look;
+    look.timeoutMs = timeoutMs;
+    return IsCapabilityInUse(L"microphone", look);
 }
 
 bool AskGnomeBannersOff(const std::string&, int)

@@ -1,21 +1,24 @@
 #include "platform/services/FullScreenWatch.h"
 
-#include <windows.h>
-
-#include <shellapi.h>
+#include "platform/windows/ShellState.h"
 
 namespace platform
 {
 
-std::optional<bool> IsActiveWindowFullScreen()
+std::optional<QUERY_USER_NOTIFICATION_STATE> ShellNotificationState()
 {
-    // What the shell keeps notifications back for: a full-screen program,
-    // a full-screen game, a presentation.
     QUERY_USER_NOTIFICATION_STATE state{};
     if (FAILED(SHQueryUserNotificationState(&state)))
         return std::nullopt;
-    return state == QUNS_BUSY || state == QUNS_RUNNING_D3D_FULL_SCREEN ||
-           state == QUNS_PRESENTATION_MODE;
+    return state;
+}
+
+std::optional<bool> IsActiveWindowFullScreen()
+{
+    const auto state = ShellNotificationState();
+    if (!state)
+        return std::nullopt;
+    return IsFullScreenState(*state);
 }
 
 } // namespace platform
