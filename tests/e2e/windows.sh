@@ -249,10 +249,13 @@ json_state() {
   python3 - "$command_out" "$1" <<'PY'
 import json, sys
 status = json.loads(open(sys.argv[1]).readline())
-keys = {"state", "minutesToNextReminder", "pausedUntil", "intervalMinutes", "lifeMinutes"}
+keys = {"state", "minutesToNextReminder", "pausedUntil", "intervalMinutes", "lifeMinutes",
+        "minutesToNextEyeBreak", "skipsLeftToday"}
 if sys.argv[2] == "not-running":
     keys = {"state"}
-sys.exit(0 if status.get("state") == sys.argv[2] and keys == status.keys() else 1)
+# Eye breaks and the skip budget are off by default: their keys say so.
+off = all(status.get(k, None) is None for k in ("minutesToNextEyeBreak", "skipsLeftToday"))
+sys.exit(0 if status.get("state") == sys.argv[2] and keys == status.keys() and off else 1)
 PY
 }
 status_is() { kindrest_command status --json && json_state "$1"; }
