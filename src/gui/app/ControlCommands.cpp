@@ -51,6 +51,47 @@ Absence AbsenceOf(Reply::Status status)
     return {ControlExit_NotRunning, NotRunningSentence(), NotRunningJson()};
 }
 
+// A status line: the running copy's state, or the line that stands for it.
+QString StatusLine(const QVariantMap& properties, bool json)
+{
+    const ControlStatus status = StatusFromProperties(properties);
+    return json ? StatusJson(status) : StatusSentence(status);
+}
+QString AbsenceLine(Reply::Status status, bool json)
+{
+    const Absence absence = AbsenceOf(status);
+    return json ? absence.json : absence.sentence;
+}
+
+// A watch's output: a line only when it differs from the one before.
+class ChangedLines
+{
+public:
+    explicit ChangedLines(QTextStream& out) : m_out(out) {}
+
+    void Write(const QString& line)
+    {
+        if (line == m_strLast)
+            return;
+        m_strLast = line;
+        m_out << line << Qt::endl;
+        // The reader is gone (a bar restarted); with SIGPIPE ignored nothing
+        // else would end this process.
+        if (m_out.status() != QTextStream::Ok)
+            QCoreApplication::exit(ControlExit_Done);
+    }
+
+    // The first line could not be written: nothing reads it.
+    bool Ended() const
+    {
+        return m_out.status() != QTextStream::Ok || platform::IsOutputReaderGone();
+    }
+
+private:
+    QTextStream& m_out;
+    QString m_strLast;
+};
+
 // Each command's outcome: its line on stderr and its exit code.
 int Outcome(const Reply& reply, QTextStream& err)
 {
@@ -108,7 +149,7 @@ class StatusFollower final : public QObject
 public:
     StatusFollower(const QDBusConnection& bus, bool json, QTextStream& out, QTextStream& err)
         : m_bus(bus), m_peer(bus, control::kBusService, control::kBusPath, control::kBusInterface),
-          m_bJson(json), m_out(out), m_err(err)
+          m_bJson(json), m_lines(out), m_err(err)
     {
         connect(&m_peer, &platform::BusPeer::propertiesChanged, this,
                 [this](const QVariantMap& changed)
@@ -137,28 +178,25 @@ public:
         // would not be noticed: the pipe is looked at now and then.
         m_readerCheck.setInterval(kReaderCheckMs);
         connect(&m_readerCheck, &QTimer::timeout, this,
-                [this]
+                []
                 {
-                    if (ReaderGone())
+                    if (platform::IsOutputReaderGone())
                         QCoreApplication::exit(ControlExit_Done);
                 });
         m_readerCheck.start();
     }
 
-    // The first line could not be written: nothing reads it.
-    bool Ended() const { return m_out.status() != QTextStream::Ok || ReaderGone(); }
+    bool Ended() const { return m_lines.Ended(); }
 
 private:
     static constexpr int kReaderCheckMs = 5000;
-
-    static bool ReaderGone() { return platform::IsOutputReaderGone(); }
 
     void ReadAll()
     {
         m_bKnown = false;
         const Target target = FindTarget(m_bus, m_err, &m_strWarnedAbout);
         if (!target.busAnswers)
-            return Line(m_bJson ? BusNotAnsweringJson() : BusNotAnsweringSentence());
+            return m_lines.Write(m_bJson ? BusNotAnsweringJson() : BusNotAnsweringSentence());
         if (target.service.isEmpty())
             return Absent(Reply::NotRunning);
         platform::BusPeer peer(m_bus, target.service, control::kBusPath, control::kBusInterface);
@@ -172,34 +210,17 @@ private:
     void Absent(Reply::Status status)
     {
         m_bKnown = false;
-        const Absence absence = AbsenceOf(status);
-        Line(m_bJson ? absence.json : absence.sentence);
+        m_lines.Write(AbsenceLine(status, m_bJson));
     }
-    void Print()
-    {
-        const ControlStatus status = StatusFromProperties(m_properties);
-        Line(m_bJson ? StatusJson(status) : StatusSentence(status));
-    }
-    void Line(const QString& line)
-    {
-        if (line == m_strLast)
-            return;
-        m_strLast = line;
-        m_out << line << Qt::endl;
-        // The reader is gone (a bar restarted); with SIGPIPE ignored nothing
-        // else would end this process.
-        if (m_out.status() != QTextStream::Ok)
-            QCoreApplication::exit(ControlExit_Done);
-    }
+    void Print() { m_lines.Write(StatusLine(m_properties, m_bJson)); }
 
     QDBusConnection m_bus;
     platform::BusPeer m_peer;
     bool m_bJson;
-    QTextStream& m_out;
+    ChangedLines m_lines;
     QTextStream& m_err;
     QVariantMap m_properties;
     bool m_bKnown = false;
-    QString m_strLast;
     QString m_strWarnedAbout;
     QTimer m_readerCheck;
 };
@@ -223,7 +244,7 @@ class PipeStatusFollower final : public QObject
 {
 public:
     PipeStatusFollower(bool json, QTextStream& out, QTextStream& err)
-        : m_bJson(json), m_out(out), m_err(err)
+        : m_bJson(json), m_lines(out), m_err(err)
     {
         m_timer.setInterval(kReadMs);
         connect(&m_timer, &QTimer::timeout, this, &PipeStatusFollower::Read);
@@ -231,7 +252,7 @@ public:
         m_timer.start();
     }
 
-    bool Ended() const { return m_out.status() != QTextStream::Ok || platform::IsOutputReaderGone(); }
+    bool Ended() const { return m_lines.Ended(); }
 
 private:
     static constexpr int kReadMs = 1000;
@@ -241,28 +262,13 @@ private:
         if (platform::IsOutputReaderGone())
             return QCoreApplication::exit(ControlExit_Done);
         const Reply reply = AskPipe(PropertiesRequest(), m_err, &m_bWarned);
-        if (reply.status == Reply::Done)
-        {
-            const ControlStatus status = StatusFromProperties(reply.value.toMap());
-            return Line(m_bJson ? StatusJson(status) : StatusSentence(status));
-        }
-        const Absence absence = AbsenceOf(reply.status);
-        Line(m_bJson ? absence.json : absence.sentence);
-    }
-    void Line(const QString& line)
-    {
-        if (line == m_strLast)
-            return;
-        m_strLast = line;
-        m_out << line << Qt::endl;
-        if (m_out.status() != QTextStream::Ok)
-            QCoreApplication::exit(ControlExit_Done);
+        m_lines.Write(reply.status == Reply::Done ? StatusLine(reply.value.toMap(), m_bJson)
+                                                  : AbsenceLine(reply.status, m_bJson));
     }
 
     bool m_bJson;
-    QTextStream& m_out;
+    ChangedLines m_lines;
     QTextStream& m_err;
-    QString m_strLast;
     bool m_bWarned = false;
     QTimer m_timer;
 };
@@ -271,15 +277,10 @@ private:
 int StatusOutcome(const Reply& reply, bool json, QTextStream& out, QTextStream& err)
 {
     if (reply.status == Reply::Done)
-    {
-        const ControlStatus status = StatusFromProperties(reply.value.toMap());
-        out << (json ? StatusJson(status) : StatusSentence(status)) << Qt::endl;
-    }
+        out << StatusLine(reply.value.toMap(), json) << Qt::endl;
     else if (reply.status != Reply::Refused && json)
-    {
         // Panel scripts read a state even then.
-        out << AbsenceOf(reply.status).json << Qt::endl;
-    }
+        out << AbsenceLine(reply.status, true) << Qt::endl;
     return Outcome(reply, err);
 }
 
@@ -378,7 +379,8 @@ int Run(const QStringList& arguments, std::FILE* outFile, std::FILE* errFile, QT
         return ControlExit_Done;
     case ControlCommand::Status: return Status(command, out, err);
     case ControlCommand::BreakNow:
-        return Call(command.eye ? QStringLiteral("TakeEyeBreakNow") : QStringLiteral("TakeBreakNow"),
+        return Call(command.eye ? QStringLiteral("TakeEyeBreakNow")
+                                : QStringLiteral("TakeBreakNow"),
                     {}, out, err);
     case ControlCommand::Pause: return Call(QStringLiteral("Pause"), {minutes}, out, err);
     case ControlCommand::Resume: return Call(QStringLiteral("Resume"), {}, out, err);
