@@ -71,19 +71,6 @@ QVariant Typed(const QJsonValue& value, QMetaType type)
     }
 }
 
-QJsonObject PropertiesOf(ControlService& service)
-{
-    QJsonObject properties;
-    const QMetaObject* meta = &ControlService::staticMetaObject;
-    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i)
-    {
-        const QMetaProperty property = meta->property(i);
-        properties.insert(QString::fromLatin1(property.name()),
-                          QJsonValue::fromVariant(property.read(&service)));
-    }
-    return properties;
-}
-
 QByteArray Invoke(ControlService& service, const QString& name, const QJsonArray& arguments)
 {
     // The service's own public slots alone: not QObject's (deleteLater).
@@ -136,7 +123,7 @@ QByteArray AnswerControlRequest(ControlService& service, const QByteArray& reque
     if (parsed.error != QJsonParseError::NoError || !document.isObject())
         return Error(QDBusError::InvalidArgs, Text::tr("The request is not one Kindrest reads"));
     if (object.size() == 1 && object.value(kGet) == kProperties)
-        return Json({{kProperties, PropertiesOf(service)}});
+        return Json({{kProperties, QJsonObject::fromVariantMap(PropertiesOf(service.Status()))}});
     const QJsonValue arguments = object.value(kArguments);
     if (object.value(kCall).isString() && (arguments.isArray() || arguments.isUndefined()) &&
         object.size() == (arguments.isUndefined() ? 1 : 2))

@@ -81,6 +81,10 @@ public:
     int MinutesToNextEyeBreak() const;
     int SkipsLeftToday() const;
 
+    // The cycle's status with the eye breaks' and the budget's: what the
+    // properties tell, in one read.
+    ControlStatus Status() const;
+
 public slots:
     void TakeBreakNow();
     void TakeEyeBreakNow();
@@ -97,8 +101,6 @@ private:
     bool CallerAllowed();
     void Refuse(const QString& errorName, const QString& message);
     void AnnounceChanges();
-    // The cycle's status with the eye breaks' and the budget's.
-    ControlStatus Status() const;
 
     ReminderCycle& m_cycle;
     Actions m_actions;
