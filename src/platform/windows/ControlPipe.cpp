@@ -280,9 +280,10 @@ PipeServer::Listening PipeServer::Listen(const QString& name)
     if (m_pWorker->thread.joinable())
         return Listening::Listening;
     // Only this user may open the pipe: a DACL with their SID alone.
-    const QString sddl = QStringLiteral("D:P(A;;GA;;;%1)").arg(CurrentUserSidString());
+    const QString sid = CurrentUserSidString();
+    const QString sddl = QStringLiteral("D:P(A;;GA;;;%1)").arg(sid);
     PSECURITY_DESCRIPTOR descriptor = nullptr;
-    if (CurrentUserSidString().isEmpty() ||
+    if (sid.isEmpty() ||
         !ConvertStringSecurityDescriptorToSecurityDescriptorW(Wide(sddl).c_str(), SDDL_REVISION_1,
                                                               &descriptor, nullptr))
         return Listening::NoPipe;
